@@ -1,0 +1,266 @@
+// vorbel: orvane's own reduced ordered binary decision diagrams with
+// complemented edges.
+//
+// A vorbel_manager is one universe of Boolean functions: its variables
+// (always appended at the end of the order), a single terminal node
+// `one_node` standing for true, every decision node ever built, and a unique
+// table that keeps every function canonical. Client code holds `bdd` handles,
+// each a (link type, node) pair of one manager: link +1 is the function of
+// the node, -1 its negation, 0 the empty handle. Within one manager two
+// handles are equal exactly when their functions are equal, and negation is
+// free. Nothing is reclaimed before the manager is destroyed.
+//
+// Variables have an id (creation number) and an index (position in the
+// order). Nodes store ids; construction requests and order comparisons use
+// indexes. Since variables are only appended the two coincide, but the
+// interfaces keep them apart.
+//
+// The engine is split by concern:
+//   unique_table.cpp   handles, nodes, the unique table, marks and numbering
+//   variables.cpp      variable creation and lookup by name, id and index
+//   operators.cpp      and/or recursions and the derived connectives
+//   queries.cpp        supports, cubes, satisfying paths, literal arrays
+//   restriction.cpp    quantification and restriction by cubes and conditions
+//   covers.cpp         sums of products and implicants
+//   printing.cpp       text forms of products and sums of products
+//   transfer.cpp       manager copy and transfer of functions into a copy
+//   dumps.cpp          indented decision-tree dumps for diagnostics
+//
+// Diagnostics go to standard error; internal inconsistencies end the process
+// with exit code 1.
+#ifndef ORVANE_BDD_VORBEL_H
+#define ORVANE_BDD_VORBEL_H
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+
+class vorbel_manager;
+class bdd_node;
+
+// A value handle on a function of one manager. Copies share the function;
+// constructing, copying, assigning and destroying only adjust the node's
+// ref_count.
+class bdd {
+public:
+  bdd();
+  bdd(vorbel_manager* manager, int link_type, bdd_node* node);
+  bdd(const bdd& other);
+  bdd& operator=(const bdd& other);
+  ~bdd();
+
+  vorbel_manager* manager_ref() const { return manager_; }
+  int link_type() const { return link_; }
+  bdd_node* node() const { return node_; }
+
+private:
+  vorbel_manager* manager_;
+  int link_;
+  bdd_node* node_;
+};
+
+bool operator==(const bdd& f, const bdd& g);
+bool operator!=(const bdd& f, const bdd& g);
+
+// One-line debug print: manager address, link type, node address and the
+// node's signature.
+std::ostream& operator<<(std::ostream& os, const bdd& f);
+
+// A node of a manager's shared graph. The function of a decision node testing
+// x is x ? f(then_node) : else_link * f(else_node); then edges are plain.
+class bdd_node {
+public:
+  // Enters the node in the manager's unique table when var_id >= 0 and the
+  // manager is not null; var_id -1 builds the terminal.
+  bdd_node(vorbel_manager* manager, long id, long var_id, int ref_count,
+           int else_link, bdd_node* then_node, bdd_node* else_node);
+
+  vorbel_manager* manager;
+  int64_t signature;             // printed key; -1 for one_node
+  int32_t var_id;                // -1 for one_node
+  std::set<int32_t> support;     // ids of the variables the function reads
+  int32_t number;                // visit number of Bdd_incremental_id
+  int32_t id;                    // serial number: one_node 1, then 2, 3, ...
+  int mark;                      // traversal flag
+  int ref_count;
+  int else_link;                 // +1 or -1
+  bdd_node* then_node;
+  bdd_node* else_node;
+};
+
+// The printed 64-bit key of a node: variable index in bits 41-63, then
+// child's id in bits 21-40, else child's id in bits 1-20, bit 0 set for a
+// plain else link. An index of -1 or -3 is returned as is.
+int64_t bdd_node_signature(long index, int else_link, const bdd_node* then_node,
+                           const bdd_node* else_node);
+
+// Exact key of the unique table: two distinct nodes never share one, however
+// many nodes a manager holds (the printed signature packs ids into 20 bits).
+struct bdd_unique_key {
+  int32_t index;
+  int32_t then_id;
+  int32_t else_id;
+  int32_t else_link;
+  bool operator<(const bdd_unique_key& other) const;
+};
+
+class vorbel_manager {
+public:
+  vorbel_manager();
+  // The copy of a manager's variables (names, ids, indexes); no function of
+  // the source is copied, and node ids restart at 2.
+  explicit vorbel_manager(vorbel_manager* source);
+  ~vorbel_manager();
+  vorbel_manager(const vorbel_manager&) = delete;
+  vorbel_manager& operator=(const vorbel_manager&) = delete;
+
+  // --- nodes and the unique table (unique_table.cpp)
+  bdd Bdd_one();
+  bdd Bdd_zero();
+  // The node of: variable at `index` ? then_link*f(t) : else_link*f(e).
+  // Multiplies `link` by then_link; the caller's handle is (link, node).
+  bdd_node* Find_or_create_bdd_node(long index, int then_link, int else_link,
+                                    bdd_node* then_node, bdd_node* else_node,
+                                    int& link);
+  void Map_integrate(bdd_node* node);
+  void Bdd_clear_marks(bdd_node* node);
+  void Bdd_global_clear_marks();
+  long Bdd_incremental_id(bdd_node* node, long start);
+
+  // --- variables (variables.cpp)
+  bdd New_var_last(const std::string& name);
+  bdd_node* New_node_var_last(const std::string& name);
+  bdd Bdd_var_by_id(long id);
+  bdd Bdd_var_by_index(long index);
+  bdd Bdd_var_by_name(const std::string& name);
+  long Index_var_by_name(const std::string& name);
+  bdd Bdd_if(const bdd& f);
+  int Bdd_if_id(const bdd& f);
+  int Bdd_if_index(const bdd& f);
+  int Index_var_by_bdd(const bdd& f);
+  std::string Name_var_by_bdd(const bdd& f);
+  std::string Name_var_by_index(long index);
+  bdd Bdd_then(const bdd& f);
+  bdd Bdd_else(const bdd& f);
+  int Bdd_is_var(const bdd& f);
+  int Bdd_is_negvar(const bdd& f);
+
+  // --- operators (operators.cpp)
+  bdd Bdd_not(const bdd& f);
+  bdd Bdd_and(const bdd& f, const bdd& g);
+  bdd Bdd_or(const bdd& f, const bdd& g);
+  bdd Bdd_xor(const bdd& f, const bdd& g);
+  bdd Bdd_xnor(const bdd& f, const bdd& g);
+  bdd Bdd_eq(const bdd& f, const bdd& g);
+  int Bdd_equiv(const bdd& f, const bdd& g);
+  int Bdd_imply(const bdd& f, const bdd& g);
+  int Bdds_excl(const bdd& f, const bdd& g);
+  bdd Bdd_ite(const bdd& f, const bdd& g, const bdd& h);
+  bdd Bdd_ite(int link, long index, const bdd& g, const bdd& h);
+  bdd Bdd_compose(const bdd& f, const bdd& v, const bdd& g);
+  bdd Bdd_compose_loc(const bdd& f, const bdd& v, const bdd& g);
+  int Bdd_is_tautology(const bdd& f);
+  int Bdd_is_tautology(const bdd& f, int value);
+  int Bdd_is_zero_tautologic(const bdd& f);
+  int Bdd_is_one_tautologic(const bdd& f);
+  // Node level: the result is (out, returned node).
+  bdd_node* Bdd_and(int a, bdd_node* x, int b, bdd_node* y, int& out);
+  bdd_node* Bdd_or(int a, bdd_node* x, int b, bdd_node* y, int& out);
+
+  // --- queries (queries.cpp)
+  int Bdd_node_depends_on(bdd_node* x, bdd_node* v);
+  int Bdd_depends_on(const bdd& f, const bdd& g);
+  std::set<long> set_of_id_depend_on(const bdd& f);
+  std::set<long> set_of_index_depend_on(const bdd& f);
+  void Present_variables(const bdd& f, int* presence);
+  int exists_common_variables(const bdd& f, const bdd& g);
+  int Bdd_is_cube(const bdd& f);
+  int Bdd_OneSat(bdd_node* node, int link, int* literals);
+  bdd Bdd_satisfy(const bdd& f);
+  void Bdd_node_to_literals(int link, bdd_node* node, int* literals);
+  void Bdd_to_literals(const bdd& f, int* literals);
+  bdd Literals_to_bdd(const int* literals);
+
+  // --- quantification and restriction (restriction.cpp)
+  bdd Bdd_exist(const bdd& f, const bdd& v);
+  bdd Bdd_cube_reduce(const bdd& f, const bdd& cube);
+  bdd Bdd_reduce(const bdd& f, const bdd& condition);
+  bdd_node* Bdd_cube_reduce(int a, bdd_node* x, const int* literals, int& out);
+  bdd_node* Bdd_cube_reduce(int a, bdd_node* x, int b, bdd_node* cube, int& out);
+
+  // --- covers and implicants (covers.cpp)
+  void Bdd_sop(const bdd& f, std::list<bdd>& cover, int method);
+  void Bdd_sop_0(const bdd& f, std::list<bdd>& cover);
+  void Bdd_sop_1(const bdd& f, std::list<bdd>& cover);
+  void Bdd_sop_2(const bdd& f, std::list<bdd>& cover);
+  void Bdd_sop_2plus(const bdd& f, std::list<bdd>& cover);
+  bdd Bdd_one_implicant(const bdd& f);
+  void Bdd_prime_implicants(const bdd& f, std::list<bdd>& primes);
+  void Bdd_essential_implicants(const bdd& f, std::list<bdd>& essentials,
+                                std::list<bdd>& others);
+
+  // --- printing (printing.cpp)
+  std::string Print_product_to_String_pref_suff(const char* and_sep,
+                                                const char* not_prefix,
+                                                const char* not_suffix,
+                                                const bdd& f, const char* prefix,
+                                                const char* suffix);
+  std::string Print_sop_to_String_pref_suff(const char* or_sep,
+                                            const char* and_sep,
+                                            const char* not_prefix,
+                                            const char* not_suffix, const bdd& f,
+                                            const char* prefix,
+                                            const char* suffix, int method);
+  void Print_sop(const char* or_sep, const char* and_sep, const char* not_prefix,
+                 const char* not_suffix, std::ostream& os, const bdd& f,
+                 int method);
+
+  // --- dumps (dumps.cpp)
+  std::ostream& Print_bdd_structure(std::ostream& os, const bdd& f);
+  std::ostream& Print_bdd_structure_loc(std::ostream& os, int indent,
+                                        bdd_node* node);
+  void Chars(char c, int count, std::ostream& os);
+
+  // --- state; the engine's own files work on it directly
+  int32_t var_count;
+  int32_t var_capacity;
+  int32_t next_node_id;
+  std::string* var_names;
+  bdd_node** var_node_by_id;
+  int32_t* index_of_id;
+  int32_t* id_of_index;
+  std::map<bdd_unique_key, bdd_node*> unique_table;
+  std::map<std::string, int32_t> name_table;
+  bdd_node* one_node;
+};
+
+// Carries a function of `source` into `destination`, a copy of it: variables
+// correspond by index.
+bdd_node* Bdd_isomorphe(vorbel_manager* destination, vorbel_manager* source,
+                        bdd_node* node);
+bdd Bdd_isomorphe(vorbel_manager* destination, vorbel_manager* source,
+                  const bdd& f);
+
+// Implicant tree of a function: at an inner vertex labelled by the positive
+// literal of the top variable x, the trees of f|x, f|!x and f|x & f|!x.
+class Tdd {
+public:
+  Tdd(vorbel_manager* manager, const bdd& f);
+  ~Tdd();
+  Tdd(const Tdd&) = delete;
+  Tdd& operator=(const Tdd&) = delete;
+
+  void Bdd_implicants_loc(const bdd& product, std::list<bdd>& implicants);
+  void Bdd_prime_implicants(std::list<bdd>& primes);
+
+  vorbel_manager* manager;
+  bdd label;
+  Tdd* then_tree;
+  Tdd* else_tree;
+  Tdd* consensus_tree;
+};
+
+#endif
