@@ -1,0 +1,36 @@
+// The expression forest: named Boolean equations over one BDD manager.
+//
+// A Bddexpression defines one variable of a vorbel_manager (its left member,
+// a positive literal) by a function of other variables (its right member).
+// A Bddexpressionwood holds the equations of one automaton indexed by the
+// variable they define, with for every variable the equations that read it.
+//
+// The folder, by concern:
+//   Bddexpression.h      the equation
+//   Bddexpressionwood.h  the forest
+//   expression.cpp       equation construction, copies, dependances, dates
+//   set_bdd_exp.cpp      replacing a right member and rewiring the forest
+//   wood.cpp             forest construction, table growth, learning
+//   wood_copy.cpp        copying a forest, with or without its manager
+//   dates.cpp            early and late dates
+//   orderings.cpp        sorts by date and cycle detection
+//   critical_paths.cpp   critical-path walks and substitution of an equation
+//   simplification.cpp   constants propagation and reduction by an assumption
+//   printing.cpp         text forms of an equation, a forest, its statistics
+//   set_form.cpp         text form of an ordered set of indexes
+//
+// Dates: the early date of an equation is the length of the longest chain of
+// equations leading to it (free variables count 0); the late date of a
+// variable is the length of the longest chain of readers above it (0 for a
+// root). nb_level is 1 + the greatest date; dates beyond the number of
+// variables mark a combinational cycle.
+//
+// Diagnostics go to standard error; the capacity limits and a self-dependent
+// equation end the process with exit code 1.
+#ifndef ORVANE_EXPRESSIONS_EXPRESSIONS_H
+#define ORVANE_EXPRESSIONS_EXPRESSIONS_H
+
+#include "Bddexpression.h"
+#include "Bddexpressionwood.h"
+
+#endif
