@@ -1,0 +1,145 @@
+// Queries on functions of a vorbel_manager that build no new diagram:
+// supports and dependence, the cube test, one satisfying path, and the
+// conversions between cubes and literal arrays (one int per variable index:
+// 1 positive literal, 0 negative literal, 2 variable absent).
+#include "vorbel.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+int vorbel_manager::Bdd_node_depends_on(bdd_node* x, bdd_node* v) {
+  if (x == nullptr || v == nullptr || x->manager != this ||
+      v->manager != this) {
+    std::cerr << "Error in vorbel_manager::Bdd_node_depends_on():  bad Bdd "
+                 "manager or bdd(s) not initialized!"
+              << std::endl;
+    return 0;
+  }
+  if (v->var_id == x->var_id) return 1;
+  if (x == one_node) return 0;
+  return x->support.count(v->var_id) != 0 ? 1 : 0;
+}
+
+int vorbel_manager::Bdd_depends_on(const bdd& f, const bdd& g) {
+  return Bdd_node_depends_on(f.node(), g.node());
+}
+
+std::set<long> vorbel_manager::set_of_id_depend_on(const bdd& f) {
+  std::set<long> ids;
+  if (f.manager_ref() != this || f.node() == nullptr) {
+    std::cerr << "Warning: call  vorbel_manager::set_of_index_depend_on() with "
+                 "a bad manager"
+              << std::endl;
+    return ids;
+  }
+  ids.insert(f.node()->support.begin(), f.node()->support.end());
+  return ids;
+}
+
+std::set<long> vorbel_manager::set_of_index_depend_on(const bdd& f) {
+  std::set<long> indexes;
+  for (long id : set_of_id_depend_on(f)) indexes.insert(index_of_id[id]);
+  return indexes;
+}
+
+void vorbel_manager::Present_variables(const bdd& f, int* presence) {
+  for (int32_t i = 0; i < var_count; ++i) presence[i] = 0;
+  for (long id : set_of_id_depend_on(f)) presence[index_of_id[id]] = 1;
+}
+
+int vorbel_manager::exists_common_variables(const bdd& f, const bdd& g) {
+  std::set<long> f_ids = set_of_id_depend_on(f);
+  std::set<long> g_ids = set_of_id_depend_on(g);
+  for (long id : f_ids)
+    if (g_ids.count(id) != 0) return 1;
+  return 0;
+}
+
+int vorbel_manager::Bdd_is_cube(const bdd& f) {
+  if (f.node() == one_node) return 1;
+  bdd then_side = Bdd_then(f);
+  bdd else_side = Bdd_else(f);
+  if (then_side == Bdd_zero()) return Bdd_is_cube(else_side);
+  if (else_side == Bdd_zero()) return Bdd_is_cube(then_side);
+  return 0;
+}
+
+// Depth-first search for a path to the constant one, then side first. The
+// entries of the path's variables are written on the way down; in a reduced
+// diagram only a then edge straight to the terminal can fail, so an
+// abandoned branch leaves no entry behind.
+int vorbel_manager::Bdd_OneSat(bdd_node* node, int link, int* literals) {
+  if (node == nullptr) {
+    std::cerr << "ERROR: call vorbel_manager::Bdd_OneSat() with null reference"
+              << std::endl;
+    std::exit(1);
+  }
+  if (node == one_node) return link == 1 ? 1 : 0;
+  int32_t index = index_of_id[node->var_id];
+  literals[index] = 1;
+  if (Bdd_OneSat(node->then_node, link, literals)) return 1;
+  literals[index] = 0;
+  return Bdd_OneSat(node->else_node, link * node->else_link, literals);
+}
+
+// The constant zero has no satisfying path: its cube is the constant zero
+// (an all-free array would read as the constant one, which does not imply
+// zero).
+bdd vorbel_manager::Bdd_satisfy(const bdd& f) {
+  std::vector<int> literals(var_count, 2);
+  if (!Bdd_OneSat(f.node(), f.link_type(), literals.data())) return Bdd_zero();
+  return Literals_to_bdd(literals.data());
+}
+
+// Reads the literals of a cube by walking its single path to the terminal:
+// at every node one side is the constant zero.
+void vorbel_manager::Bdd_node_to_literals(int link, bdd_node* node,
+                                          int* literals) {
+  for (int32_t i = 0; i < var_count; ++i) literals[i] = 2;
+  if (node == nullptr) {
+    std::cerr << "Warning: vorbel_manager::Bdd_node_to_literals() call with a "
+                 "NULL bdd node !"
+              << std::endl;
+    return;
+  }
+  if (node == one_node) {
+    if (link == 1) {
+      std::cerr << "ERROR in  vorbel_manager::Bdd_node_to_literals() :"
+                << std::endl
+                << "constant 1 is not a literal ..." << std::endl;
+      std::exit(1);
+    }
+    return;
+  }
+  for (bdd_node* m = node; m != one_node;) {
+    int32_t index = index_of_id[m->var_id];
+    if (m->then_node == one_node && m->else_node == one_node) {
+      literals[index] = link == 1 ? 1 : 0;
+      return;
+    }
+    if (m->then_node == one_node) {
+      literals[index] = 0;
+      link *= m->else_link;
+      m = m->else_node;
+    } else {
+      literals[index] = 1;
+      m = m->then_node;
+    }
+  }
+}
+
+void vorbel_manager::Bdd_to_literals(const bdd& f, int* literals) {
+  Bdd_node_to_literals(f.link_type(), f.node(), literals);
+}
+
+bdd vorbel_manager::Literals_to_bdd(const int* literals) {
+  bdd product = Bdd_one();
+  for (int32_t i = 0; i < var_count; ++i) {
+    if (literals[i] == 0)
+      product = Bdd_and(product, Bdd_not(Bdd_var_by_index(i)));
+    else if (literals[i] == 1)
+      product = Bdd_and(product, Bdd_var_by_index(i));
+  }
+  return product;
+}

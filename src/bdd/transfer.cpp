@@ -1,0 +1,65 @@
+// Carrying functions from one vorbel_manager into another. The copying
+// constructor gives a manager the same variables (names, ids, indexes) as a
+// source but none of its functions; Bdd_isomorphe then rebuilds a function
+// of the source node by node in the copy, variables corresponding by index.
+#include "vorbel.h"
+
+#include <cstdlib>
+#include <iostream>
+
+vorbel_manager::vorbel_manager(vorbel_manager* source)
+    : var_count(0),
+      var_capacity(16),
+      next_node_id(2),
+      var_names(nullptr),
+      var_node_by_id(nullptr),
+      index_of_id(nullptr),
+      id_of_index(nullptr),
+      one_node(nullptr) {
+  if (source != nullptr) {
+    name_table = source->name_table;
+    var_count = source->var_count;
+    var_capacity = source->var_capacity;
+  }
+  var_names = new std::string[var_capacity];
+  var_node_by_id = new bdd_node*[var_capacity]();
+  index_of_id = new int32_t[var_capacity]();
+  id_of_index = new int32_t[var_capacity]();
+  one_node = new bdd_node(this, 1, -1, 1, 1, nullptr, nullptr);
+  for (int32_t id = 0; id < var_count; ++id) {
+    var_names[id] = source->var_names[id];
+    var_node_by_id[id] =
+        new bdd_node(this, next_node_id, id, 0, -1, one_node, one_node);
+    ++next_node_id;
+    index_of_id[id] = source->index_of_id[id];
+    id_of_index[id] = source->id_of_index[id];
+  }
+}
+
+// No memoisation: a subgraph shared in the source is carried once per path
+// and the destination's unique table shares the copies again.
+bdd_node* Bdd_isomorphe(vorbel_manager* destination, vorbel_manager* source,
+                        bdd_node* node) {
+  if (destination == nullptr) return nullptr;
+  if (source == nullptr || node == source->one_node)
+    return destination->one_node;
+  if (node == nullptr) return nullptr;
+  bdd_node* then_node = Bdd_isomorphe(destination, source, node->then_node);
+  bdd_node* else_node = Bdd_isomorphe(destination, source, node->else_node);
+  long index = node->manager->index_of_id[node->var_id];
+  if (index >= destination->var_count) {
+    std::cerr << "FATAL ERROR in Bdd_isomorphe(): variable index " << index
+              << " does not exist in the destination manager" << std::endl;
+    std::exit(1);
+  }
+  int link = 1;
+  return destination->Find_or_create_bdd_node(index, 1, node->else_link,
+                                              then_node, else_node, link);
+}
+
+bdd Bdd_isomorphe(vorbel_manager* destination, vorbel_manager* source,
+                  const bdd& f) {
+  if (destination == nullptr) return bdd();
+  return bdd(destination, f.link_type(),
+             Bdd_isomorphe(destination, source, f.node()));
+}
