@@ -1,0 +1,147 @@
+// The command line of the real binary without a display: every message
+// window writes its text and a line end to standard error. Each case runs
+// in a fresh folder and compares standard output, standard error, the exit
+// code and every file left in the folder, byte for byte.
+#include "orvane_process.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string usage =
+    "missing input filename in parameter !\n"
+    "syntax :\n\n"
+    "   orvane <filename1> <filename2>\n\n"
+    "   or orvane -v\n\n"
+    "   or orvane -h\n";
+
+const std::string help =
+    "        orvane: check the equivalence of blif automata\n"
+    "        sequential equivalence checker, version 0.2.0\n\n"
+    "   syntax:\n\n"
+    "         orvane <filename1> <filename2>\n\n"
+    "         or orvane -v\n\n"
+    "         or orvane -h\n\n"
+    "   options:\n\n"
+    "      -h : this help\n\n"
+    "      -v : version\n\n"
+    "\n";
+
+const std::string version = "orvane : version  0.2.0\n";
+
+const std::string some_blif = ".model m\n.end\n";
+
+// Folder contents: relative path to file contents; folders end with '/'.
+using folder_contents = std::map<std::string, std::string>;
+
+folder_contents list_folder(const std::string& root)
+{
+    folder_contents contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string relative = std::filesystem::relative(entry.path(), root).string();
+        if (entry.is_directory())
+            contents[relative + "/"] = "";
+        else
+            contents[relative] = read_file(entry.path().string());
+    }
+    return contents;
+}
+
+void lay_out(const std::string& root, const folder_contents& contents)
+{
+    for (const auto& [path, text] : contents) {
+        if (path.back() == '/')
+            std::filesystem::create_directories(root + "/" + path);
+        else {
+            std::filesystem::create_directories(std::filesystem::path(root + "/" + path).parent_path());
+            write_file(root + "/" + path, text);
+        }
+    }
+}
+
+struct command_case {
+    std::string name;
+    std::vector<std::string> arguments;
+    folder_contents before;
+    std::string standard_output;
+    std::string standard_error;
+    int exit_code;
+    folder_contents after;  // what the folder holds beside `before`
+};
+
+folder_contents joined(folder_contents first, const folder_contents& second)
+{
+    first.insert(second.begin(), second.end());
+    return first;
+}
+
+void PrintTo(const command_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class command_line : public testing::TestWithParam<command_case> {};
+
+TEST_P(command_line, writes_exactly_the_expected_streams_code_and_files)
+{
+    const command_case& c = GetParam();
+    scratch_folder folder;
+    lay_out(folder.path(), c.before);
+
+    const process_outcome outcome = run_orvane_headless(c.arguments, folder.path());
+
+    EXPECT_EQ(outcome.standard_output, c.standard_output);
+    EXPECT_EQ(outcome.standard_error, c.standard_error);
+    EXPECT_EQ(outcome.exit_code, c.exit_code);
+    EXPECT_EQ(list_folder(folder.path()), joined(c.before, c.after));
+}
+
+const folder_contents both_inputs = {{"a.blif", some_blif}, {"b.blif", some_blif}};
+
+INSTANTIATE_TEST_SUITE_P(
+    headless, command_line,
+    testing::Values(
+        command_case{"no_argument", {}, {}, "", usage, 1, {}},
+        command_case{"one_argument", {"a"}, both_inputs, "", usage, 1, {}},
+        command_case{"help", {"-h"}, {}, "", help, 0, {}},
+        command_case{"help_wins_over_further_arguments", {"-h", "a", "b"}, both_inputs, "", help, 0, {}},
+        command_case{"help_wins_over_version", {"-h", "-v"}, {}, "", help, 0, {}},
+        command_case{"version", {"-v"}, {}, "", version, 0, {}},
+        command_case{"version_wins_over_further_arguments", {"-v", "a", "b"}, both_inputs, "", version, 0, {}},
+        command_case{"help_as_second_argument_is_a_file_name", {"a", "-h"}, {{"a.blif", some_blif}},
+                     "parsing of a.blif and -h.blif\n", "cannot open input file -h.blif\n", 1,
+                     {{"a_-h.log", ""}}},
+        command_case{"both_inputs_missing_names_the_first", {"a", "b"}, {},
+                     "parsing of a.blif and b.blif\n", "cannot open input file a.blif\n", 1,
+                     {{"a_b.log", ""}}},
+        command_case{"first_input_missing", {"a", "b"}, {{"b.blif", some_blif}},
+                     "parsing of a.blif and b.blif\n", "cannot open input file a.blif\n", 1,
+                     {{"a_b.log", ""}}},
+        command_case{"second_input_missing", {"a", "b"}, {{"a.blif", some_blif}},
+                     "parsing of a.blif and b.blif\n", "cannot open input file b.blif\n", 1,
+                     {{"a_b.log", ""}}},
+        command_case{"third_argument_changes_nothing", {"a", "b", "c"}, {{"a.blif", some_blif}},
+                     "parsing of a.blif and b.blif\n", "cannot open input file b.blif\n", 1,
+                     {{"a_b.log", ""}}},
+        command_case{"log_that_cannot_be_created", {"a", "b"},
+                     joined(both_inputs, {{"a_b.log/", ""}}),
+                     "parsing of a.blif and b.blif\n", "cannot create log file a_b.log\n", 1, {}},
+        command_case{"files_beside_the_first_input_when_both_carry_folders",
+                     {"dir1/a", "dir2/b"}, {{"dir1/", ""}, {"dir1/a.blif", some_blif}, {"dir2/", ""}},
+                     "parsing of dir1/a.blif and dir2/b.blif\n",
+                     "cannot open input file dir2/b.blif\n", 1, {{"dir1/a_b.log", ""}}},
+        command_case{"second_argument_alone_carries_a_folder", {"a", "dir2/b"},
+                     {{"a.blif", some_blif}, {"dir2/", ""}},
+                     "parsing of a.blif and dir2/b.blif\n",
+                     "cannot open input file dir2/b.blif\n", 1, {{"a_b.log", ""}}},
+        command_case{"first_argument_alone_carries_a_folder", {"dir1/a", "b"},
+                     {{"dir1/", ""}, {"dir1/a.blif", some_blif}},
+                     "parsing of dir1/a.blif and b.blif\n",
+                     "cannot open input file b.blif\n", 1, {{"dir1/a_b.log", ""}}}),
+    [](const testing::TestParamInfo<command_case>& info) { return info.param.name; });
+
+}  // namespace
