@@ -1,0 +1,32 @@
+// Replacing the right member of an equation of a forest.
+//
+// The forest's readers are rewired to the new right member, and the two
+// critical-path walks serve as the cycle check: a new right member that
+// closes a combinational cycle through the equation ends in the
+// self-dependence error of the upward walk.
+#include "Bddexpression.h"
+
+#include <iostream>
+
+#include "Bddexpressionwood.h"
+
+void Bddexpression::setBddExp(bdd f) {
+  if (wood == nullptr) {
+    std::cerr << "In Bddexpression::setBddExp(): " << std::endl
+              << "   no wood defined! Aborted  ..." << std::endl;
+    return;
+  }
+  long a = wood->manager->Index_var_by_bdd(bdd_var);
+  bool a_in_range = a >= 0 && a < wood->nb_bdd_vars;
+  for (long v : dependances)
+    if (v >= 0 && v < wood->nb_bdd_vars) wood->users[v].erase(a);
+  bdd_exp = f;
+  abstraction = 0;
+  build_normal_dependances();
+  wood->down_critical_path(a, 0, 0);
+  std::set<long> read = dependances;
+  for (long v : read) {
+    if (a_in_range && v >= 0 && v < wood->nb_bdd_vars) wood->users[v].insert(a);
+    wood->up_critical_path(a, 0, 1);
+  }
+}
