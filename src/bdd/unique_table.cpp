@@ -1,0 +1,229 @@
+// Handles, nodes and the unique table of a vorbel_manager.
+//
+// A handle only counts references; the manager owns every node. Every
+// decision node is obtained through Find_or_create_bdd_node, which
+// normalises a complemented then edge into the caller's link and looks the
+// request up in the unique table, so that one function has one node. The
+// table is keyed exactly by (variable, then id, else id, else link); the
+// printed 64-bit signature is kept beside it for display only. Marks and
+// visit numbers serve the diagnostic dumps.
+#include "vorbel.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <tuple>
+
+// --- handles
+
+bdd::bdd() : manager_(nullptr), link_(0), node_(nullptr) {}
+
+bdd::bdd(vorbel_manager* manager, int link_type, bdd_node* node)
+    : manager_(manager), link_(link_type), node_(node) {
+  if (node_ != nullptr) ++node_->ref_count;
+}
+
+bdd::bdd(const bdd& other)
+    : manager_(other.manager_), link_(other.link_), node_(other.node_) {
+  if (node_ != nullptr) ++node_->ref_count;
+}
+
+bdd& bdd::operator=(const bdd& other) {
+  manager_ = other.manager_;
+  link_ = other.link_;
+  if (node_ != other.node_) {
+    if (node_ != nullptr) --node_->ref_count;
+    node_ = other.node_;
+    if (node_ != nullptr) ++node_->ref_count;
+  }
+  return *this;
+}
+
+bdd::~bdd() {
+  if (node_ != nullptr) --node_->ref_count;
+}
+
+bool operator==(const bdd& f, const bdd& g) {
+  return f.manager_ref() == g.manager_ref() && f.link_type() == g.link_type() &&
+         f.node() == g.node();
+}
+
+bool operator!=(const bdd& f, const bdd& g) { return !(f == g); }
+
+std::ostream& operator<<(std::ostream& os, const bdd& f) {
+  os << "adr manager= " << static_cast<const void*>(f.manager_ref())
+     << ", link type =" << f.link_type()
+     << ", adr node= " << static_cast<const void*>(f.node()) << ", ";
+  if (f.node() != nullptr) os << "node signature: " << f.node()->signature;
+  return os;
+}
+
+// --- nodes
+
+bdd_node::bdd_node(vorbel_manager* manager, long id, long var_id, int ref_count,
+                   int else_link, bdd_node* then_node, bdd_node* else_node)
+    : manager(manager),
+      signature(-1),
+      var_id(static_cast<int32_t>(var_id)),
+      number(0),
+      id(static_cast<int32_t>(id)),
+      mark(0),
+      ref_count(ref_count),
+      else_link(else_link),
+      then_node(then_node),
+      else_node(else_node) {
+  if (var_id < 0) return;
+  if (then_node != nullptr) support = then_node->support;
+  if (else_node != nullptr)
+    support.insert(else_node->support.begin(), else_node->support.end());
+  support.insert(this->var_id);
+  signature = bdd_node_signature(var_id, else_link, then_node, else_node);
+  if (manager != nullptr) manager->Map_integrate(this);
+}
+
+int64_t bdd_node_signature(long index, int else_link, const bdd_node* then_node,
+                           const bdd_node* else_node) {
+  if (index == -1 || index == -3) return index;
+  // Unsigned arithmetic: ids past 20 bits spill into the next field by OR,
+  // as the printed layout always did, without overflowing.
+  uint64_t key = static_cast<uint64_t>(index) << 41;
+  if (then_node != nullptr) key |= static_cast<uint64_t>(then_node->id) << 21;
+  if (else_node != nullptr) key |= static_cast<uint64_t>(else_node->id) << 1;
+  if (else_link == 1) key |= 1;
+  return static_cast<int64_t>(key);
+}
+
+bool bdd_unique_key::operator<(const bdd_unique_key& other) const {
+  return std::tie(index, then_id, else_id, else_link) <
+         std::tie(other.index, other.then_id, other.else_id, other.else_link);
+}
+
+namespace {
+
+// The key's variable field holds the variable id, which is the variable's
+// index since variables are only appended; keying by id lets a variable node
+// enter the table before its index entries are written.
+bdd_unique_key unique_key(int32_t var_id, int else_link,
+                          const bdd_node* then_node, const bdd_node* else_node) {
+  return bdd_unique_key{var_id, then_node == nullptr ? 0 : then_node->id,
+                        else_node == nullptr ? 0 : else_node->id, else_link};
+}
+
+}  // namespace
+
+// --- the manager
+
+vorbel_manager::vorbel_manager()
+    : var_count(0),
+      var_capacity(16),
+      next_node_id(2),
+      var_names(new std::string[16]),
+      var_node_by_id(new bdd_node*[16]()),
+      index_of_id(new int32_t[16]()),
+      id_of_index(new int32_t[16]()),
+      one_node(new bdd_node(this, 1, -1, 1, 1, nullptr, nullptr)) {}
+
+vorbel_manager::~vorbel_manager() {
+  for (auto& entry : unique_table) delete entry.second;
+  delete one_node;
+  delete[] var_names;
+  delete[] var_node_by_id;
+  delete[] index_of_id;
+  delete[] id_of_index;
+}
+
+bdd vorbel_manager::Bdd_one() { return bdd(this, 1, one_node); }
+
+bdd vorbel_manager::Bdd_zero() { return bdd(this, -1, one_node); }
+
+namespace {
+
+// The order index of a node's variable, -1 for a terminal.
+long child_index(const bdd_node* node) {
+  if (node->var_id < 0 || node->manager == nullptr) return -1;
+  return node->manager->index_of_id[node->var_id];
+}
+
+}  // namespace
+
+bdd_node* vorbel_manager::Find_or_create_bdd_node(long index, int then_link,
+                                                  int else_link,
+                                                  bdd_node* then_node,
+                                                  bdd_node* else_node,
+                                                  int& link) {
+  link *= then_link;
+  if (index == -1) return one_node;
+  // Negative, unknown or childless requests name no function.
+  if (index < 0 || index >= var_count) return nullptr;
+  if (then_node == nullptr || else_node == nullptr) return nullptr;
+
+  const int relative_else_link = then_link * else_link;
+  if (then_node == one_node && else_node == one_node) {
+    if (relative_else_link == 1) return one_node;
+    return var_node_by_id[id_of_index[index]];
+  }
+
+  const long then_index = child_index(then_node);
+  const long else_index = child_index(else_node);
+  const bool then_wrong = then_index >= 0 && index >= then_index;
+  if (then_wrong || (else_index >= 0 && index >= else_index)) {
+    std::cerr << "FATAL ERROR: Bad call of "
+                 "vorbel_manager::Find_or_create_bdd_node():"
+              << std::endl;
+    std::cerr << "  index " << index << " is not less than ";
+    if (then_wrong)
+      std::cerr << " its then node index (" << then_index;
+    else
+      std::cerr << " its else node index (" << else_index;
+    std::cerr << ")" << std::endl;
+    return nullptr;
+  }
+
+  const int32_t var_id = id_of_index[index];
+  auto found = unique_table.find(
+      unique_key(var_id, relative_else_link, then_node, else_node));
+  if (found != unique_table.end()) return found->second;
+
+  bdd_node* node = new bdd_node(this, next_node_id, var_id, 0,
+                                relative_else_link, then_node, else_node);
+  ++next_node_id;
+  ++then_node->ref_count;
+  ++else_node->ref_count;
+  return node;
+}
+
+void vorbel_manager::Map_integrate(bdd_node* node) {
+  unique_table[unique_key(node->var_id, node->else_link, node->then_node,
+                          node->else_node)] = node;
+}
+
+// --- marks and numbering
+
+void vorbel_manager::Bdd_clear_marks(bdd_node* node) {
+  if (node == nullptr) return;
+  node->mark = 0;
+  if (node->manager == nullptr || node->var_id < 0) return;
+  const long index = node->manager->index_of_id[node->var_id];
+  if (index < 0 || index >= node->manager->var_count) return;
+  Bdd_clear_marks(node->then_node);
+  Bdd_clear_marks(node->else_node);
+}
+
+void vorbel_manager::Bdd_global_clear_marks() {
+  one_node->mark = 0;
+  for (auto& entry : unique_table) entry.second->mark = 0;
+}
+
+long vorbel_manager::Bdd_incremental_id(bdd_node* node, long start) {
+  if (node == nullptr) {
+    std::cerr << "Warning: call vorbel_manager::Bdd_incremental_id() with "
+                 "null reference!"
+              << std::endl;
+    return start;
+  }
+  if (node->mark) return start;
+  node->mark = 1;
+  node->number = static_cast<int32_t>(start);
+  if (node->var_id < 0) return start + 1;
+  return Bdd_incremental_id(node->else_node,
+                            Bdd_incremental_id(node->then_node, start + 1));
+}

@@ -1,0 +1,313 @@
+// Handles, nodes and the unique table: the first ids and signatures of a
+// manager, canonical node requests, reference counts, marks and numbering.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "vorbel.h"
+
+namespace {
+
+constexpr int64_t kBit21 = int64_t{1} << 21;
+constexpr int64_t kBit41 = int64_t{1} << 41;
+
+TEST(CoreNodes, ConstantsShareTheTerminal) {
+  vorbel_manager m;
+  EXPECT_EQ(m.Bdd_one(), m.Bdd_one());
+  EXPECT_EQ(m.Bdd_zero(), m.Bdd_zero());
+  EXPECT_NE(m.Bdd_one(), m.Bdd_zero());
+  EXPECT_EQ(m.Bdd_one().node(), m.one_node);
+  EXPECT_EQ(m.Bdd_zero().node(), m.one_node);
+  EXPECT_EQ(m.Bdd_one().link_type(), 1);
+  EXPECT_EQ(m.Bdd_zero().link_type(), -1);
+}
+
+TEST(CoreNodes, NewManagerState) {
+  vorbel_manager m;
+  EXPECT_EQ(m.var_count, 0);
+  EXPECT_EQ(m.var_capacity, 16);
+  EXPECT_EQ(m.next_node_id, 2);
+  EXPECT_TRUE(m.unique_table.empty());
+  EXPECT_TRUE(m.name_table.empty());
+  const bdd_node* one = m.one_node;
+  EXPECT_EQ(one->id, 1);
+  EXPECT_EQ(one->var_id, -1);
+  EXPECT_EQ(one->signature, -1);
+  EXPECT_EQ(one->ref_count, 1);
+  EXPECT_EQ(one->else_link, 1);
+  EXPECT_EQ(one->then_node, nullptr);
+  EXPECT_EQ(one->else_node, nullptr);
+  EXPECT_TRUE(one->support.empty());
+}
+
+TEST(CoreNodes, FirstIdsAndSignatures) {
+  vorbel_manager m;
+  bdd x = m.New_var_last("x");
+  bdd y = m.New_var_last("y");
+  EXPECT_EQ(x.node()->id, 2);
+  EXPECT_EQ(x.node()->signature, kBit21 + 2);
+  EXPECT_EQ(y.node()->id, 3);
+  EXPECT_EQ(y.node()->signature, kBit41 + kBit21 + 2);
+
+  bdd x_and_y = m.Bdd_and(x, y);
+  const bdd_node* n = x_and_y.node();
+  EXPECT_EQ(x_and_y.link_type(), 1);
+  EXPECT_EQ(n->id, 4);
+  EXPECT_EQ(n->signature, 3 * kBit21 + 2);
+  EXPECT_EQ(n->var_id, 0);
+  EXPECT_EQ(n->then_node, y.node());
+  EXPECT_EQ(n->else_node, m.one_node);
+  EXPECT_EQ(n->else_link, -1);
+  EXPECT_EQ(n->support, (std::set<int32_t>{0, 1}));
+  EXPECT_EQ(m.next_node_id, 5);
+  EXPECT_EQ(m.unique_table.size(), 3u);
+}
+
+TEST(CoreNodes, SignatureLayout) {
+  vorbel_manager m;
+  bdd_node then_node(nullptr, 5, -1, 0, 1, nullptr, nullptr);
+  bdd_node else_node(nullptr, 9, -1, 0, 1, nullptr, nullptr);
+  EXPECT_EQ(bdd_node_signature(3, 1, &then_node, &else_node),
+            3 * kBit41 + 5 * kBit21 + 9 * 2 + 1);
+  EXPECT_EQ(bdd_node_signature(3, -1, &then_node, &else_node),
+            3 * kBit41 + 5 * kBit21 + 9 * 2);
+  EXPECT_EQ(bdd_node_signature(-1, 1, &then_node, &else_node), -1);
+  EXPECT_EQ(bdd_node_signature(-3, 1, &then_node, &else_node), -3);
+}
+
+TEST(CoreNodes, RequestsThatSpendNoId) {
+  vorbel_manager m;
+  bdd x = m.New_var_last("x");
+  bdd y = m.New_var_last("y");
+  bdd_node* one = m.one_node;
+
+  int link = 1;
+  EXPECT_EQ(m.Find_or_create_bdd_node(0, 1, 1, one, one, link), one);
+  EXPECT_EQ(link, 1);
+  link = 1;
+  EXPECT_EQ(m.Find_or_create_bdd_node(0, -1, -1, one, one, link), one);
+  EXPECT_EQ(link, -1);
+  link = 1;
+  EXPECT_EQ(m.Find_or_create_bdd_node(1, 1, -1, one, one, link), y.node());
+  EXPECT_EQ(link, 1);
+  link = 1;
+  EXPECT_EQ(m.Find_or_create_bdd_node(1, -1, 1, one, one, link), y.node());
+  EXPECT_EQ(link, -1);
+  link = 1;
+  EXPECT_EQ(m.Find_or_create_bdd_node(-1, 1, 1, one, one, link), one);
+  EXPECT_EQ(m.next_node_id, 4);
+
+  link = 1;
+  bdd_node* first = m.Find_or_create_bdd_node(0, 1, 1, y.node(), one, link);
+  EXPECT_EQ(first->id, 4);
+  link = 1;
+  EXPECT_EQ(m.Find_or_create_bdd_node(0, 1, 1, y.node(), one, link), first);
+  EXPECT_EQ(m.next_node_id, 5);
+  EXPECT_EQ(first->ref_count, 0);
+  EXPECT_EQ(y.node()->ref_count, 2);  // the handle and the new parent
+}
+
+TEST(CoreNodes, ComplementedThenEdgeIsPushedToTheCaller) {
+  vorbel_manager m;
+  m.New_var_last("x");
+  bdd y = m.New_var_last("y");
+  int plain = 1;
+  bdd_node* node =
+      m.Find_or_create_bdd_node(0, 1, -1, y.node(), m.one_node, plain);
+  int flipped = 1;
+  EXPECT_EQ(m.Find_or_create_bdd_node(0, -1, 1, y.node(), m.one_node, flipped),
+            node);
+  EXPECT_EQ(plain, 1);
+  EXPECT_EQ(flipped, -1);
+  EXPECT_EQ(node->else_link, -1);
+  int carried = -1;
+  m.Find_or_create_bdd_node(0, -1, 1, y.node(), m.one_node, carried);
+  EXPECT_EQ(carried, 1);
+}
+
+TEST(CoreNodes, NegativeOrUnknownIndexYieldsNull) {
+  vorbel_manager m;
+  bdd x = m.New_var_last("x");
+  int link = 1;
+  EXPECT_EQ(m.Find_or_create_bdd_node(-2, 1, 1, x.node(), x.node(), link),
+            nullptr);
+  EXPECT_EQ(m.Find_or_create_bdd_node(1, 1, -1, m.one_node, m.one_node, link),
+            nullptr);
+  EXPECT_EQ(m.next_node_id, 3);
+}
+
+TEST(CoreNodes, OrderCheckMessages) {
+  struct Case {
+    long index;
+    bool then_wrong;
+    std::string message;
+  };
+  const Case cases[] = {
+      {1, true,
+       "FATAL ERROR: Bad call of vorbel_manager::Find_or_create_bdd_node():\n"
+       "  index 1 is not less than  its then node index (1)\n"},
+      {2, false,
+       "FATAL ERROR: Bad call of vorbel_manager::Find_or_create_bdd_node():\n"
+       "  index 2 is not less than  its else node index (1)\n"},
+  };
+  for (const Case& c : cases) {
+    vorbel_manager m;
+    m.New_var_last("x");
+    bdd y = m.New_var_last("y");
+    m.New_var_last("z");
+    bdd_node* then_node = c.then_wrong ? y.node() : m.one_node;
+    bdd_node* else_node = c.then_wrong ? m.one_node : y.node();
+    int link = 1;
+    testing::internal::CaptureStderr();
+    bdd_node* node = m.Find_or_create_bdd_node(c.index, 1, 1, then_node,
+                                               else_node, link);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
+    EXPECT_EQ(node, nullptr);
+    EXPECT_EQ(m.next_node_id, 5);
+  }
+}
+
+// Node ids past 20 bits make the printed signatures of distinct nodes
+// collide; the table still keeps them apart.
+TEST(CoreNodes, UniqueTableIsExactBeyondTwentyBitIds) {
+  vorbel_manager m;
+  m.New_var_last("a");
+  bdd b = m.New_var_last("b");  // id 3
+  bdd c = m.New_var_last("c");  // id 4
+  bdd d = m.New_var_last("d");  // id 5
+  m.next_node_id = (1 << 20) + 3;
+  bdd b_and_c = m.Bdd_and(b, c);
+  ASSERT_EQ(b_and_c.node()->id, (1 << 20) + 3);
+
+  int link = 1;
+  bdd_node* first =
+      m.Find_or_create_bdd_node(0, 1, 1, c.node(), b_and_c.node(), link);
+  link = 1;
+  bdd_node* second = m.Find_or_create_bdd_node(0, 1, 1, d.node(), b.node(), link);
+  EXPECT_EQ(first->signature, second->signature);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(second->then_node, d.node());
+  link = 1;
+  EXPECT_EQ(m.Find_or_create_bdd_node(0, 1, 1, c.node(), b_and_c.node(), link),
+            first);
+}
+
+TEST(CoreNodes, UniqueKeyOrdersFieldByField) {
+  const bdd_unique_key base{1, 2, 3, 1};
+  EXPECT_TRUE((bdd_unique_key{0, 9, 9, 1} < base));
+  EXPECT_TRUE((bdd_unique_key{1, 1, 9, 1} < base));
+  EXPECT_TRUE((bdd_unique_key{1, 2, 2, 1} < base));
+  EXPECT_TRUE((bdd_unique_key{1, 2, 3, -1} < base));
+  EXPECT_FALSE(base < base);
+}
+
+TEST(CoreNodes, MapIntegrateReplacesTheEntry) {
+  vorbel_manager m;
+  bdd x = m.New_var_last("x");
+  auto* twin = new bdd_node(nullptr, 99, 0, 0, -1, m.one_node, m.one_node);
+  m.Map_integrate(twin);
+  EXPECT_EQ(m.unique_table.size(), 1u);
+  EXPECT_EQ(m.unique_table.begin()->second, twin);
+  m.Map_integrate(x.node());  // restore, so that the manager frees both
+  delete twin;
+}
+
+TEST(CoreNodes, HandleCountsReferences) {
+  vorbel_manager m;
+  bdd_node* x = m.New_node_var_last("x");
+  bdd_node* y = m.New_node_var_last("y");
+  EXPECT_EQ(x->ref_count, 0);
+  {
+    bdd f(&m, 1, x);
+    EXPECT_EQ(x->ref_count, 1);
+    bdd g(f);
+    EXPECT_EQ(x->ref_count, 2);
+    bdd h(&m, -1, x);
+    g = h;  // same node: counts unchanged
+    EXPECT_EQ(x->ref_count, 3);
+    EXPECT_EQ(g.link_type(), -1);
+    g = bdd(&m, 1, y);
+    EXPECT_EQ(x->ref_count, 2);
+    EXPECT_EQ(y->ref_count, 1);
+    g = bdd();
+    EXPECT_EQ(y->ref_count, 0);
+    EXPECT_EQ(g.node(), nullptr);
+    EXPECT_EQ(g.manager_ref(), nullptr);
+    EXPECT_EQ(g.link_type(), 0);
+  }
+  EXPECT_EQ(x->ref_count, 0);
+}
+
+TEST(CoreNodes, HandleEqualityComparesAllThreeFields) {
+  vorbel_manager m;
+  vorbel_manager other;
+  bdd x = m.New_var_last("x");
+  EXPECT_EQ(x, bdd(&m, 1, x.node()));
+  EXPECT_NE(x, bdd(&m, -1, x.node()));
+  EXPECT_NE(x, bdd(&other, 1, x.node()));
+  EXPECT_NE(x, bdd(&m, 1, m.one_node));
+  EXPECT_EQ(bdd(), bdd());
+}
+
+TEST(CoreNodes, DebugPrint) {
+  vorbel_manager m;
+  bdd x = m.New_var_last("x");
+  std::ostringstream expected;
+  expected << "adr manager= " << static_cast<const void*>(&m)
+           << ", link type =-1, adr node= "
+           << static_cast<const void*>(x.node())
+           << ", node signature: 2097154";
+  std::ostringstream printed;
+  printed << m.Bdd_not(x);
+  EXPECT_EQ(printed.str(), expected.str());
+
+  std::ostringstream empty_expected;
+  empty_expected << "adr manager= " << static_cast<const void*>(nullptr)
+                 << ", link type =0, adr node= "
+                 << static_cast<const void*>(nullptr) << ", ";
+  std::ostringstream empty_printed;
+  empty_printed << bdd();
+  EXPECT_EQ(empty_printed.str(), empty_expected.str());
+}
+
+TEST(CoreNodes, IncrementalIdNumbersSharedNodesOnce) {
+  vorbel_manager m;
+  bdd x = m.New_var_last("x");
+  bdd y = m.New_var_last("y");
+  bdd z = m.New_var_last("z");
+  bdd f = m.Bdd_or(m.Bdd_and(x, y), m.Bdd_and(m.Bdd_not(x), m.Bdd_and(y, z)));
+  // f = x ? y : y&z; y is reached twice from y&z's side only through y.
+  m.Bdd_global_clear_marks();
+  EXPECT_EQ(m.Bdd_incremental_id(f.node(), 0), 5);
+  const bdd_node* top = f.node();
+  EXPECT_EQ(top->number, 0);
+  EXPECT_EQ(top->then_node->number, 1);           // y
+  EXPECT_EQ(top->then_node->then_node->number, 2);  // one_node
+  EXPECT_EQ(top->else_node->number, 3);           // y&z
+  EXPECT_EQ(top->else_node->then_node->number, 4);  // z
+
+  // Chained numbering continues and skips what is already numbered.
+  bdd g = m.Bdd_and(x, z);
+  EXPECT_EQ(m.Bdd_incremental_id(g.node(), 5), 6);
+  EXPECT_EQ(g.node()->number, 5);
+  EXPECT_EQ(z.node()->number, 4);
+
+  EXPECT_EQ(m.Bdd_incremental_id(f.node(), 7), 7);
+  m.Bdd_clear_marks(f.node());
+  EXPECT_EQ(f.node()->mark, 0);
+  EXPECT_EQ(m.one_node->mark, 0);
+  EXPECT_EQ(g.node()->mark, 1);
+  m.Bdd_global_clear_marks();
+  EXPECT_EQ(g.node()->mark, 0);
+}
+
+TEST(CoreNodes, IncrementalIdOnNullWarns) {
+  vorbel_manager m;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(m.Bdd_incremental_id(nullptr, 7), 7);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Warning: call vorbel_manager::Bdd_incremental_id() with null "
+            "reference!\n");
+}
+
+}  // namespace
