@@ -1,0 +1,280 @@
+// Boolean operators of a vorbel_manager.
+//
+// Conjunction and disjunction are the two recursive primitives; every other
+// connective is built from them and from free negation, computing its parts
+// in a fixed order, since that order decides which node ids are spent.
+// Each primitive keeps its recursion in one function: terminal cases, then
+// the split on the top variable (then side before else side), the merge of
+// equal halves and the node request. A cache of earlier results would sit at
+// the entry of that function without changing any result.
+#include "vorbel.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+using NodeOperator = bdd_node* (vorbel_manager::*)(int, bdd_node*, int,
+                                                   bdd_node*, int&);
+
+bool is_terminal(const bdd_node* node) { return node->var_id < 0; }
+
+long node_index(const vorbel_manager& manager, const bdd_node* node) {
+  return manager.index_of_id[node->var_id];
+}
+
+[[noreturn]] void report_inconsistent_result(vorbel_manager& manager,
+                                             const char* operator_name,
+                                             long result_index, int a,
+                                             bdd_node* x, long ix, int b,
+                                             bdd_node* y, long iy, int out,
+                                             bdd_node* result) {
+  std::cerr << "INTERNAL ERROR in " << operator_name
+            << "(): result has an index (" << result_index
+            << ") less than the operands (" << ix << ") and (" << iy << ")!"
+            << std::endl;
+  manager.Bdd_global_clear_marks();
+  long number = manager.Bdd_incremental_id(x, 0);
+  number = manager.Bdd_incremental_id(y, number);
+  manager.Bdd_incremental_id(result, number);
+  manager.Bdd_clear_marks(x);
+  manager.Bdd_clear_marks(y);
+  manager.Bdd_clear_marks(result);
+  std::cerr << std::endl << std::endl;
+  std::cerr << "x= " << (a == -1 ? "NOT" : "") << std::endl;
+  manager.Print_bdd_structure_loc(std::cerr, 5, x);
+  std::cerr << "y=" << (b == -1 ? "NOT" : "") << std::endl;
+  manager.Print_bdd_structure_loc(std::cerr, 5, y);
+  std::cerr << "result=" << (out == -1 ? "NOT" : "") << std::endl;
+  manager.Print_bdd_structure_loc(std::cerr, 5, result);
+  std::exit(1);
+}
+
+// The non-terminal steps shared by conjunction and disjunction: split on the
+// top variable, merge equal halves, request the node, check the result.
+bdd_node* expand(vorbel_manager& manager, NodeOperator op,
+                 const char* operator_name, int a, bdd_node* x, int b,
+                 bdd_node* y, int& out) {
+  const long ix = node_index(manager, x);
+  const long iy = node_index(manager, y);
+  long top;
+  int then_link = 0;
+  int else_link = 0;
+  bdd_node* then_result;
+  bdd_node* else_result;
+  if (ix < iy) {
+    top = ix;
+    then_result = (manager.*op)(a, x->then_node, b, y, then_link);
+    else_result =
+        (manager.*op)(a * x->else_link, x->else_node, b, y, else_link);
+  } else if (ix > iy) {
+    top = iy;
+    then_result = (manager.*op)(b, y->then_node, a, x, then_link);
+    else_result =
+        (manager.*op)(b * y->else_link, y->else_node, a, x, else_link);
+  } else {
+    top = ix;
+    then_result = (manager.*op)(a, x->then_node, b, y->then_node, then_link);
+    else_result = (manager.*op)(a * x->else_link, x->else_node,
+                                b * y->else_link, y->else_node, else_link);
+  }
+
+  bdd_node* result;
+  if (then_result == else_result && then_link == else_link) {
+    out = then_link;
+    result = then_result;
+  } else {
+    out = 1;
+    result = manager.Find_or_create_bdd_node(top, then_link, else_link,
+                                             then_result, else_result, out);
+  }
+
+  if (result != nullptr && !is_terminal(result)) {
+    const long result_index = node_index(manager, result);
+    if (result_index < ix && result_index < iy)
+      report_inconsistent_result(manager, operator_name, result_index, a, x,
+                                 ix, b, y, iy, out, result);
+  }
+  return result;
+}
+
+}  // namespace
+
+// --- node-level primitives
+
+bdd_node* vorbel_manager::Bdd_and(int a, bdd_node* x, int b, bdd_node* y,
+                                  int& out) {
+  if (x == nullptr || y == nullptr) {
+    std::cerr << "ERROR: call vorbel_manager::Bdd_and() with null reference"
+              << std::endl;
+    std::cerr << "Bdd_and(" << static_cast<const void*>(x) << ","
+              << static_cast<const void*>(y) << ")" << std::endl;
+    std::exit(1);
+  }
+  if (is_terminal(x)) {
+    if (a == 1) {
+      out = b;
+      return y;
+    }
+    out = -1;
+    return one_node;
+  }
+  if (is_terminal(y)) {
+    if (b == 1) {
+      out = a;
+      return x;
+    }
+    out = -1;
+    return one_node;
+  }
+  if (x == y) {
+    if (a == b) {
+      out = a;
+      return x;
+    }
+    out = -1;
+    return one_node;
+  }
+  return expand(*this, &vorbel_manager::Bdd_and, "Bdd_and", a, x, b, y, out);
+}
+
+bdd_node* vorbel_manager::Bdd_or(int a, bdd_node* x, int b, bdd_node* y,
+                                 int& out) {
+  if (x == nullptr || y == nullptr) {
+    std::cerr << "ERROR: call vorbel_manager::Bdd_or() with null reference"
+              << std::endl;
+    std::exit(1);
+  }
+  if (is_terminal(x)) {
+    if (a == 1) {
+      out = 1;
+      return one_node;
+    }
+    out = b;
+    return y;
+  }
+  if (is_terminal(y)) {
+    if (b == 1) {
+      out = 1;
+      return one_node;
+    }
+    out = a;
+    return x;
+  }
+  if (x == y) {
+    if (a == b) {
+      out = a;
+      return x;
+    }
+    out = 1;
+    return one_node;
+  }
+  return expand(*this, &vorbel_manager::Bdd_or, "Bdd_or", a, x, b, y, out);
+}
+
+// --- handle operations
+
+bdd vorbel_manager::Bdd_not(const bdd& f) {
+  return bdd(f.manager_ref(), -f.link_type(), f.node());
+}
+
+bdd vorbel_manager::Bdd_and(const bdd& f, const bdd& g) {
+  int out = 0;
+  bdd_node* node =
+      Bdd_and(f.link_type(), f.node(), g.link_type(), g.node(), out);
+  return bdd(this, out, node);
+}
+
+bdd vorbel_manager::Bdd_or(const bdd& f, const bdd& g) {
+  int out = 0;
+  bdd_node* node = Bdd_or(f.link_type(), f.node(), g.link_type(), g.node(), out);
+  return bdd(this, out, node);
+}
+
+bdd vorbel_manager::Bdd_xor(const bdd& f, const bdd& g) {
+  const bdd not_f = Bdd_not(f);
+  const bdd not_g = Bdd_not(g);
+  const bdd f_only = Bdd_and(f, not_g);
+  const bdd g_only = Bdd_and(not_f, g);
+  return Bdd_or(f_only, g_only);
+}
+
+bdd vorbel_manager::Bdd_xnor(const bdd& f, const bdd& g) {
+  return Bdd_not(Bdd_xor(f, g));
+}
+
+bdd vorbel_manager::Bdd_eq(const bdd& f, const bdd& g) { return Bdd_xnor(f, g); }
+
+int vorbel_manager::Bdd_equiv(const bdd& f, const bdd& g) {
+  return Bdd_is_one_tautologic(Bdd_xnor(f, g));
+}
+
+int vorbel_manager::Bdd_imply(const bdd& f, const bdd& g) {
+  return Bdd_is_one_tautologic(Bdd_or(Bdd_not(f), g));
+}
+
+int vorbel_manager::Bdds_excl(const bdd& f, const bdd& g) {
+  return Bdd_is_zero_tautologic(Bdd_and(f, g));
+}
+
+bdd vorbel_manager::Bdd_ite(const bdd& f, const bdd& g, const bdd& h) {
+  const bdd not_f = Bdd_not(f);
+  const bdd f_and_g = Bdd_and(f, g);
+  const bdd not_f_and_h = Bdd_and(not_f, h);
+  return Bdd_or(f_and_g, not_f_and_h);
+}
+
+bdd vorbel_manager::Bdd_ite(int link, long index, const bdd& g, const bdd& h) {
+  bdd condition;
+  if (index == -1) {
+    condition = bdd(this, link, one_node);
+  } else if (index >= 0 && index < var_count) {
+    condition = bdd(this, link, var_node_by_id[id_of_index[index]]);
+  } else {
+    // The node-less condition ends the run in the conjunction below.
+    std::cerr << "ERROR: abnormal index in vorbel_manager::Bdd_ite()"
+              << std::endl;
+    condition = bdd(this, link, nullptr);
+  }
+  return Bdd_ite(condition, g, h);
+}
+
+// --- substitution
+
+bdd vorbel_manager::Bdd_compose(const bdd& f, const bdd& v, const bdd& g) {
+  if (!Bdd_is_var(v)) {
+    std::cerr << "Warning in vorbel_manager::Bdd_compose(): second parametre is "
+                 "not a variable!"
+              << std::endl;
+    return Bdd_zero();
+  }
+  return Bdd_compose_loc(f, v, g);
+}
+
+bdd vorbel_manager::Bdd_compose_loc(const bdd& f, const bdd& v, const bdd& g) {
+  if (f.node() == nullptr || is_terminal(f.node())) return f;
+  const bdd then_part = Bdd_compose_loc(Bdd_then(f), v, g);
+  const bdd else_part = Bdd_compose_loc(Bdd_else(f), v, g);
+  const int top_index = Bdd_if_index(f);
+  if (top_index == Bdd_if_index(v)) return Bdd_ite(g, then_part, else_part);
+  return Bdd_ite(1, top_index, then_part, else_part);
+}
+
+// --- constant tests
+
+int vorbel_manager::Bdd_is_tautology(const bdd& f) {
+  return f.node() == one_node;
+}
+
+int vorbel_manager::Bdd_is_tautology(const bdd& f, int value) {
+  if (value == 0) return Bdd_is_zero_tautologic(f);
+  return Bdd_is_one_tautologic(f);
+}
+
+int vorbel_manager::Bdd_is_zero_tautologic(const bdd& f) {
+  return f.node() == one_node && f.link_type() == -1;
+}
+
+int vorbel_manager::Bdd_is_one_tautologic(const bdd& f) {
+  return f.node() == one_node && f.link_type() == 1;
+}
