@@ -1,0 +1,25 @@
+// Symbolic automata: declarations, records, composition and evaluation.
+//
+// A synchronous automaton has registers (state variables), their next-state
+// signals, inputs, outputs and locals, each a variable of one BDD manager in
+// a fixed layout (b_autom_dec.h). Every computed signal is defined by an
+// equation of the automaton's expression forest.
+//
+//   b_autom_dec.h            the declaration: names, manager, forest and the
+//                            variable layout
+//   b_automaton.h            the record, built from a declaration or by
+//                            composition, its accessors, initial state,
+//                            transfer into another manager, ordering and
+//                            next-state evaluation
+//   b_automaton_connector.h  a wire of a composition
+//
+// Diagnostics go to standard error; a declaration with unequal register and
+// next-state tables ends the process with exit code 1.
+#ifndef ORVANE_AUTOMATA_AUTOMATA_H
+#define ORVANE_AUTOMATA_AUTOMATA_H
+
+#include "b_autom_dec.h"
+#include "b_automaton.h"
+#include "b_automaton_connector.h"
+
+#endif

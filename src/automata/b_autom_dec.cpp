@@ -1,0 +1,74 @@
+// Building a declaration: the size check, the name tables in list or set
+// order, and the variables created in the fixed layout.
+#include "b_autom_dec.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+// Unequal register and next-state tables would shift every later variable:
+// the process ends before anything is allocated.
+void check_register_tables(const std::list<std::string>& state_names,
+                           const std::list<std::string>& next_state_names,
+                           const char* form)
+{
+  if (state_names.size() == next_state_names.size()) return;
+  std::cerr << "Parameters error in b_autom_dec::b_autom_dec(" << form << ")"
+            << std::endl;
+  std::exit(1);
+}
+
+}  // namespace
+
+b_autom_dec::b_autom_dec(std::list<std::string>& state_names,
+                         std::list<std::string>& next_state_names,
+                         std::list<std::string>& input_names,
+                         std::list<std::string>& output_names,
+                         std::list<std::string>& local_names)
+{
+  check_register_tables(state_names, next_state_names, "lists");
+  state_var_names.assign(state_names.begin(), state_names.end());
+  next_state_var_names.assign(next_state_names.begin(), next_state_names.end());
+  this->input_names.assign(input_names.begin(), input_names.end());
+  this->output_names.assign(output_names.begin(), output_names.end());
+  this->local_names.assign(local_names.begin(), local_names.end());
+  create_variables();
+}
+
+b_autom_dec::b_autom_dec(std::list<std::string>& state_names,
+                         std::list<std::string>& next_state_names,
+                         std::set<std::string>& input_names,
+                         std::set<std::string>& output_names,
+                         std::set<std::string>& local_names)
+{
+  check_register_tables(state_names, next_state_names, "sets");
+  state_var_names.assign(state_names.begin(), state_names.end());
+  next_state_var_names.assign(next_state_names.begin(), next_state_names.end());
+  this->input_names.assign(input_names.begin(), input_names.end());
+  this->output_names.assign(output_names.begin(), output_names.end());
+  this->local_names.assign(local_names.begin(), local_names.end());
+  create_variables();
+}
+
+void b_autom_dec::create_variables()
+{
+  state_var_count = static_cast<int32_t>(state_var_names.size());
+  input_count = static_cast<int32_t>(input_names.size());
+  output_count = static_cast<int32_t>(output_names.size());
+  local_count = static_cast<int32_t>(local_names.size());
+  wood = new Bddexpressionwood(new vorbel_manager());
+  for (const std::vector<std::string>* table :
+       {&state_var_names, &next_state_var_names, &input_names, &output_names,
+        &local_names})
+    for (const std::string& name : *table) wood->New_var_last(name);
+}
+
+vorbel_manager* b_autom_dec::manager_associe() { return wood->manager; }
+
+Bddexpressionwood* b_autom_dec::wood_associee() { return wood; }
+
+long b_autom_dec::ident_associe(std::string& name)
+{
+  return wood->manager->Index_var_by_name(name);
+}
