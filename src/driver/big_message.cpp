@@ -16,7 +16,7 @@
 
 void fl_show_Sbigmessages(const std::string& text, int width)
 {
-    if (!display_available()) {
+    if (!open_message_display()) {
         std::cerr << text << std::endl;
         return;
     }

@@ -3,6 +3,7 @@
 // standard error when there is no display (a server, CI, a script over ssh).
 #pragma once
 
-// 1 when the X display named by the environment can be opened now, 0 when
-// it is unset or cannot be opened.
-int display_available();
+// Opens the X display named by the environment and hands the connection to
+// FLTK, once per process. Returns 1 when FLTK has a display, 0 when DISPLAY
+// is unset or cannot be opened.
+int open_message_display();

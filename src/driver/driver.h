@@ -8,7 +8,7 @@
 //   message_window.h   the short and the big message window (FLTK), with
 //                      their fallback to standard error without a display
 //   message_save.h     the "save" action of the big window
-//   display_check.h    whether an X display can be opened
+//   display_check.h    opens the X display for FLTK, when there is one
 //   string_helpers.h   Stoa, my_before, my_after, next_record, message lines
 //   pause.h            orvane::usleep, the program's own pause
 //

@@ -10,7 +10,7 @@
 
 void fl_show_Smessages(const std::string& text)
 {
-    if (!display_available()) {
+    if (!open_message_display()) {
         std::cerr << text << std::endl;
         return;
     }

@@ -145,3 +145,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<command_case>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// A display that is named but cannot be opened is no display: the run goes
+// on on standard error with the same exit code.
+TEST(unopenable_display, is_taken_as_no_display)
+{
+    scratch_folder folder;
+    orvane_process usage_window({}, folder.path(), ":9999");
+    const process_outcome usage_outcome = usage_window.wait_for_exit(60);
+    EXPECT_EQ(usage_outcome.standard_output, "");
+    EXPECT_EQ(usage_outcome.standard_error, usage);
+    EXPECT_EQ(usage_outcome.exit_code, 1);
+
+    orvane_process version_box({"-v"}, folder.path(), ":9999");
+    const process_outcome version_outcome = version_box.wait_for_exit(60);
+    EXPECT_EQ(version_outcome.standard_error, version);
+    EXPECT_EQ(version_outcome.exit_code, 0);
+}
+
+}  // namespace
