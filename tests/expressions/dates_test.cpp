@@ -131,6 +131,42 @@ TEST(CriticalPaths, UpCountsTheHeaviestChainOfReadEquations) {
   EXPECT_EQ(forest.wood->up_critical_path(3, 0, 0), 12);
 }
 
+TEST(CriticalPaths, WeighReconvergentPathsAndNegativeWeights) {
+  // Free x; p = x, q = x, r = p & q, s = r | p; q weighs -4 and r 3.
+  Forest forest{"x", "p", "q", "r", "s"};
+  forest.define("p", forest.var("x"));
+  forest.define("q", forest.var("x"))->weight = -4;
+  forest.define("r", forest.And(forest.var("p"), forest.var("q")))->weight = 3;
+  forest.define("s", forest.Or(forest.var("r"), forest.var("p")));
+  EXPECT_EQ(forest.wood->down_critical_path(0, 0, 0), 5);  // p r s
+  EXPECT_EQ(forest.wood->down_critical_path(2, 0, 0), 4);  // r s, below q
+  EXPECT_EQ(forest.wood->up_critical_path(4, 0, 0), 5);    // s r p
+  EXPECT_EQ(forest.wood->up_critical_path(2, 0, 0), -4);
+  forest.equation("s")->weight = -10;
+  EXPECT_EQ(forest.wood->up_critical_path(4, 0, 0), -6);
+}
+
+TEST(CriticalPaths, StartingNearTheDepthBoundStopsTheWalks) {
+  // Free x; a = x, b = a: three variables, so depth 3 is the bound.
+  Forest forest{"x", "a", "b"};
+  forest.define("a", forest.var("x"));
+  Bddexpression* b = forest.define("b", forest.var("a"));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(forest.wood->down_critical_path(0, 3, 0), 0);
+  EXPECT_EQ(forest.wood->down_critical_path(0, 2, 0), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "WARNING in Bddexpressionwood::down_critical_path():\n"
+            "   possible infinite recursion due to a signals cycle\n"
+            "WARNING in Bddexpressionwood::down_critical_path():\n"
+            "   possible infinite recursion due to a signals cycle\n");
+  EXPECT_EQ(forest.wood->up_critical_path(2, 1, 0), 2);
+  EXPECT_EQ(b->bdd_exp, forest.var("a"));
+  // At the bound the upward walk substitutes the equation it stands on.
+  EXPECT_EQ(forest.wood->up_critical_path(1, 3, 0), 1);
+  EXPECT_EQ(b->bdd_exp, forest.var("x"));
+  EXPECT_TRUE(forest.users_of("a").empty());
+}
+
 TEST(CriticalPaths, DownWarnsAboutACycle) {
   CycleForest forest;
   testing::internal::CaptureStderr();
