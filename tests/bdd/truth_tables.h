@@ -35,6 +35,19 @@ inline std::vector<bool> truth_table(const bdd& f, int variables) {
   return table;
 }
 
+// The function whose truth table over the first `variables` variables is
+// `table`, built by Shannon expansion from the bottom variable up: a result
+// equal to it as a handle is both the right function and canonical.
+inline bdd from_table(vorbel_manager& manager, const std::vector<bool>& table,
+                      int variables, int index = 0, uint64_t assignment = 0) {
+  if (index == variables)
+    return table[assignment] ? manager.Bdd_one() : manager.Bdd_zero();
+  bdd high = from_table(manager, table, variables, index + 1,
+                        assignment | uint64_t{1} << index);
+  bdd low = from_table(manager, table, variables, index + 1, assignment);
+  return manager.Bdd_ite(1, index, high, low);
+}
+
 // The conjunction of blank-separated literals named by variable names, a
 // leading '!' negating; the empty text is the constant one.
 inline bdd product(vorbel_manager& manager, const std::string& text) {
