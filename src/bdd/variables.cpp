@@ -134,6 +134,7 @@ std::string vorbel_manager::Name_var_by_bdd(const bdd& f) {
 }
 
 std::string vorbel_manager::Name_var_by_index(long index) {
+  if (index < 0 || index >= var_count) return "?";
   return var_names[id_of_index[index]];
 }
 

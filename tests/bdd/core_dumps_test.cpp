@@ -87,6 +87,13 @@ TEST(CoreDumps, LocalDumpOfAMarkedNode) {
   EXPECT_EQ(os.str(), "   already found node: 7\n");
 }
 
+TEST(CoreDumps, NullNodeDumpsNothing) {
+  vorbel_manager m;
+  std::ostringstream os;
+  m.Print_bdd_structure_loc(os, 4, nullptr);
+  EXPECT_EQ(os.str(), "");
+}
+
 TEST(CoreDumps, Chars) {
   vorbel_manager m;
   std::ostringstream os;

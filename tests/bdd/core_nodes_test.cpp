@@ -125,13 +125,15 @@ TEST(CoreNodes, ComplementedThenEdgeIsPushedToTheCaller) {
   EXPECT_EQ(carried, 1);
 }
 
-TEST(CoreNodes, NegativeOrUnknownIndexYieldsNull) {
+TEST(CoreNodes, RequestsNamingNoFunctionYieldNull) {
   vorbel_manager m;
   bdd x = m.New_var_last("x");
   int link = 1;
   EXPECT_EQ(m.Find_or_create_bdd_node(-2, 1, 1, x.node(), x.node(), link),
             nullptr);
   EXPECT_EQ(m.Find_or_create_bdd_node(1, 1, -1, m.one_node, m.one_node, link),
+            nullptr);
+  EXPECT_EQ(m.Find_or_create_bdd_node(0, 1, 1, nullptr, m.one_node, link),
             nullptr);
   EXPECT_EQ(m.next_node_id, 3);
 }

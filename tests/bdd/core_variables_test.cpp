@@ -82,6 +82,8 @@ TEST(CoreVariables, Lookups) {
   EXPECT_EQ(m.Bdd_var_by_name("y"), y);
   EXPECT_EQ(m.Index_var_by_name("y"), 1);
   EXPECT_EQ(m.Name_var_by_index(1), "y");
+  EXPECT_EQ(m.Name_var_by_index(2), "?");
+  EXPECT_EQ(m.Name_var_by_index(-1), "?");
   std::string quiet = stderr_of([&] {
     EXPECT_EQ(m.Bdd_var_by_name("w"), m.Bdd_zero());
     EXPECT_EQ(m.Index_var_by_name("w"), -1);
@@ -160,7 +162,7 @@ TEST(CoreVariables, HandlesOfAnotherManager) {
   EXPECT_EQ(index, -3);
 }
 
-TEST(CoreVariables, NamingAHandleWithoutTopVariableIsFatal) {
+TEST(CoreVariablesDeathTest, NamingAHandleWithoutTopVariableIsFatal) {
   vorbel_manager m;
   vorbel_manager other;
   m.New_var_last("x");
@@ -188,6 +190,10 @@ TEST(CoreVariables, Cofactors) {
     EXPECT_EQ(m.Bdd_then(constant), m.Bdd_one());
     EXPECT_EQ(m.Bdd_else(constant), m.Bdd_one());
   }
+  // The empty handle has no cofactors; it stays empty rather than being read.
+  EXPECT_EQ(m.Bdd_then(bdd()), bdd());
+  EXPECT_EQ(m.Bdd_else(bdd()), bdd());
+  EXPECT_EQ(m.Bdd_compose_loc(bdd(), x, y), bdd());
 }
 
 TEST(CoreVariables, LiteralTests) {
