@@ -69,16 +69,51 @@ TEST(SetBddExp, WithoutForestChangesNothing) {
   EXPECT_EQ(detached.abstraction, 1);
 }
 
+// A death-test pattern that matches exactly `text`.
+std::string exactly(const std::string& text) {
+  std::string pattern = "^";
+  for (char c : text) {
+    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
+      pattern += '\\';
+    pattern += c;
+  }
+  return pattern + "$";
+}
+
 TEST(SetBddExpDeathTest, ClosingACycleEndsInTheSelfDependenceError) {
+  // Free x (0), a = x (1), b = a (2); a = b closes the cycle. The walk
+  // substitutes b into a, which then reads itself.
   Forest forest{"x", "a", "b"};
   Bddexpression* a = forest.define("a", forest.var("x"));
-  forest.define("b", forest.var("a"));
+  Bddexpression* b = forest.define("b", forest.var("a"));
+  const std::string a_text =
+      "(" + address_of(a) + ") <a> [type:0]a = a  weight: 1 usertype: 0";
+  const std::string b_text =
+      "(" + address_of(b) + ") <b> [type:0]b = a  weight: 1 usertype: 0";
   EXPECT_EXIT(a->setBddExp(forest.var("b")), testing::ExitedWithCode(1),
-              "^ERROR: detected self-dependance about variable : 1 !!!\n"
-              "in associated expression: \\(0x[0-9a-f]+\\) <a> \\[type:0\\]"
-              "a = a  weight: 1 usertype: 0\n\n"
-              "in associated wood:\n"
-              "wood Bddexpression statistics:\n");
+              exactly("ERROR: detected self-dependance about variable : 1 !!!\n"
+                      "in associated expression: " + a_text + "\n\n"
+                      "in associated wood:\n"
+                      "wood Bddexpression statistics:\n"
+                      "  - adress: " + address_of(forest.wood) + "\n"
+                      "  - bbd variables number of the bdd manager: 3\n"
+                      "  - variables number used : 3\n"
+                      "  - arrays's length  : 4\n"
+                      "  - expression ids set {1,2}\n"
+                      "  - nb levels 0\n"
+                      "      level: 0\n"
+                      "        early date: 1 2 \n"
+                      "        late date: 1 2 \n"
+                      "\n"
+                      "   earliest date sorting:\n"
+                      "1 2 \n\n"
+                      "   latest date sorting:\n"
+                      "1 2 \n\n"
+                      "Equations list:\n"
+                      "0: x = - dates (0,0)  to vars {}\n"
+                      "1: " + a_text + " dates (0,0) from vars {1}  to vars {1}\n"
+                      "2: " + b_text + " dates (0,0) from vars {1}  to vars {}\n"
+                      "\n"));
 }
 
 }  // namespace
