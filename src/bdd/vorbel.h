@@ -21,7 +21,9 @@
 //   operators.cpp      and/or recursions and the derived connectives
 //   queries.cpp        supports, cubes, satisfying paths, literal arrays
 //   restriction.cpp    quantification and restriction by cubes and conditions
-//   covers.cpp         sums of products and implicants
+//   covers.cpp         sums of products (methods 0 to 2), single implicants
+//   covers_table.cpp   method 3: fixed covers of 26 functions of four variables
+//   implicant_tree.cpp implicant trees, prime and essential implicants
 //   printing.cpp       text forms of products and sums of products
 //   transfer.cpp       manager copy and transfer of functions into a copy
 //   dumps.cpp          indented decision-tree dumps for diagnostics
