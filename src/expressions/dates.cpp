@@ -27,14 +27,14 @@ long Bddexpressionwood::compute_dates() {
   for (long k = 0; k < nb_bdd_vars; ++k) {
     Bddexpression* e = exp_table[k];
     if (!users[k].empty()) {
-      long depth = e != nullptr ? e->early_date + 1 : 1;
       for (long u : users[k]) {
         if (u >= nb_bdd_vars) {
           std::cerr << "ERREUR dans compute_date(): nombre de variables trop grand :"
                     << u << ">= " << nb_bdd_vars << std::endl;
           continue;
         }
-        early_propagation(u, depth);
+        // Read at each reader: around a cycle k's own date may have climbed.
+        early_propagation(u, e != nullptr ? e->early_date + 1 : 1);
       }
     } else if (e != nullptr && e->early_date >= nb_level) {
       nb_level = e->early_date + 1;

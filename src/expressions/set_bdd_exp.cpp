@@ -16,6 +16,11 @@ void Bddexpression::setBddExp(bdd f) {
               << "   no wood defined! Aborted  ..." << std::endl;
     return;
   }
+  if (wood->manager == nullptr) {
+    bdd_exp = f;
+    abstraction = 0;
+    return;
+  }
   long a = wood->manager->Index_var_by_bdd(bdd_var);
   bool a_in_range = a >= 0 && a < wood->nb_bdd_vars;
   for (long v : dependances)
