@@ -1,0 +1,39 @@
+// preparse_word_reader: a BLIF file cut into the words the pre-parse acts on,
+// the same words the scanner makes names, cover values and keywords of.
+//
+// Words are separated by white space (blank, tab, carriage return, line
+// feed, form feed, vertical tab) and backslashes; '#' starts a comment that
+// runs to the line end. A word beginning with '.' reads as the scanner reads
+// it: a directive keyword at its start is that keyword, the rest a new word
+// (".modelx" gives ".model" then "x"), and any other leading '.' is dropped,
+// repeatedly (".b" gives "b").
+#ifndef ORVANE_BLIF_PREPARSE_WORDS_H
+#define ORVANE_BLIF_PREPARSE_WORDS_H
+
+#include <deque>
+#include <istream>
+#include <string>
+
+class preparse_word_reader {
+public:
+  explicit preparse_word_reader(std::istream& input);
+
+  // The next word into `word`; false, `word` unchanged, when none is left.
+  bool read(std::string& word);
+  // True once the input's end has been reached and no word is pending: a
+  // word that ends the file leaves the reader at its end at once, a word
+  // followed by anything (white space, a comment, a backslash, dropped
+  // dots) does not.
+  bool at_end() const;
+
+private:
+  bool read_raw_word(std::string& raw);
+  void skip_separators();
+  void split_leading_dots(const std::string& raw);
+
+  std::istream& input_;
+  std::deque<std::string> pending_;
+  bool end_reached_;
+};
+
+#endif
