@@ -1,0 +1,26 @@
+// The always-true check: explores the reachable states of an automaton
+// breadth first and reports every transition on which one output is not 1,
+// as a path from the initial state, in a result file.
+#pragma once
+
+#include "b_automaton.h"
+
+#include <list>
+#include <ostream>
+#include <string>
+
+// Writes the result text into `result` and returns 1 when the output at
+// output_index is 1 on every reachable transition, 0 otherwise. The stream
+// is flushed after the header and after every path, so that whatever ends
+// the process leaves the text written so far.
+int check_always_true_property(std::ostream& result, b_automaton* automaton,
+                               int output_index);
+
+// The same, creating (or truncating) the file result_file_name. A file that
+// cannot be created is named on standard error; the search still runs and
+// its result is returned. output_names is not consulted.
+int check_always_true_property(std::string result_file_name, b_automaton* automaton,
+                               std::list<std::string> output_names, int output_index);
+
+// Text on standard error for a result file that cannot be created.
+std::string result_file_failure_text(const std::string& result_file_name);

@@ -1,0 +1,16 @@
+// Property verification: exploring the reachable states of an automaton to
+// show that one of its outputs is always 1.
+//
+//   fsm_context.h        FSM_context, one path from the initial state kept
+//                        symbolically, and its printed form
+//   always_true_check.h  check_always_true_property, the breadth-first
+//                        search and its result file
+//
+// The equivalence run checks the output "equiv" of the product of two
+// automata with their observer; every violating transition is written to the
+// result file as the path that leads to it, each function as a sum of
+// products ("a and not b or c").
+#pragma once
+
+#include "always_true_check.h"
+#include "fsm_context.h"
