@@ -58,7 +58,7 @@ public:
   // Equations on, or fed by, a combinational cycle.
   std::list<long> loop_detection();
 
-  // --- critical paths and rewiring (critical_paths.cpp)
+  // --- critical paths and substitution (critical_paths.cpp, substitution.cpp)
   long down_critical_path(long index, long depth, long w);
   long up_critical_path(long index, long depth, long w);
   // Substitutes equation b into its readers; b keeps its equation.

@@ -1,29 +1,24 @@
-// Critical-path walks over the dependency graph, and the substitution of an
-// equation into its readers.
+// Critical-path walks over the dependency graph.
 //
 // The downward walk follows readers, the upward walk the variables read; both
-// count equation weights and stop descending at a depth of nb_bdd_vars, which
-// only a combinational cycle reaches. There the upward walk substitutes the
-// equation it stands on into its readers, so that going around the cycle
-// ends in an equation reading its own variable: a fatal error.
+// add up equation weights and stop descending at a depth of nb_bdd_vars,
+// which a walk started at depth 0 reaches only around a combinational cycle.
+// There the upward walk substitutes the equation it stands on into its
+// readers (useless_local), so that going around the cycle ends in an
+// equation reading its own variable: a fatal error.
 #include "Bddexpressionwood.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "Bddexpression.h"
+#include "forest_checks.h"
 
 namespace {
 
-bool in_range(const Bddexpressionwood& w, long index) {
-  return index >= 0 && index < w.nb_bdd_vars;
-}
-
-Bddexpression* equation_at(const Bddexpressionwood& w, long index) {
-  return in_range(w, index) ? w.exp_table[index] : nullptr;
-}
+using forest_checks::equation_at;
+using forest_checks::in_tables;
 
 // The heaviest chain below (or above) a variable, and its length in steps.
 struct Chain {
@@ -128,7 +123,7 @@ long up_every_path(Bddexpressionwood& wood, long index, long depth, long w) {
 // the walk of every path finds the same heaviest chain as the memoised
 // search and writes nothing; otherwise it is walked as it is.
 long Bddexpressionwood::down_critical_path(long index, long depth, long w) {
-  if (!in_range(*this, index)) return w;
+  if (!in_tables(*this, index)) return w;
   Chain chain;
   ChainSearch search(*this, ChainSearch::down);
   if (search.search(index, chain) && depth + chain.steps <= nb_bdd_vars)
@@ -143,39 +138,4 @@ long Bddexpressionwood::up_critical_path(long index, long depth, long w) {
   if (search.search(index, chain) && depth + chain.steps < nb_bdd_vars)
     return w + chain.weight;
   return up_every_path(*this, index, depth, w);
-}
-
-void Bddexpressionwood::useless_local(long b) {
-  if (!in_range(*this, b)) return;
-  Bddexpression* e = exp_table[b];
-  if (e == nullptr || users[b].empty() || e->dependances.empty()) return;
-  e->internal_build_dependances();
-  if (e->dependances.count(b) != 0) {
-    std::cerr << "ERROR: detected self-dependance about variable : " << b
-              << " !!!" << std::endl
-              << "in associated expression: " << *e << std::endl
-              << std::endl
-              << "in associated wood:" << std::endl
-              << *this << std::endl;
-    std::exit(1);
-  }
-  for (long d : e->dependances) {
-    if (!in_range(*this, d)) continue;
-    users[d].erase(b);
-    std::set<long> without_equation;
-    for (long u : users[b]) {
-      Bddexpression* reader = in_range(*this, u) ? exp_table[u] : nullptr;
-      if (reader == nullptr) {
-        without_equation.insert(u);
-      } else if (e->bdd_exp.node() != nullptr) {
-        reader->bdd_exp =
-            manager->Bdd_compose(reader->bdd_exp, e->bdd_var, e->bdd_exp);
-        reader->internal_build_dependances();
-      }
-      users[d].erase(b);
-      users[d].insert(u);
-    }
-    for (long u : without_equation) users[b].erase(u);
-  }
-  users[b].clear();
 }

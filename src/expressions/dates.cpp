@@ -10,14 +10,9 @@
 #include <iostream>
 
 #include "Bddexpression.h"
+#include "forest_checks.h"
 
-namespace {
-
-bool in_range(const Bddexpressionwood& w, long index) {
-  return index >= 0 && index < w.nb_bdd_vars;
-}
-
-}  // namespace
+using forest_checks::in_tables;
 
 long Bddexpressionwood::compute_dates() {
   update_bdd_vars();
@@ -49,7 +44,7 @@ long Bddexpressionwood::compute_dates() {
 }
 
 void Bddexpressionwood::early_propagation(long index, long depth) {
-  if (!in_range(*this, index)) return;
+  if (!in_tables(*this, index)) return;
   Bddexpression* e = exp_table[index];
   if (e == nullptr || e->early_date >= depth) return;
   e->early_date = static_cast<int>(depth);
@@ -60,7 +55,7 @@ void Bddexpressionwood::early_propagation(long index, long depth) {
 }
 
 void Bddexpressionwood::late_propagation(long index, long depth) {
-  if (!in_range(*this, index)) return;
+  if (!in_tables(*this, index)) return;
   if (late_dates[index] >= depth && late_dates[index] != 0) return;
   late_dates[index] = static_cast<int>(depth);
   if (nb_level < depth + 1) nb_level = static_cast<int>(depth + 1);

@@ -8,12 +8,12 @@
 #include <iostream>
 
 #include "Bddexpressionwood.h"
+#include "forest_checks.h"
 
 namespace {
 
-bool is_set(const bdd& f) {
-  return f.manager_ref() != nullptr && f.node() != nullptr;
-}
+using forest_checks::is_set;
+
 
 bool has_manager(const Bddexpressionwood* wood) {
   return wood != nullptr && wood->manager != nullptr;

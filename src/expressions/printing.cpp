@@ -6,13 +6,13 @@
 #include <ostream>
 
 #include "Bddexpression.h"
+#include "forest_checks.h"
 #include "Bddexpressionwood.h"
 
 namespace {
 
-bool is_set(const bdd& f) {
-  return f.manager_ref() != nullptr && f.node() != nullptr;
-}
+using forest_checks::is_set;
+
 
 void write_weight(std::ostream& os, const Bddexpression& e) {
   os << "  weight: " << e.weight << " usertype: " << e.user_type;

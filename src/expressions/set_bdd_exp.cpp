@@ -9,6 +9,9 @@
 #include <iostream>
 
 #include "Bddexpressionwood.h"
+#include "forest_checks.h"
+
+using forest_checks::in_tables;
 
 void Bddexpression::setBddExp(bdd f) {
   if (wood == nullptr) {
@@ -22,16 +25,15 @@ void Bddexpression::setBddExp(bdd f) {
     return;
   }
   long a = wood->manager->Index_var_by_bdd(bdd_var);
-  bool a_in_range = a >= 0 && a < wood->nb_bdd_vars;
   for (long v : dependances)
-    if (v >= 0 && v < wood->nb_bdd_vars) wood->users[v].erase(a);
+    if (in_tables(*wood, v)) wood->users[v].erase(a);
   bdd_exp = f;
   abstraction = 0;
   build_normal_dependances();
   wood->down_critical_path(a, 0, 0);
   std::set<long> read = dependances;
   for (long v : read) {
-    if (a_in_range && v >= 0 && v < wood->nb_bdd_vars) wood->users[v].insert(a);
+    if (in_tables(*wood, a) && in_tables(*wood, v)) wood->users[v].insert(a);
     wood->up_critical_path(a, 0, 1);
   }
 }

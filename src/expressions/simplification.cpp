@@ -10,15 +10,15 @@
 #include <algorithm>
 
 #include "Bddexpression.h"
+#include "forest_checks.h"
 
 namespace {
 
+using forest_checks::is_set;
+
+
 bool is_kept(const std::list<int>& kept, int type) {
   return std::find(kept.begin(), kept.end(), type) != kept.end();
-}
-
-bool is_set(const bdd& f) {
-  return f.manager_ref() != nullptr && f.node() != nullptr;
 }
 
 }  // namespace
