@@ -122,6 +122,18 @@ TEST(ReducePropositionByAssertion, ChoosesAnImplicantOfTheDeepestEquation) {
   EXPECT_EQ(forest.wood->reduce_proposition_by_assertion(), forest.var("x"));
 }
 
+TEST(ReducePropositionByAssertion, PassesOverAbstractEquations) {
+  Forest forest{"x", "y", "l", "o"};
+  forest.define("l", forest.Or(forest.var("x"), forest.var("y")));
+  forest.define("o", forest.And(forest.var("l"), forest.Not(forest.var("y"))), 1);
+  forest.wood->compute_dates();
+  Bddexpression* l = forest.equation("l");
+  l->abstraction = 1;
+  l->bdd_exp = bdd();
+  EXPECT_EQ(forest.wood->reduce_proposition_by_assertion(),
+            forest.And(forest.var("l"), forest.Not(forest.var("y"))));
+}
+
 TEST(ReducePropositionByAssertion, IsOneWhenEveryEquationIsConstant) {
   Forest forest{"x", "k", "o"};
   forest.define("k", forest.zero());

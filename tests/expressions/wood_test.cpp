@@ -288,6 +288,38 @@ TEST(WoodCopy, CopiesAreIndependentOfTheirSource) {
   copy.common_bdd_manager = 1;  // the source owns the manager
 }
 
+TEST(WoodCopy, ACopyOfAnEquationForAnotherForest) {
+  Forest forest{"x", "a"};
+  Bddexpression* a = forest.define("a", forest.Not(forest.var("x")));
+  a->abstraction = 1;
+  a->exp_def = "f";
+  Bddexpression nowhere(nullptr, *a);
+  EXPECT_EQ(nowhere.abstraction, 1);
+  EXPECT_EQ(nowhere.bdd_var.node(), nullptr);
+  EXPECT_EQ(nowhere.exp_def, "f");
+  EXPECT_EQ(nowhere.dependances, std::set<long>{0});
+
+  Forest other{"x", "a"};
+  Bddexpression abstract_copy(other.wood, *a);
+  EXPECT_EQ(abstract_copy.abstraction, 1);
+  EXPECT_EQ(abstract_copy.bdd_var, other.var("a"));
+  EXPECT_EQ(abstract_copy.bdd_exp.node(), nullptr);
+  EXPECT_EQ(other.equation("a"), nullptr);
+}
+
+TEST(WoodCopy, CoversVariablesItsSourceHasNotYetTaken) {
+  Forest forest{"x", "a"};
+  forest.define("a", forest.var("x"));
+  forest.manager->New_var_last("y");
+  forest.manager->New_var_last("z");
+  Bddexpressionwood* copy = new Bddexpressionwood(forest.wood);
+  EXPECT_EQ(copy->nb_bdd_vars, 4);
+  EXPECT_EQ(copy->length, 4);
+  EXPECT_EQ(copy->users[0], std::set<long>{1});
+  EXPECT_TRUE(copy->users[3].empty());
+  delete copy;
+}
+
 TEST(WoodLimits, AForestOverTooManyVariablesEndsTheRun) {
   EXPECT_EXIT(
       {
