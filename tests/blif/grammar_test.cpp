@@ -1,0 +1,215 @@
+// The BLIF grammar: the trace of its reductions, the language it accepts,
+// its syntax-error texts, the start check and what a parse leaves behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "blif_reading.h"
+
+namespace {
+
+const char* const six_line_file =
+    ".model m\n.inputs a\n.outputs f\n.names a f\n1 1\n.end\n";
+
+TEST(Grammar, TracesEveryReductionOfTheSixLineFile)
+{
+  const blif_reading reading = read_blif_text(six_line_file);
+  EXPECT_EQ(reading.status, 0);
+  EXPECT_EQ(reading.log,
+            "6 --> m\n"
+            "19 --> nom circuit\n"
+            "2 --> definition nom declaration\n"
+            "6 --> a\n"
+            "5 --> creation liste ident\n"
+            "3,2 --> definition liste inputs\n"
+            "6 --> f\n"
+            "5 --> creation liste ident\n"
+            "4,2 --> definition liste output\n"
+            "7 --> equation booleenne gen seule\n"
+            "6 --> a\n"
+            "5 --> creation liste ident\n"
+            "6 --> f\n"
+            "5,2 --> ajout ident liste\n"
+            "11 --> def declaration bool\n"
+            "18,2 --> operateur ``1 logique''\n"
+            "17 -->  liste de var a 1 element\n"
+            "18,2 --> operateur ``1 logique''\n"
+            "17,2 -->  add var liste\n"
+            "16 --> produit\n"
+            "15 --> premier produit\n"
+            "10 --> def equation bool\n"
+            "8 --> equation boolenne\n"
+            "7,2 --> ajout equation gen liste\n"
+            "1 --> definition finale\n");
+  EXPECT_EQ(reading.errors, "preparsing file ...\nparsing terminated ...\n");
+  EXPECT_EQ(reading.reader->preparse_ok, 0);
+  ASSERT_NE(reading.reader->automaton, nullptr);
+  EXPECT_EQ(reading.reader->automaton->nom_output(0), "f");
+}
+
+TEST(Grammar, TracesLatchesZerosDontCaresAndEmptyTables)
+{
+  const blif_reading reading = read_blif_text(
+      ".model m\n.latch d q 1\n.latch e r 0\n.names q d x\n0- 1\n.names d\n.end\n");
+  EXPECT_EQ(reading.status, 0);
+  EXPECT_EQ(reading.log,
+            "6 --> m\n19 --> nom circuit\n2 --> definition nom declaration\n"
+            "3 --> definition liste inputs vide\n"
+            "4 --> definition liste output vide\n"
+            "7 --> equation booleenne gen seule\n"
+            "6 --> d\n12 --> def var suivante\n6 --> q\n13 --> def var actuelle\n"
+            "14,2 --> valeur initiale 1\n9 --> def equation latch\n"
+            "8 --> equation de latch\n7,2 --> ajout equation gen liste\n"
+            "6 --> e\n12 --> def var suivante\n6 --> r\n13 --> def var actuelle\n"
+            "14 --> valeur initiale 0\n9 --> def equation latch\n"
+            "8 --> equation de latch\n7,2 --> ajout equation gen liste\n"
+            "6 --> q\n5 --> creation liste ident\n6 --> d\n"
+            "5,2 --> ajout ident liste\n6 --> x\n5,2 --> ajout ident liste\n"
+            "11 --> def declaration bool\n"
+            "18 --> operateur ``0 logique''\n17 -->  liste de var a 1 element\n"
+            "18,3 --> indiferent detecte :\n17,2 -->  add var liste\n"
+            "18,2 --> operateur ``1 logique''\n17,2 -->  add var liste\n"
+            "16 --> produit\n15 --> premier produit\n10 --> def equation bool\n"
+            "8 --> equation boolenne\n7,2 --> ajout equation gen liste\n"
+            "6 --> d\n5 --> creation liste ident\n11 --> def declaration bool\n"
+            "10,2 --> def equation bool restreinte\n8 --> equation boolenne\n"
+            "7,2 --> ajout equation gen liste\n1 --> definition finale\n");
+}
+
+TEST(Grammar, EchoedCharactersFallWhereTheLookAheadIsRead)
+{
+  const blif_reading reading =
+      read_blif_text(".model m\n.inputs .a\n.outputs f\n.names a f\n1 1\n.end\n");
+  EXPECT_EQ(reading.status, 0);
+  const std::string start =
+      "6 --> m\n19 --> nom circuit\n2 --> definition nom declaration\n"
+      ".6 --> a\n5 --> creation liste ident\n";
+  EXPECT_EQ(reading.log.substr(0, start.size()), start);
+}
+
+TEST(Grammar, WritesNoTraceWithoutDebug)
+{
+  const std::string path = write_blif_file(six_line_file);
+  class_blif_parser reader;
+  std::ifstream input(path);
+  std::ostringstream log;
+  reader.lexer = new blifFlexLexer(input, log);
+  ::testing::internal::CaptureStderr();
+  reader.preparse(path);
+  reader.lexer->yyrestart(input);
+  EXPECT_EQ(reader.parse(log, 0), 0);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(log.str(), "");
+}
+
+TEST(Grammar, StoresTheInitialValueOfEachLatch)
+{
+  const blif_reading reading =
+      read_blif_text(".model m\n.inputs d e\n.latch d q 1\n.latch e r 0\n.end\n");
+  ASSERT_EQ(reading.status, 0);
+  b_automaton* automaton = reading.reader->automaton;
+  EXPECT_EQ(automaton->valeur_initiale_state_var(0), 1);
+  EXPECT_EQ(automaton->valeur_initiale_state_var(1), 0);
+}
+
+TEST(Grammar, AcceptsAFileWithoutInputsAndOutputs)
+{
+  const blif_reading reading = read_blif_text(".model m\n.names c\n1\n.end\n");
+  EXPECT_EQ(reading.status, 0);
+  EXPECT_EQ(reading.reader->automaton->input_count, 0);
+  EXPECT_EQ(reading.reader->automaton->output_count, 0);
+}
+
+TEST(Grammar, ATableWithoutRowsDefinesZero)
+{
+  const blif_reading reading =
+      read_blif_text(".model m\n.inputs a\n.outputs f\n.names a f\n.end\n");
+  ASSERT_EQ(reading.status, 0);
+  Bddexpressionwood* wood = reading.reader->automaton->wood_associee();
+  Bddexpression* f = wood->Exp_table()[1];
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(wood->manager->Bdd_is_zero_tautologic(f->bdd_exp));
+}
+
+struct syntax_error_case {
+  const char* situation;
+  const char* text;
+  const char* message;
+};
+
+class GrammarSyntaxError : public ::testing::TestWithParam<syntax_error_case> {};
+
+TEST_P(GrammarSyntaxError, IsReportedWithTheExpectedTokens)
+{
+  const blif_reading reading = read_blif_text(GetParam().text);
+  EXPECT_EQ(reading.status, 1) << GetParam().situation;
+  const std::string errors = reading.errors;
+  const std::string message = std::string(GetParam().message) + "\n";
+  EXPECT_GE(errors.size(), message.size());
+  EXPECT_EQ(errors.substr(errors.size() - std::min(errors.size(), message.size())),
+            message)
+      << GetParam().situation;
+}
+
+const syntax_error_case syntax_error_cases[] = {
+    {"the file ends before .end", ".model m\n.inputs a\n.names a f\n1 1\n",
+     "syntax error, unexpected $end, expecting TOKEN_latch or TOKEN_names or "
+     "TOKEN_end"},
+    {"a line end where an equation must begin", ".model m\n.names a f\n1 1\n.\n.end\n",
+     "syntax error, unexpected TOKEN_NL, expecting TOKEN_latch or TOKEN_names "
+     "or TOKEN_end"},
+    {".inputs after .outputs", ".model m\n.outputs f\n.inputs a\n.end\n",
+     "syntax error, unexpected TOKEN_inputs, expecting TOKEN_latch or "
+     "TOKEN_names or TOKEN_end"},
+    {"a latch without initial value, then a table",
+     ".model m\n.latch d q\n.names d\n1\n.end\n",
+     "syntax error, unexpected TOKEN_names, expecting TOKEN_ZERO or TOKEN_ONE"},
+    {"an identifier before .model", "m\n.model m\n.end\n",
+     "syntax error, unexpected TOKEN_ident, expecting TOKEN_model"},
+    {"a second .model after .end", ".model m\n.end\n.model n\n.end\n",
+     "syntax error, unexpected TOKEN_model, expecting $end"},
+    {"latch type and control fields", ".model m\n.latch d q re clk 0\n.end\n",
+     "syntax error, unexpected TOKEN_ident, expecting TOKEN_ZERO or TOKEN_ONE"},
+    {"an initial value 2", ".model m\n.latch d q 2\n.end\n",
+     "syntax error, unexpected TOKEN_ident, expecting TOKEN_ZERO or TOKEN_ONE"},
+    {"another directive", ".model m\n.subckt x\n.end\n",
+     "syntax error, unexpected TOKEN_ident, expecting TOKEN_latch or "
+     "TOKEN_names or TOKEN_end"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, GrammarSyntaxError,
+                         ::testing::ValuesIn(syntax_error_cases));
+
+TEST(Grammar, KeepsThePreviousAutomatonAfterASyntaxError)
+{
+  const blif_reading first = read_blif_text(six_line_file);
+  b_automaton* built = first.reader->automaton;
+  const std::string path = write_blif_file(".model m\n.inputs a\n");
+  std::ifstream input(path);
+  std::ostringstream log;
+  first.reader->lexer->yyrestart(input);
+  ::testing::internal::CaptureStderr();
+  first.reader->preparse(path);
+  EXPECT_EQ(first.reader->parse(log, 1), 1);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(first.reader->automaton, built);
+}
+
+TEST(GrammarDeathTest, StopsBeforeAnyTokenWithoutAPreparse)
+{
+  const std::string path = write_blif_file(".model m\n.inputs b\n.outputs b\n.end\n");
+  class_blif_parser reader;
+  std::ifstream input(path);
+  std::ostringstream log;
+  reader.lexer = new blifFlexLexer(input, log);
+  ::testing::internal::CaptureStderr();
+  reader.preparse(path);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EXIT(reader.parse(log, 1), ::testing::ExitedWithCode(1),
+              "^preparsing of blif file failed ! aborting ...\n$");
+}
+
+}  // namespace
