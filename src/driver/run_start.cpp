@@ -4,6 +4,7 @@
 #include "equivalence_run.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 std::string input_open_failure_text(const std::string& blif_name)
@@ -24,6 +25,17 @@ void end_run(std::ofstream& log, int exit_code)
     std::exit(exit_code);
 }
 
+namespace {
+
+// A folder opens as a stream on Linux but reads as nothing: it is no input.
+bool readable_input(const std::ifstream& input, const std::string& name)
+{
+    std::error_code ignored;
+    return input.good() && !std::filesystem::is_directory(name, ignored);
+}
+
+}  // namespace
+
 void start_equivalence_run(const run_file_names& names)
 {
     std::cout << "parsing of " << names.first_blif << " and " << names.second_blif << std::endl;
@@ -33,9 +45,9 @@ void start_equivalence_run(const run_file_names& names)
     std::ofstream log(names.log);
 
     std::string failure;
-    if (!first_input.good())
+    if (!readable_input(first_input, names.first_blif))
         failure = input_open_failure_text(names.first_blif);
-    else if (!second_input.good())
+    else if (!readable_input(second_input, names.second_blif))
         failure = input_open_failure_text(names.second_blif);
     else if (!log.good())
         failure = log_open_failure_text(names.log);
