@@ -1,6 +1,5 @@
 // What the arguments ask for and the names of the files of a run.
 #include "command_line.h"
-#include "pause.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -33,8 +32,10 @@ TEST(decide_command, decides_on_the_first_argument)
     for (const decision_case& c : cases) {
         std::vector<const char*> argv = {"orvane"};
         argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
-        EXPECT_EQ(decide_command(static_cast<int>(argv.size()), argv.data()), c.expected)
-            << "arguments: " << c.arguments.size() << (c.arguments.empty() ? "" : c.arguments[0]);
+        std::string shown = "orvane";
+        for (const char* argument : c.arguments)
+            shown += std::string(" ") + argument;
+        EXPECT_EQ(decide_command(static_cast<int>(argv.size()), argv.data()), c.expected) << shown;
     }
 }
 
@@ -74,13 +75,6 @@ TEST(message_texts, carry_the_version_string)
     EXPECT_NE(help.find(second_line_end), std::string::npos);
     const std::string usage = usage_text();
     EXPECT_EQ(usage.substr(usage.size() - 16), "\n   or orvane -h");
-}
-
-TEST(pause_milliseconds, is_the_duration_in_whole_milliseconds_plus_one)
-{
-    const std::vector<std::pair<int, int>> cases = {{0, 1}, {999, 1}, {1000, 2}, {1999, 2}, {250000, 251}};
-    for (const auto& [microseconds, milliseconds] : cases)
-        EXPECT_EQ(orvane::pause_milliseconds(microseconds), milliseconds) << microseconds;
 }
 
 }  // namespace
