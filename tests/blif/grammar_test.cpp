@@ -212,4 +212,40 @@ TEST(GrammarDeathTest, StopsBeforeAnyTokenWithoutAPreparse)
               "^preparsing of blif file failed ! aborting ...\n$");
 }
 
+// A .latch line whose output is not the register the pre-parse gave its
+// line: the value goes nowhere, and the line is reported.
+TEST(Grammar, DropsTheInitialValueOfALatchOutputThatIsNoRegister)
+{
+  const blif_reading reading = read_blif_text(".model m\n.inputs d\n.latch d q 1\n.end\n");
+  class_blif_parser* reader = reading.reader;
+  reader->latch_lines_read = 0;
+  reader->initial_values[0] = 0;
+  ::testing::internal::CaptureStderr();
+  reader->store_initial_value("x", "1");
+  reader->store_initial_value("q", "1");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "latch output x is not a register: its initial value is dropped\n"
+            "latch output q is not a register: its initial value is dropped\n");
+  EXPECT_EQ(reader->initial_values[0], 0);
+}
+
+TEST(GrammarDeathTest, EndsOnACoverThatIsNotBlif)
+{
+  for (const char* cover : {"1 1\n0 0\n", "1 1 1\n"}) {
+    const std::string path =
+        write_blif_file(std::string(".model m\n.inputs a\n.outputs f\n.names a f\n") + cover +
+                        ".end\n");
+    class_blif_parser reader;
+    std::ifstream input(path);
+    std::ostringstream log;
+    reader.lexer = new blifFlexLexer(input, log);
+    ::testing::internal::CaptureStderr();
+    reader.preparse(path);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EXIT(reader.parse(log, 1), ::testing::ExitedWithCode(1),
+                "^error in blif definition about f variable\n$")
+        << cover;
+  }
+}
+
 }  // namespace

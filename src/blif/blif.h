@@ -1,0 +1,37 @@
+// The BLIF reader: one BLIF file in, one symbolic automaton out.
+//
+// BLIF text -> words (pre-parse) -> declaration -> tokens (scanner) ->
+// equations and initial values (grammar, cover conversion) -> automaton.
+//
+//   class_blif_parser.h    the reader object: preparse(file) then parse(log,
+//                          debug); the grammar's actions; the reduction trace
+//   preparse_words.h       the words of a file as the pre-parse reads them
+//   register_layout.h      internal names and copy equations for a signal of
+//                          two kinds (a register that is an output, a latch
+//                          fed by an input, a register, an output or a signal
+//                          shared by two latches)
+//   blif_lexer.h           the scanner class blifFlexLexer (lex.blif.l)
+//   blif_tokens.h          the token codes; the grammar is parse_blif.y
+//   class_equation_blif.h  a .names table turned into an equation
+//
+// Names: a name is a word of bytes other than white space, '#' and '\' that
+// does not begin with '.' and is not made only of 0, 1 and -; the scanner
+// and the pre-parse cut words alike, so both passes see the same signals.
+// Line ends count only inside .names tables; a backslash before a line end
+// joins lines anywhere; '#' starts a comment to the line end.
+//
+// Messages and exit codes: syntax errors go to standard error and parse
+// returns 1; a failed pre-parse ("preparsing of blif file failed ! aborting
+// ...") and a malformed cover ("error in blif definition about <name>
+// variable") end the process with exit code 1; the scanner's internal
+// failures end it with exit code 2. The log receives the trace of every
+// reduction and the characters the scanner echoes, in the order they arise.
+#ifndef ORVANE_BLIF_BLIF_H
+#define ORVANE_BLIF_BLIF_H
+
+#include "blif_lexer.h"
+#include "blif_tokens.h"
+#include "class_blif_parser.h"
+#include "class_equation_blif.h"
+
+#endif
