@@ -14,7 +14,6 @@ namespace {
 
 using forest_checks::is_set;
 
-
 bool has_manager(const Bddexpressionwood* wood) {
   return wood != nullptr && wood->manager != nullptr;
 }
@@ -24,8 +23,8 @@ std::string name_of_variable(Bddexpressionwood* wood, const bdd& var) {
   return wood->manager->Name_var_by_bdd(var);
 }
 
-// A function of `from` in the manager `to`; within one manager the function
-// itself (the transfer would rebuild the very same nodes).
+// f carried into the manager `to`; f itself when it is already there (the
+// transfer would rebuild the very same nodes) or empty.
 bdd carried(vorbel_manager* to, const bdd& f) {
   if (!is_set(f) || f.manager_ref() == to) return f;
   return Bdd_isomorphe(to, f.manager_ref(), f);
@@ -34,9 +33,9 @@ bdd carried(vorbel_manager* to, const bdd& f) {
 }  // namespace
 
 Bddexpression::Bddexpression(const std::string& name, Bddexpressionwood* wood,
-                             const bdd& bdd_var, const bdd& bdd_exp, long early,
+                             const bdd& var, const bdd& exp, long early,
                              long late)
-    : Bddexpression(name, wood, bdd_var, bdd_exp, early, late, 0) {}
+    : Bddexpression(name, wood, var, exp, early, late, 0) {}
 
 Bddexpression::Bddexpression(const std::string& name, Bddexpressionwood* wood,
                              const bdd& var, const bdd& exp, long early,
