@@ -1,0 +1,63 @@
+// The scanner and the pre-parse cut any text into the same words: every
+// name the grammar reads is a name the pre-parse declared. Checked on
+// random texts made of the pieces that decide where words begin and end.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "blif_lexer.h"
+#include "blif_tokens.h"
+#include "preparse_words.h"
+
+namespace {
+
+// The scanner's words: keywords and names as they are, one item per cover
+// character.
+std::vector<std::string> scanner_words(const std::string& text)
+{
+  std::istringstream input(text);
+  std::ostringstream log;
+  blifFlexLexer lexer(input, log);
+  std::vector<std::string> words;
+  for (int token = lexer.yylex(); token != 0; token = lexer.yylex())
+    if (token != TOKEN_NL) words.push_back(lexer.YYText());
+  return words;
+}
+
+// The pre-parse's words, cover words cut into their characters.
+std::vector<std::string> preparse_words(const std::string& text)
+{
+  std::istringstream input(text);
+  preparse_word_reader reader(input);
+  std::vector<std::string> words;
+  std::string word;
+  while (reader.read(word)) {
+    if (word.find_first_not_of("01-") == std::string::npos) {
+      for (char c : word) words.push_back(std::string(1, c));
+    } else {
+      words.push_back(word);
+    }
+  }
+  return words;
+}
+
+TEST(SameWords, ScannerAndPreparseAgreeOnRandomTexts)
+{
+  const std::vector<std::string> pieces{
+      "a", "b7", "0", "1", "-", ".", "..", " ", "\t", "\n", "\r\n", "\r", "#",
+      "\\", "\\\n", "[", "]", "(", "\xc3\xa9", "\f", ".model", ".inputs",
+      ".outputs", ".latch", ".names", ".end", ".MODEL", ".subckt", "_", "@"};
+  std::mt19937 random(20261213);
+  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(0, 24);
+  for (int sample = 0; sample < 3000; ++sample) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text += pieces[piece(random)];
+    ASSERT_EQ(scanner_words(text), preparse_words(text)) << "text: " << text;
+  }
+}
+
+}  // namespace
