@@ -5,6 +5,8 @@
 //
 //   class_blif_parser.h    the reader object: preparse(file) then parse(log,
 //                          debug); the grammar's actions; the reduction trace
+//   preparse_pass.h        the pre-parse's states: words sorted into inputs,
+//                          outputs, latch inputs and outputs, locals
 //   preparse_words.h       the words of a file as the pre-parse reads them
 //   register_layout.h      internal names and copy equations for a signal of
 //                          two kinds (a register that is an output, a latch

@@ -1,0 +1,121 @@
+// The pre-parse pass: states and actions over the words of a file.
+#include "preparse_pass.h"
+
+#include <initializer_list>
+#include <iostream>
+
+#include "preparse_words.h"
+
+namespace {
+
+enum class preparse_state {
+  before_model,
+  model_header,
+  inputs,
+  outputs,
+  tables,
+  latch,
+  after_end
+};
+
+bool is_cover_word(const std::string& word)
+{
+  return !word.empty() && word.find_first_not_of("01-") == std::string::npos;
+}
+
+class preparse_pass {
+public:
+  explicit preparse_pass(std::istream& input) : words_(input) {}
+
+  collected_signals run()
+  {
+    std::string word;
+    while (!words_.at_end()) {
+      words_.read(word);
+      act_on(word);
+    }
+    return signals_;
+  }
+
+private:
+  void act_on(std::string& word)
+  {
+    switch (state_) {
+    case preparse_state::before_model:
+      if (word == ".model") state_ = preparse_state::model_header;
+      break;
+    case preparse_state::model_header:
+      // Anything but a directive is the model's name.
+      leave_on_directive(word, {".inputs", ".outputs", ".names", ".latch", ".end"});
+      break;
+    case preparse_state::inputs:
+      if (!leave_on_directive(word, {".outputs", ".names", ".latch", ".end"}))
+        signals_.inputs.insert(word);
+      break;
+    case preparse_state::outputs:
+      if (!leave_on_directive(word, {".names", ".latch", ".end"}))
+        signals_.outputs.insert(word);
+      break;
+    case preparse_state::tables:
+      if (leave_on_directive(word, {".end", ".latch", ".names"})) break;
+      if (is_cover_word(word)) break;
+      if (signals_.inputs.count(word) != 0 || signals_.outputs.count(word) != 0 ||
+          signals_.latch_outputs.count(word) != 0)
+        break;
+      signals_.locals.insert(word);
+      break;
+    case preparse_state::latch:
+      if (leave_on_directive(word, {".end", ".names"})) break;
+      read_latch_line(word);
+      state_ = preparse_state::tables;
+      break;
+    case preparse_state::after_end:
+      std::cerr << "preparsing file ..." << std::endl;
+      break;
+    }
+  }
+
+  // The latch input is `word`; the latch output and the initial value are
+  // the next two words, read whatever they are (the value is dropped).
+  void read_latch_line(std::string& word)
+  {
+    signals_.latch_inputs.insert(word);
+    signals_.latch_input_list.push_back(word);
+    words_.read(word);
+    signals_.latch_outputs.insert(word);
+    signals_.latch_output_list.push_back(word);
+    words_.read(word);
+  }
+
+  // Moves to the state of `word` when it is one of `directives`.
+  bool leave_on_directive(const std::string& word,
+                          std::initializer_list<const char*> directives)
+  {
+    for (const char* directive : directives) {
+      if (word != directive) continue;
+      state_ = next_state(word);
+      return true;
+    }
+    return false;
+  }
+
+  static preparse_state next_state(const std::string& directive)
+  {
+    if (directive == ".inputs") return preparse_state::inputs;
+    if (directive == ".outputs") return preparse_state::outputs;
+    if (directive == ".names") return preparse_state::tables;
+    if (directive == ".latch") return preparse_state::latch;
+    return preparse_state::after_end;
+  }
+
+  preparse_word_reader words_;
+  preparse_state state_ = preparse_state::before_model;
+  collected_signals signals_;
+};
+
+}  // namespace
+
+collected_signals collect_signals(std::istream& input)
+{
+  return preparse_pass(input).run();
+}

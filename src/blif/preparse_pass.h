@@ -1,0 +1,30 @@
+// The pre-parse pass proper: the words of a BLIF file, read through a small
+// state machine, sorted into the sets and lists of its signals. Directives
+// are compared exactly; a directive not expected in the current state is a
+// name. Words after .end are not read as signals: each writes "preparsing
+// file ..." on standard error.
+#ifndef ORVANE_BLIF_PREPARSE_PASS_H
+#define ORVANE_BLIF_PREPARSE_PASS_H
+
+#include <istream>
+#include <list>
+#include <set>
+#include <string>
+
+// The signals of one file, as the pass collects them. Sets are ordered by
+// unsigned bytes.
+struct collected_signals {
+  std::set<std::string> inputs;
+  std::set<std::string> outputs;
+  std::set<std::string> latch_inputs;
+  std::set<std::string> latch_outputs;
+  std::set<std::string> locals;
+  std::list<std::string> latch_input_list;   // file order, one per .latch line
+  std::list<std::string> latch_output_list;
+};
+
+// Reads `input` to its end. Locals still hold the names that turn out to be
+// latch inputs or outputs.
+collected_signals collect_signals(std::istream& input);
+
+#endif
