@@ -12,6 +12,9 @@
 //                            transfer into another manager, ordering and
 //                            next-state evaluation
 //   b_automaton_connector.h  a wire of a composition
+//   equivalence_observer.h   the observer of two automata's outputs and the
+//                            product of both with it
+//   name_clashes.h           names a product gives to more than one signal
 //
 // Diagnostics go to standard error; a declaration with unequal register and
 // next-state tables ends the process with exit code 1.
@@ -21,5 +24,7 @@
 #include "b_autom_dec.h"
 #include "b_automaton.h"
 #include "b_automaton_connector.h"
+#include "equivalence_observer.h"
+#include "name_clashes.h"
 
 #endif

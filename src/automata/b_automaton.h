@@ -14,8 +14,8 @@
 //   b_automaton_from_declaration.cpp  the constructor from a declaration, the
 //                                 marking of kept equations, the initial state
 //   bdd_isomorphe.cpp             carrying a function into another manager
-//   composition (own files)       the constructor from parts and connectors
-//   evaluation (own files)        sort() and evaluation_etats_suivants()
+//   composition.cpp               the constructor from parts and connectors
+//   evaluation.cpp                sort() and evaluation_etats_suivants()
 #ifndef ORVANE_AUTOMATA_B_AUTOMATON_H
 #define ORVANE_AUTOMATA_B_AUTOMATON_H
 
