@@ -5,13 +5,13 @@
 // normalises a complemented then edge into the caller's link and looks the
 // request up in the unique table, so that one function has one node. The
 // table is keyed exactly by (variable, then id, else id, else link); the
-// printed 64-bit signature is kept beside it for display only. Marks and
-// visit numbers serve the diagnostic dumps.
+// printed 64-bit signature is kept beside it for display only (the table
+// itself is in unique_hash.cpp). Marks and visit numbers serve the
+// diagnostic dumps.
 #include "vorbel.h"
 
 #include <cstdlib>
 #include <iostream>
-#include <tuple>
 
 // --- handles
 
@@ -90,11 +90,6 @@ int64_t bdd_node_signature(long index, int else_link, const bdd_node* then_node,
   if (else_node != nullptr) key |= static_cast<uint64_t>(else_node->id) << 1;
   if (else_link == 1) key |= 1;
   return static_cast<int64_t>(key);
-}
-
-bool bdd_unique_key::operator<(const bdd_unique_key& other) const {
-  return std::tie(index, then_id, else_id, else_link) <
-         std::tie(other.index, other.then_id, other.else_id, other.else_link);
 }
 
 namespace {
@@ -179,9 +174,9 @@ bdd_node* vorbel_manager::Find_or_create_bdd_node(long index, int then_link,
   }
 
   const int32_t var_id = id_of_index[index];
-  auto found = unique_table.find(
+  bdd_node* found = unique_table.find(
       unique_key(var_id, relative_else_link, then_node, else_node));
-  if (found != unique_table.end()) return found->second;
+  if (found != nullptr) return found;
 
   bdd_node* node = new bdd_node(this, next_node_id, var_id, 0,
                                 relative_else_link, then_node, else_node);
@@ -192,8 +187,9 @@ bdd_node* vorbel_manager::Find_or_create_bdd_node(long index, int then_link,
 }
 
 void vorbel_manager::Map_integrate(bdd_node* node) {
-  unique_table[unique_key(node->var_id, node->else_link, node->then_node,
-                          node->else_node)] = node;
+  unique_table.assign(unique_key(node->var_id, node->else_link,
+                                 node->then_node, node->else_node),
+                      node);
 }
 
 // --- marks and numbering

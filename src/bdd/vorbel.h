@@ -16,7 +16,8 @@
 // interfaces keep them apart.
 //
 // The engine is split by concern:
-//   unique_table.cpp   handles, nodes, the unique table, marks and numbering
+//   unique_table.cpp   handles, nodes, node requests, marks and numbering
+//   unique_hash.cpp    the hash table behind the unique table
 //   variables.cpp      variable creation and lookup by name, id and index
 //   operators.cpp      and/or recursions and the derived connectives
 //   queries.cpp        supports, cubes, satisfying paths, literal arrays
@@ -39,6 +40,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+
+#include "unique_hash.h"
 
 class vorbel_manager;
 class bdd_node;
@@ -98,16 +101,6 @@ public:
 // plain else link. An index of -1 or -3 is returned as is.
 int64_t bdd_node_signature(long index, int else_link, const bdd_node* then_node,
                            const bdd_node* else_node);
-
-// Exact key of the unique table: two distinct nodes never share one, however
-// many nodes a manager holds (the printed signature packs ids into 20 bits).
-struct bdd_unique_key {
-  int32_t index;
-  int32_t then_id;
-  int32_t else_id;
-  int32_t else_link;
-  bool operator<(const bdd_unique_key& other) const;
-};
 
 class vorbel_manager {
 public:
@@ -234,7 +227,7 @@ public:
   bdd_node** var_node_by_id;
   int32_t* index_of_id;
   int32_t* id_of_index;
-  std::map<bdd_unique_key, bdd_node*> unique_table;
+  bdd_unique_table unique_table;
   std::map<std::string, int32_t> name_table;
   bdd_node* one_node;
 };
