@@ -25,35 +25,49 @@ int vorbel_manager::Bdd_depends_on(const bdd& f, const bdd& g) {
   return Bdd_node_depends_on(f.node(), g.node());
 }
 
-std::set<long> vorbel_manager::set_of_id_depend_on(const bdd& f) {
-  std::set<long> ids;
-  if (f.manager_ref() != this || f.node() == nullptr) {
+namespace {
+
+// The support of a handle of this manager; for any other handle the warning
+// of set_of_id_depend_on and the empty support.
+const bdd_support* support_of(const vorbel_manager* m, const bdd& f) {
+  if (f.manager_ref() != m || f.node() == nullptr) {
     std::cerr << "Warning: call  vorbel_manager::set_of_index_depend_on() with "
                  "a bad manager"
               << std::endl;
-    return ids;
+    return nullptr;
   }
-  ids.insert(f.node()->support.begin(), f.node()->support.end());
+  return &f.node()->support;
+}
+
+}  // namespace
+
+std::set<long> vorbel_manager::set_of_id_depend_on(const bdd& f) {
+  std::set<long> ids;
+  const bdd_support* support = support_of(this, f);
+  if (support != nullptr) ids.insert(support->begin(), support->end());
   return ids;
 }
 
 std::set<long> vorbel_manager::set_of_index_depend_on(const bdd& f) {
   std::set<long> indexes;
-  for (long id : set_of_id_depend_on(f)) indexes.insert(index_of_id[id]);
+  const bdd_support* support = support_of(this, f);
+  if (support == nullptr) return indexes;
+  for (int32_t id : *support) indexes.insert(index_of_id[id]);
   return indexes;
 }
 
 void vorbel_manager::Present_variables(const bdd& f, int* presence) {
   for (int32_t i = 0; i < var_count; ++i) presence[i] = 0;
-  for (long id : set_of_id_depend_on(f)) presence[index_of_id[id]] = 1;
+  const bdd_support* support = support_of(this, f);
+  if (support == nullptr) return;
+  for (int32_t id : *support) presence[index_of_id[id]] = 1;
 }
 
 int vorbel_manager::exists_common_variables(const bdd& f, const bdd& g) {
-  std::set<long> f_ids = set_of_id_depend_on(f);
-  std::set<long> g_ids = set_of_id_depend_on(g);
-  for (long id : f_ids)
-    if (g_ids.count(id) != 0) return 1;
-  return 0;
+  const bdd_support* f_support = support_of(this, f);
+  const bdd_support* g_support = support_of(this, g);
+  if (f_support == nullptr || g_support == nullptr) return 0;
+  return f_support->intersects(*g_support) ? 1 : 0;
 }
 
 int vorbel_manager::Bdd_is_cube(const bdd& f) {

@@ -18,6 +18,7 @@
 // The engine is split by concern:
 //   unique_table.cpp   handles, nodes, node requests, marks and numbering
 //   unique_hash.cpp    the hash table behind the unique table
+//   support_sets.cpp   interned support arrays shared between nodes
 //   variables.cpp      variable creation and lookup by name, id and index
 //   operators.cpp      and/or recursions and the derived connectives
 //   queries.cpp        supports, cubes, satisfying paths, literal arrays
@@ -41,6 +42,7 @@
 #include <set>
 #include <string>
 
+#include "support_sets.h"
 #include "unique_hash.h"
 
 class vorbel_manager;
@@ -86,7 +88,7 @@ public:
   vorbel_manager* manager;
   int64_t signature;             // printed key; -1 for one_node
   int32_t var_id;                // -1 for one_node
-  std::set<int32_t> support;     // ids of the variables the function reads
+  bdd_support support;           // ids of the variables the function reads
   int32_t number;                // visit number of Bdd_incremental_id
   int32_t id;                    // serial number: one_node 1, then 2, 3, ...
   int mark;                      // traversal flag
