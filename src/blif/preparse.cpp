@@ -1,6 +1,7 @@
 // class_blif_parser::preparse: the signals of a file collected by the pass,
 // checked for names of two exclusive kinds, then laid out in a new
 // declaration in which the grammar finds every name it reads.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <list>
@@ -61,7 +62,8 @@ bool kinds_clash(const collected_signals& signals)
 int class_blif_parser::preparse(const std::string& file_name)
 {
   std::ifstream input(file_name);
-  if (!input.is_open()) {
+  // A folder opens as a stream on Linux, but holds no text.
+  if (!input.is_open() || std::filesystem::is_directory(file_name)) {
     preparse_ok = 0;
     return preparse_ok;
   }

@@ -142,9 +142,12 @@ TEST(Preparse, FailsOnAFileItCannotOpenAndKeepsItsDeclaration)
   preparse_result result = preparse_text(".model m\n.inputs a\n.end\n");
   b_autom_dec* previous = result.reader->declaration;
   ASSERT_EQ(result.ok, 1);
-  EXPECT_EQ(result.reader->preparse(::testing::TempDir() + "no/such/file.blif"), 0);
-  EXPECT_EQ(result.reader->preparse_ok, 0);
-  EXPECT_EQ(result.reader->declaration, previous);
+  for (const std::string& path : {::testing::TempDir() + "no/such/file.blif",
+                                   ::testing::TempDir()}) {
+    EXPECT_EQ(result.reader->preparse(path), 0) << path;
+    EXPECT_EQ(result.reader->preparse_ok, 0);
+    EXPECT_EQ(result.reader->declaration, previous);
+  }
 }
 
 struct after_end_case {
