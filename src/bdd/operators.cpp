@@ -5,12 +5,16 @@
 // in a fixed order, since that order decides which node ids are spent.
 // Each primitive keeps its recursion in one function: terminal cases, then
 // the split on the top variable (then side before else side), the merge of
-// equal halves and the node request. A cache of earlier results would sit at
-// the entry of that function without changing any result.
+// equal halves and the node request. Past the terminal cases, each looks its
+// operands up in the operation cache (both are symmetric, so the operands
+// are ordered first). A hit returns the canonical node an earlier call
+// built, so results, link types and even node ids are those of a run
+// without the cache: a repeated subproblem only finds nodes that exist.
 #include "vorbel.h"
 
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -50,11 +54,24 @@ long node_index(const vorbel_manager& manager, const bdd_node* node) {
   std::exit(1);
 }
 
-// The non-terminal steps shared by conjunction and disjunction: split on the
-// top variable, merge equal halves, request the node, check the result.
-bdd_node* expand(vorbel_manager& manager, NodeOperator op,
+// The non-terminal steps shared by conjunction and disjunction: the cache,
+// the split on the top variable, the merge of equal halves, the node
+// request and the check of the result.
+bdd_node* expand(vorbel_manager& manager, NodeOperator op, uint32_t code,
                  const char* operator_name, int a, bdd_node* x, int b,
                  bdd_node* y, int& out) {
+  uint64_t first = bdd_cache_operand(a, x);
+  uint64_t second = bdd_cache_operand(b, y);
+  if (second < first) std::swap(first, second);
+  {
+    int link;
+    bdd_node* node;
+    if (manager.cache.lookup(code, first, second, link, node)) {
+      out = link;
+      return node;
+    }
+  }
+
   const long ix = node_index(manager, x);
   const long iy = node_index(manager, y);
   long top;
@@ -95,6 +112,7 @@ bdd_node* expand(vorbel_manager& manager, NodeOperator op,
       report_inconsistent_result(manager, operator_name, result_index, a, x,
                                  ix, b, y, iy, out, result);
   }
+  if (result != nullptr) manager.cache.insert(code, first, second, out, result);
   return result;
 }
 
@@ -135,7 +153,8 @@ bdd_node* vorbel_manager::Bdd_and(int a, bdd_node* x, int b, bdd_node* y,
     out = -1;
     return one_node;
   }
-  return expand(*this, &vorbel_manager::Bdd_and, "Bdd_and", a, x, b, y, out);
+  return expand(*this, &vorbel_manager::Bdd_and,
+                bdd_operation_cache::op_and, "Bdd_and", a, x, b, y, out);
 }
 
 bdd_node* vorbel_manager::Bdd_or(int a, bdd_node* x, int b, bdd_node* y,
@@ -169,7 +188,8 @@ bdd_node* vorbel_manager::Bdd_or(int a, bdd_node* x, int b, bdd_node* y,
     out = 1;
     return one_node;
   }
-  return expand(*this, &vorbel_manager::Bdd_or, "Bdd_or", a, x, b, y, out);
+  return expand(*this, &vorbel_manager::Bdd_or,
+                bdd_operation_cache::op_or, "Bdd_or", a, x, b, y, out);
 }
 
 // --- handle operations
@@ -251,13 +271,38 @@ bdd vorbel_manager::Bdd_compose(const bdd& f, const bdd& v, const bdd& g) {
   return Bdd_compose_loc(f, v, g);
 }
 
+// Substitution results are cached under a code of their own per substituted
+// variable, and only when every handle belongs to this manager: the queries
+// on a foreign handle write a message at each step, which a cache hit would
+// skip.
 bdd vorbel_manager::Bdd_compose_loc(const bdd& f, const bdd& v, const bdd& g) {
   if (f.node() == nullptr || is_terminal(f.node())) return f;
+  const bool cached = f.manager_ref() == this && v.manager_ref() == this &&
+                      g.manager_ref() == this && v.node() != nullptr &&
+                      g.node() != nullptr;
+  uint32_t code = 0;
+  uint64_t first = 0;
+  uint64_t second = 0;
+  if (cached) {
+    code = bdd_operation_cache::op_compose +
+           (static_cast<uint32_t>(Bdd_if_index(v) + 3)
+            << bdd_operation_cache::kCodeBits);
+    first = bdd_cache_operand(f.link_type(), f.node());
+    second = bdd_cache_operand(g.link_type(), g.node());
+    int link;
+    bdd_node* node;
+    if (cache.lookup(code, first, second, link, node))
+      return bdd(this, link, node);
+  }
   const bdd then_part = Bdd_compose_loc(Bdd_then(f), v, g);
   const bdd else_part = Bdd_compose_loc(Bdd_else(f), v, g);
   const int top_index = Bdd_if_index(f);
-  if (top_index == Bdd_if_index(v)) return Bdd_ite(g, then_part, else_part);
-  return Bdd_ite(1, top_index, then_part, else_part);
+  bdd result = top_index == Bdd_if_index(v)
+                   ? Bdd_ite(g, then_part, else_part)
+                   : Bdd_ite(1, top_index, then_part, else_part);
+  if (cached && result.node() != nullptr)
+    cache.insert(code, first, second, result.link_type(), result.node());
+  return result;
 }
 
 // --- constant tests

@@ -17,6 +17,52 @@ namespace {
   std::exit(1);
 }
 
+// The restriction recursion: a fixed variable follows one edge, a free one
+// rebuilds the node from both restricted children. Results at free
+// variables are cached under `code` and `key`, which name the literal array
+// for as long as it is in use: the cube it was read from, or the number of
+// the call that passed it.
+bdd_node* restrict_by_literals(vorbel_manager& m, int a, bdd_node* x,
+                               const int* literals, uint32_t code,
+                               uint64_t key, int& out) {
+  if (x == nullptr) null_function_in_cube_reduce();
+  out = a;
+  if (x == m.one_node) return x;
+  int32_t index = m.index_of_id[x->var_id];
+  if (literals[index] == 1)
+    return restrict_by_literals(m, a, x->then_node, literals, code, key, out);
+  if (literals[index] != 2)
+    return restrict_by_literals(m, a * x->else_link, x->else_node, literals,
+                                code, key, out);
+
+  const uint64_t operand = bdd_cache_operand(a, x);
+  {
+    int link;
+    bdd_node* node;
+    if (m.cache.lookup(code, operand, key, link, node)) {
+      out = link;
+      return node;
+    }
+  }
+  int then_link = 1;
+  bdd_node* then_result =
+      restrict_by_literals(m, a, x->then_node, literals, code, key, then_link);
+  int else_link = 1;
+  bdd_node* else_result = restrict_by_literals(
+      m, a * x->else_link, x->else_node, literals, code, key, else_link);
+  bdd_node* result;
+  if (then_result == else_result && then_link == else_link) {
+    out = then_link;
+    result = then_result;
+  } else {
+    out = 1;
+    result = m.Find_or_create_bdd_node(index, then_link, else_link,
+                                       then_result, else_result, out);
+  }
+  if (result != nullptr) m.cache.insert(code, operand, key, out, result);
+  return result;
+}
+
 }  // namespace
 
 bdd vorbel_manager::Bdd_exist(const bdd& f, const bdd& v) {
@@ -36,33 +82,15 @@ bdd vorbel_manager::Bdd_cube_reduce(const bdd& f, const bdd& cube) {
   return bdd(this, link, node);
 }
 
-// The restriction recursion: a fixed variable follows one edge, a free one
-// rebuilds the node from both restricted children.
 bdd_node* vorbel_manager::Bdd_cube_reduce(int a, bdd_node* x,
                                           const int* literals, int& out) {
-  if (x == nullptr) null_function_in_cube_reduce();
-  out = a;
-  if (x == one_node) return x;
-  int32_t index = index_of_id[x->var_id];
-  if (literals[index] == 1)
-    return Bdd_cube_reduce(a, x->then_node, literals, out);
-  if (literals[index] != 2)
-    return Bdd_cube_reduce(a * x->else_link, x->else_node, literals, out);
-
-  int then_link = 1;
-  bdd_node* then_result = Bdd_cube_reduce(a, x->then_node, literals, then_link);
-  int else_link = 1;
-  bdd_node* else_result =
-      Bdd_cube_reduce(a * x->else_link, x->else_node, literals, else_link);
-  if (then_result == else_result && then_link == else_link) {
-    out = then_link;
-    return then_result;
-  }
-  out = 1;
-  return Find_or_create_bdd_node(index, then_link, else_link, then_result,
-                                 else_result, out);
+  return restrict_by_literals(*this, a, x, literals,
+                              bdd_operation_cache::op_restrict_by_array,
+                              ++restriction_calls, out);
 }
 
+// A function that reads none of the cube's variables is its own
+// restriction: the recursion would rebuild every node as it is.
 bdd_node* vorbel_manager::Bdd_cube_reduce(int a, bdd_node* x, int b,
                                           bdd_node* cube, int& out) {
   if (x == nullptr) null_function_in_cube_reduce();
@@ -74,9 +102,12 @@ bdd_node* vorbel_manager::Bdd_cube_reduce(int a, bdd_node* x, int b,
     std::exit(1);
   }
   if (cube == one_node) return x;
-  std::vector<int> literals(var_count);
-  Bdd_node_to_literals(b, cube, literals.data());
-  return Bdd_cube_reduce(a, x, literals.data(), out);
+  if (!x->support.intersects(cube->support)) return x;
+  cube_literals.resize(static_cast<size_t>(var_count));
+  Bdd_node_to_literals(b, cube, cube_literals.data());
+  return restrict_by_literals(*this, a, x, cube_literals.data(),
+                              bdd_operation_cache::op_restrict_by_cube,
+                              bdd_cache_operand(b, cube), out);
 }
 
 bdd vorbel_manager::Bdd_reduce(const bdd& f, const bdd& condition) {

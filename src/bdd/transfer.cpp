@@ -36,16 +36,30 @@ vorbel_manager::vorbel_manager(vorbel_manager* source)
   }
 }
 
-// No memoisation: a subgraph shared in the source is carried once per path
-// and the destination's unique table shares the copies again.
-bdd_node* Bdd_isomorphe(vorbel_manager* destination, vorbel_manager* source,
-                        bdd_node* node) {
-  if (destination == nullptr) return nullptr;
+namespace {
+
+// The node-by-node rebuild. A node of the source is carried once: the
+// destination's operation cache remembers its copy under the node and the
+// source's serial number, which no later manager reuses, so a subgraph
+// shared in the source, or carried by an earlier call, is not walked again.
+// The copies are the nodes a walk of every path would find in the
+// destination's unique table, requested in the same first-visit order.
+bdd_node* transfer(vorbel_manager* destination, vorbel_manager* source,
+                   bdd_node* node) {
   if (source == nullptr || node == source->one_node)
     return destination->one_node;
   if (node == nullptr) return nullptr;
-  bdd_node* then_node = Bdd_isomorphe(destination, source, node->then_node);
-  bdd_node* else_node = Bdd_isomorphe(destination, source, node->else_node);
+  const bool cached = node->manager == source;
+  const uint64_t first = reinterpret_cast<uintptr_t>(node);
+  if (cached) {
+    int link;
+    bdd_node* copy;
+    if (destination->cache.lookup(bdd_operation_cache::op_transfer, first,
+                                  source->serial, link, copy))
+      return copy;
+  }
+  bdd_node* then_node = transfer(destination, source, node->then_node);
+  bdd_node* else_node = transfer(destination, source, node->else_node);
   long index = node->manager->index_of_id[node->var_id];
   if (index >= destination->var_count) {
     std::cerr << "FATAL ERROR in Bdd_isomorphe(): variable index " << index
@@ -53,8 +67,20 @@ bdd_node* Bdd_isomorphe(vorbel_manager* destination, vorbel_manager* source,
     std::exit(1);
   }
   int link = 1;
-  return destination->Find_or_create_bdd_node(index, 1, node->else_link,
-                                              then_node, else_node, link);
+  bdd_node* copy = destination->Find_or_create_bdd_node(
+      index, 1, node->else_link, then_node, else_node, link);
+  if (cached && copy != nullptr)
+    destination->cache.insert(bdd_operation_cache::op_transfer, first,
+                              source->serial, 1, copy);
+  return copy;
+}
+
+}  // namespace
+
+bdd_node* Bdd_isomorphe(vorbel_manager* destination, vorbel_manager* source,
+                        bdd_node* node) {
+  if (destination == nullptr) return nullptr;
+  return transfer(destination, source, node);
 }
 
 bdd Bdd_isomorphe(vorbel_manager* destination, vorbel_manager* source,

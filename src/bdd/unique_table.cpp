@@ -106,6 +106,11 @@ bdd_unique_key unique_key(int32_t var_id, int else_link,
 
 // --- the manager
 
+uint64_t bdd_next_manager_serial() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 vorbel_manager::vorbel_manager()
     : var_count(0),
       var_capacity(16),
@@ -180,6 +185,7 @@ bdd_node* vorbel_manager::Find_or_create_bdd_node(long index, int then_link,
   bdd_node* node = new bdd_node(this, next_node_id, var_id, 0,
                                 relative_else_link, then_node, else_node);
   ++next_node_id;
+  cache.fit(static_cast<size_t>(next_node_id));
   ++then_node->ref_count;
   ++else_node->ref_count;
   return node;

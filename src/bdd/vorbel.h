@@ -18,6 +18,7 @@
 // The engine is split by concern:
 //   unique_table.cpp   handles, nodes, node requests, marks and numbering
 //   unique_hash.cpp    the hash table behind the unique table
+//   operation_cache.cpp the lossy cache of the recursive operators' results
 //   support_sets.cpp   interned support arrays shared between nodes
 //   variables.cpp      variable creation and lookup by name, id and index
 //   operators.cpp      and/or recursions and the derived connectives
@@ -41,7 +42,9 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "operation_cache.h"
 #include "support_sets.h"
 #include "unique_hash.h"
 
@@ -103,6 +106,9 @@ public:
 // plain else link. An index of -1 or -3 is returned as is.
 int64_t bdd_node_signature(long index, int else_link, const bdd_node* then_node,
                            const bdd_node* else_node);
+
+// A number that no other manager of the process has had.
+uint64_t bdd_next_manager_serial();
 
 class vorbel_manager {
 public:
@@ -232,6 +238,12 @@ public:
   bdd_unique_table unique_table;
   std::map<std::string, int32_t> name_table;
   bdd_node* one_node;
+
+  // --- speed only: none of these changes a result
+  bdd_operation_cache cache;
+  uint64_t serial = bdd_next_manager_serial();  // never reused
+  uint64_t restriction_calls = 0;  // numbers literal-array restrictions
+  std::vector<int> cube_literals;  // scratch array of cube restrictions
 };
 
 // Carries a function of `source` into `destination`, a copy of it: variables

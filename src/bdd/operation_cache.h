@@ -1,0 +1,94 @@
+// The operation cache of a vorbel_manager: a lossy, direct-mapped table of
+// results of the recursive operators, in the manner of the classic packages.
+//
+// An entry remembers one subproblem: an operation code and two 64-bit
+// operands (for a function, the node's address with the low bit set for a
+// complemented link; see bdd_cache_operand) and its result (link, node). A
+// new entry overwrites whatever shared its slot. Nodes are never freed while
+// their manager lives, so an entry can be wrong only if its operands could
+// name other things later: operands are nodes of the cache's own manager,
+// a serial number that no other manager ever reuses, or a per-call number.
+// The table is allocated on first use and doubles with the manager's node
+// count up to a fixed bound; doubling keeps the entries it can place.
+#ifndef ORVANE_BDD_OPERATION_CACHE_H
+#define ORVANE_BDD_OPERATION_CACHE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class bdd_node;
+
+// The cache operand of the function link * f(node).
+inline uint64_t bdd_cache_operand(int link, const bdd_node* node) {
+  return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node)) |
+         (link < 0 ? 1u : 0u);
+}
+
+class bdd_operation_cache {
+public:
+  // Operation codes; substitution adds the substituted variable's index
+  // shifted by kCodeBits, so that each variable has its own code.
+  enum operation : uint32_t {
+    op_and = 1,
+    op_or = 2,
+    op_restrict_by_cube = 3,
+    op_restrict_by_array = 4,
+    op_compose = 5,
+    op_transfer = 6,
+  };
+  static constexpr int kCodeBits = 3;
+
+  bdd_operation_cache() : mask_(0) {}
+
+  bool lookup(uint32_t code, uint64_t first, uint64_t second, int& link,
+              bdd_node*& node) const {
+    if (entries_.empty()) return false;
+    const entry& e = entries_[slot(code, first, second)];
+    if (e.node == nullptr || e.first != first || e.second != second ||
+        e.code != code)
+      return false;
+    link = e.link;
+    node = e.node;
+    return true;
+  }
+
+  void insert(uint32_t code, uint64_t first, uint64_t second, int link,
+              bdd_node* node) {
+    if (entries_.empty()) grow();
+    entries_[slot(code, first, second)] = entry{first, second, node, code, link};
+  }
+
+  // Called as the manager's node count passes `nodes`: grows the table to
+  // keep about one slot per node, within the bound.
+  void fit(size_t nodes) {
+    if (nodes > entries_.size() && entries_.size() < kMaxEntries) grow();
+  }
+
+  size_t capacity() const { return entries_.size(); }
+
+private:
+  struct entry {
+    uint64_t first;
+    uint64_t second;
+    bdd_node* node;
+    uint32_t code;
+    int32_t link;
+  };
+  static constexpr size_t kInitialEntries = size_t{1} << 10;
+  static constexpr size_t kMaxEntries = size_t{1} << 21;
+
+  size_t slot(uint32_t code, uint64_t first, uint64_t second) const {
+    uint64_t h = first * 0x9E3779B97F4A7C15ull;
+    h ^= second * 0xC2B2AE3D27D4EB4Full;
+    h ^= code * 0x165667B19E3779F9ull;
+    h ^= h >> 31;
+    return static_cast<size_t>(h) & mask_;
+  }
+  void grow();
+
+  std::vector<entry> entries_;
+  size_t mask_;
+};
+
+#endif
