@@ -62,9 +62,9 @@ void store(std::vector<bdd>& cases, int position, const bdd& value)
 
 std::list<long> b_automaton::sort()
 {
-    const int equations = wood->exp_number();
-    for (int k = 0; k < equations; ++k) {
-        Bddexpression* e = wood->exp(k);
+    // exp_ids in ascending order visits the equations as exp(0), exp(1), ...
+    for (const long index : wood->exp_ids) {
+        Bddexpression* e = wood->Exp_table()[index];
         e->early_date = 0;
         e->setLateDate(0);
     }
