@@ -72,9 +72,6 @@ bdd_node::bdd_node(vorbel_manager* manager, long id, long var_id, int ref_count,
       then_node(then_node),
       else_node(else_node) {
   if (var_id < 0) return;
-  support = bdd_support::join(
-      this->var_id, then_node != nullptr ? then_node->support : bdd_support(),
-      else_node != nullptr ? else_node->support : bdd_support());
   signature = bdd_node_signature(var_id, else_link, then_node, else_node);
   if (manager != nullptr) manager->Map_integrate(this);
 }
