@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <new>
+#include <type_traits>
 
 // --- handles
 
@@ -103,6 +105,9 @@ bdd_unique_key unique_key(int32_t var_id, int else_link,
 
 // --- the manager
 
+static_assert(std::is_trivially_destructible<bdd_node>::value,
+              "nodes are released with their storage, unrun destructors");
+
 uint64_t bdd_next_manager_serial() {
   static uint64_t last = 0;
   return ++last;
@@ -116,11 +121,19 @@ vorbel_manager::vorbel_manager()
       var_node_by_id(new bdd_node*[16]()),
       index_of_id(new int32_t[16]()),
       id_of_index(new int32_t[16]()),
-      one_node(new bdd_node(this, 1, -1, 1, 1, nullptr, nullptr)) {}
+      one_node(nullptr) {
+  one_node = Allocate_node(1, -1, 1, 1, nullptr, nullptr);
+}
+
+bdd_node* vorbel_manager::Allocate_node(long id, long var_id, int ref_count,
+                                        int else_link, bdd_node* then_node,
+                                        bdd_node* else_node) {
+  return new (nodes.allocate())
+      bdd_node(this, id, var_id, ref_count, else_link, then_node, else_node);
+}
 
 vorbel_manager::~vorbel_manager() {
-  for (auto& entry : unique_table) delete entry.second;
-  delete one_node;
+  // The nodes go with their storage (bdd_node needs no destructor).
   delete[] var_names;
   delete[] var_node_by_id;
   delete[] index_of_id;
@@ -179,8 +192,8 @@ bdd_node* vorbel_manager::Find_or_create_bdd_node(long index, int then_link,
       unique_key(var_id, relative_else_link, then_node, else_node));
   if (found != nullptr) return found;
 
-  bdd_node* node = new bdd_node(this, next_node_id, var_id, 0,
-                                relative_else_link, then_node, else_node);
+  bdd_node* node = Allocate_node(next_node_id, var_id, 0, relative_else_link,
+                                 then_node, else_node);
   ++next_node_id;
   cache.fit(static_cast<size_t>(next_node_id));
   ++then_node->ref_count;

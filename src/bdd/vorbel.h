@@ -18,6 +18,7 @@
 // The engine is split by concern:
 //   unique_table.cpp   handles, nodes, node requests, marks and numbering
 //   unique_hash.cpp    the hash table behind the unique table
+//   node_arena.cpp     chunked storage of the nodes
 //   operation_cache.cpp the lossy cache of the recursive operators' results
 //   support_sets.cpp   interned support arrays shared between nodes
 //   variables.cpp      variable creation and lookup by name, id and index
@@ -44,6 +45,7 @@
 #include <string>
 #include <vector>
 
+#include "node_arena.h"
 #include "operation_cache.h"
 #include "support_sets.h"
 #include "unique_hash.h"
@@ -121,6 +123,10 @@ public:
   vorbel_manager& operator=(const vorbel_manager&) = delete;
 
   // --- nodes and the unique table (unique_table.cpp)
+  // A node in this manager's storage; its constructor enters it in the
+  // unique table. The manager releases it with itself.
+  bdd_node* Allocate_node(long id, long var_id, int ref_count, int else_link,
+                          bdd_node* then_node, bdd_node* else_node);
   bdd Bdd_one();
   bdd Bdd_zero();
   // The node of: variable at `index` ? then_link*f(t) : else_link*f(e).
@@ -240,6 +246,7 @@ public:
   bdd_node* one_node;
 
   // --- speed only: none of these changes a result
+  bdd_node_arena nodes{sizeof(bdd_node)};  // owns every node of the manager
   bdd_operation_cache cache;
   uint64_t serial = bdd_next_manager_serial();  // never reused
   uint64_t restriction_calls = 0;  // numbers literal-array restrictions

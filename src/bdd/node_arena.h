@@ -1,0 +1,36 @@
+// Storage of the nodes of a vorbel_manager: nodes are placed one after the
+// other in chunks of fixed size and released together with the manager,
+// since no node is ever freed earlier. Allocation is a pointer increment,
+// and nodes built one after the other sit next to each other in memory.
+#ifndef ORVANE_BDD_NODE_ARENA_H
+#define ORVANE_BDD_NODE_ARENA_H
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class bdd_node_arena {
+public:
+  explicit bdd_node_arena(size_t node_size) : node_size_(node_size) {}
+  bdd_node_arena(const bdd_node_arena&) = delete;
+  bdd_node_arena& operator=(const bdd_node_arena&) = delete;
+
+  // Uninitialised, suitably aligned room for one node.
+  void* allocate() {
+    if (left_ == 0) add_chunk();
+    void* room = next_;
+    next_ += node_size_;
+    --left_;
+    return room;
+  }
+
+private:
+  void add_chunk();
+
+  size_t node_size_;
+  std::vector<std::unique_ptr<unsigned char[]>> chunks_;
+  unsigned char* next_ = nullptr;
+  size_t left_ = 0;
+};
+
+#endif
