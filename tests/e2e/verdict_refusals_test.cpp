@@ -52,6 +52,22 @@ TEST(verdict_refusals, a_syntax_error_shows_its_window_and_fails)
     EXPECT_FALSE(run.result_exists);
 }
 
+TEST(verdict_refusals, a_file_the_reader_stops_on_leaves_the_log_written_so_far)
+{
+    const refused_run run =
+        run_pair(f_is_a, ".model m\n.inputs a\n.outputs a\n.names a\n1\n.end\n");
+
+    EXPECT_EQ(run.outcome.standard_output, progress);
+    EXPECT_EQ(run.outcome.standard_error,
+              "preparsing file ...\nparsing terminated ...\npreparsing file ...\n"
+              "PARSING ERROR: sets of inputs and outputs are not exclusive !\n"
+              " --> Found Signal(s): {a}\n\n"
+              "preparsing of blif file failed ! aborting ...\n");
+    EXPECT_EQ(run.outcome.exit_code, 1);
+    EXPECT_EQ(run.log, f_is_a_trace);
+    EXPECT_FALSE(run.result_exists);
+}
+
 TEST(verdict_refusals, outputs_without_a_partner_are_listed_and_fail)
 {
     const std::string g_is_a = ".model m\n.inputs a\n.outputs g\n.names a g\n1 1\n.end\n";
