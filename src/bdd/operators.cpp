@@ -18,9 +18,6 @@
 
 namespace {
 
-using NodeOperator = bdd_node* (vorbel_manager::*)(int, bdd_node*, int,
-                                                   bdd_node*, int&);
-
 bool is_terminal(const bdd_node* node) { return node->var_id < 0; }
 
 long node_index(const vorbel_manager& manager, const bdd_node* node) {
@@ -54,23 +51,61 @@ long node_index(const vorbel_manager& manager, const bdd_node* node) {
   std::exit(1);
 }
 
-// The non-terminal steps shared by conjunction and disjunction: the cache,
-// the split on the top variable, the merge of equal halves, the node
-// request and the check of the result.
-bdd_node* expand(vorbel_manager& manager, NodeOperator op, uint32_t code,
-                 const char* operator_name, int a, bdd_node* x, int b,
-                 bdd_node* y, int& out) {
+// The terminal cases of conjunction (or of disjunction): true when they
+// decide (out, result).
+template <bool Conjunction>
+bool terminal_case(vorbel_manager& manager, int a, bdd_node* x, int b,
+                   bdd_node* y, int& out, bdd_node*& result) {
+  bdd_node* one = manager.one_node;
+  if (is_terminal(x)) {
+    if ((a == 1) == Conjunction) {
+      out = b;
+      result = y;
+    } else {
+      out = Conjunction ? -1 : 1;
+      result = one;
+    }
+    return true;
+  }
+  if (is_terminal(y)) {
+    if ((b == 1) == Conjunction) {
+      out = a;
+      result = x;
+    } else {
+      out = Conjunction ? -1 : 1;
+      result = one;
+    }
+    return true;
+  }
+  if (x == y) {
+    if (a == b) {
+      out = a;
+      result = x;
+    } else {
+      out = Conjunction ? -1 : 1;
+      result = one;
+    }
+    return true;
+  }
+  return false;
+}
+
+// The recursion of conjunction (or of disjunction): terminal cases, the
+// cache, the split on the top variable (then side first), the merge of
+// equal halves, the node request and the check of the result.
+template <bool Conjunction>
+bdd_node* apply(vorbel_manager& manager, int a, bdd_node* x, int b,
+                bdd_node* y, int& out) {
+  bdd_node* result;
+  if (terminal_case<Conjunction>(manager, a, x, b, y, out, result))
+    return result;
+
+  constexpr uint32_t code =
+      Conjunction ? bdd_operation_cache::op_and : bdd_operation_cache::op_or;
   uint64_t first = bdd_cache_operand(a, x);
   uint64_t second = bdd_cache_operand(b, y);
   if (second < first) std::swap(first, second);
-  {
-    int link;
-    bdd_node* node;
-    if (manager.cache.lookup(code, first, second, link, node)) {
-      out = link;
-      return node;
-    }
-  }
+  if (manager.cache.lookup(code, first, second, out, result)) return result;
 
   const long ix = node_index(manager, x);
   const long iy = node_index(manager, y);
@@ -81,22 +116,23 @@ bdd_node* expand(vorbel_manager& manager, NodeOperator op, uint32_t code,
   bdd_node* else_result;
   if (ix < iy) {
     top = ix;
-    then_result = (manager.*op)(a, x->then_node, b, y, then_link);
-    else_result =
-        (manager.*op)(a * x->else_link, x->else_node, b, y, else_link);
+    then_result = apply<Conjunction>(manager, a, x->then_node, b, y, then_link);
+    else_result = apply<Conjunction>(manager, a * x->else_link, x->else_node,
+                                     b, y, else_link);
   } else if (ix > iy) {
     top = iy;
-    then_result = (manager.*op)(b, y->then_node, a, x, then_link);
-    else_result =
-        (manager.*op)(b * y->else_link, y->else_node, a, x, else_link);
+    then_result = apply<Conjunction>(manager, b, y->then_node, a, x, then_link);
+    else_result = apply<Conjunction>(manager, b * y->else_link, y->else_node,
+                                     a, x, else_link);
   } else {
     top = ix;
-    then_result = (manager.*op)(a, x->then_node, b, y->then_node, then_link);
-    else_result = (manager.*op)(a * x->else_link, x->else_node,
-                                b * y->else_link, y->else_node, else_link);
+    then_result = apply<Conjunction>(manager, a, x->then_node, b,
+                                     y->then_node, then_link);
+    else_result =
+        apply<Conjunction>(manager, a * x->else_link, x->else_node,
+                           b * y->else_link, y->else_node, else_link);
   }
 
-  bdd_node* result;
   if (then_result == else_result && then_link == else_link) {
     out = then_link;
     result = then_result;
@@ -109,8 +145,9 @@ bdd_node* expand(vorbel_manager& manager, NodeOperator op, uint32_t code,
   if (result != nullptr && !is_terminal(result)) {
     const long result_index = node_index(manager, result);
     if (result_index < ix && result_index < iy)
-      report_inconsistent_result(manager, operator_name, result_index, a, x,
-                                 ix, b, y, iy, out, result);
+      report_inconsistent_result(manager,
+                                 Conjunction ? "Bdd_and" : "Bdd_or",
+                                 result_index, a, x, ix, b, y, iy, out, result);
   }
   if (result != nullptr) manager.cache.insert(code, first, second, out, result);
   return result;
@@ -129,32 +166,7 @@ bdd_node* vorbel_manager::Bdd_and(int a, bdd_node* x, int b, bdd_node* y,
               << static_cast<const void*>(y) << ")" << std::endl;
     std::exit(1);
   }
-  if (is_terminal(x)) {
-    if (a == 1) {
-      out = b;
-      return y;
-    }
-    out = -1;
-    return one_node;
-  }
-  if (is_terminal(y)) {
-    if (b == 1) {
-      out = a;
-      return x;
-    }
-    out = -1;
-    return one_node;
-  }
-  if (x == y) {
-    if (a == b) {
-      out = a;
-      return x;
-    }
-    out = -1;
-    return one_node;
-  }
-  return expand(*this, &vorbel_manager::Bdd_and,
-                bdd_operation_cache::op_and, "Bdd_and", a, x, b, y, out);
+  return apply<true>(*this, a, x, b, y, out);
 }
 
 bdd_node* vorbel_manager::Bdd_or(int a, bdd_node* x, int b, bdd_node* y,
@@ -164,32 +176,7 @@ bdd_node* vorbel_manager::Bdd_or(int a, bdd_node* x, int b, bdd_node* y,
               << std::endl;
     std::exit(1);
   }
-  if (is_terminal(x)) {
-    if (a == 1) {
-      out = 1;
-      return one_node;
-    }
-    out = b;
-    return y;
-  }
-  if (is_terminal(y)) {
-    if (b == 1) {
-      out = 1;
-      return one_node;
-    }
-    out = a;
-    return x;
-  }
-  if (x == y) {
-    if (a == b) {
-      out = a;
-      return x;
-    }
-    out = 1;
-    return one_node;
-  }
-  return expand(*this, &vorbel_manager::Bdd_or,
-                bdd_operation_cache::op_or, "Bdd_or", a, x, b, y, out);
+  return apply<false>(*this, a, x, b, y, out);
 }
 
 // --- handle operations
