@@ -63,16 +63,16 @@ std::ostream& operator<<(std::ostream& os, const bdd& f) {
 
 bdd_node::bdd_node(vorbel_manager* manager, long id, long var_id, int ref_count,
                    int else_link, bdd_node* then_node, bdd_node* else_node)
-    : manager(manager),
-      signature(-1),
+    : then_node(then_node),
+      else_node(else_node),
       var_id(static_cast<int32_t>(var_id)),
-      number(0),
-      id(static_cast<int32_t>(id)),
-      mark(0),
-      ref_count(ref_count),
       else_link(else_link),
-      then_node(then_node),
-      else_node(else_node) {
+      id(static_cast<int32_t>(id)),
+      ref_count(ref_count),
+      manager(manager),
+      signature(-1),
+      number(0),
+      mark(0) {
   if (var_id < 0) return;
   signature = bdd_node_signature(var_id, else_link, then_node, else_node);
   if (manager != nullptr) manager->Map_integrate(this);
