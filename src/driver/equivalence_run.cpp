@@ -5,8 +5,10 @@
 // A run refuses a product it cannot judge: a combinational cycle (named on
 // standard error), outputs that cannot be paired (among them an output
 // "equiv" of one file, which would merge with the observer's), and names two
-// product signals would share. A result file that cannot be created is named
-// on standard error; the verdict is still given, with exit code 1.
+// product signals would share. A result file that cannot be created, or not
+// written to the end (a full disk), is named on standard error; the verdict
+// is still given, with exit code 1. A log that cannot be written to the end
+// is named likewise when the run ends.
 #include "equivalence_run.h"
 
 #include "class_blif_parser.h"
@@ -30,6 +32,7 @@ const std::string observer_output = "equiv";
 // process, so that each holds what was written to it so far.
 std::ofstream* run_log = nullptr;
 std::ofstream* run_result = nullptr;
+std::string run_result_name;
 
 void flush_run_files()
 {
@@ -50,8 +53,13 @@ struct run_streams {
     streams.first_input.close();
     streams.second_input.close();
     delete reader;
-    if (run_result != nullptr)
+    if (run_result != nullptr && run_result->is_open()) {
         run_result->close();
+        if (run_result->fail()) {
+            std::cerr << result_write_failure_text(run_result_name) << std::endl;
+            exit_code = EXIT_FAILURE;
+        }
+    }
     end_run(streams.log, exit_code);
 }
 
@@ -134,6 +142,7 @@ void equivalence_run(const std::string& first_blif, const std::string& second_bl
 
     std::ofstream result(result_name);
     run_result = &result;
+    run_result_name = result_name;
     const bool result_created = result.is_open();
     if (!result_created)
         std::cerr << result_file_failure_text(result_name) << std::endl;
