@@ -7,6 +7,11 @@
 // equation is a constant; each final case gives an input condition, a next
 // state and output values.
 //
+// The tree of splits is walked depth first, so that only the forests on the
+// way down to one case are alive at once, however many cases a state has;
+// the final cases are then numbered as a breadth-first walk meets them:
+// shallower cases first, the half where the product holds before the others.
+//
 // Every case is restricted by a cube, so that restriction is an exact
 // cofactor: a single literal splits into f and not f, while a product of two
 // or more literals splits into f, then one case per product of the disjoint
@@ -15,24 +20,19 @@
 // constants.
 #include "b_automaton.h"
 
-#include <deque>
+#include <algorithm>
 #include <iostream>
-#include <memory>
-#include <utility>
+#include <list>
+#include <sstream>
+#include <string>
 
 namespace {
 
-// A working forest and the input condition under which it holds.
-struct evaluation_case {
-    std::unique_ptr<Bddexpressionwood> forest;
-    bdd condition;
-};
-
 // The cube, over the variables from first_literal on, of the values of the
 // equations from first_equation on (count of each) that became constants;
-// the others are named on standard error with `message` and their position.
+// the others are named in `messages` with `message` and their position.
 bdd constant_literals(Bddexpressionwood& forest, int first_equation, int first_literal,
-                      int count, const char* message)
+                      int count, const char* message, std::ostream& messages)
 {
     vorbel_manager* manager = forest.manager;
     bdd cube = manager->Bdd_one();
@@ -46,7 +46,7 @@ bdd constant_literals(Bddexpressionwood& forest, int first_equation, int first_l
         else if (manager->Bdd_is_tautology(e->bdd_exp, 1))
             cube = manager->Bdd_and(cube, literal);
         else
-            std::cerr << message << k << std::endl;
+            messages << message << k << '\n';
     }
     return cube;
 }
@@ -57,6 +57,87 @@ void store(std::vector<bdd>& cases, int position, const bdd& value)
         cases.resize(position + 1);
     cases[position] = value;
 }
+
+// A case in which every equation is a constant, with its place in the tree
+// of splits: the index of the half taken at each split, from the top.
+struct final_case {
+    std::vector<int> path;
+    bdd condition;
+    bdd next_state;
+    bdd outputs;
+    std::string messages;  // "no possible evaluation" lines, written in case order
+};
+
+// Cases are numbered breadth first: shallower splits first, and within one
+// depth in the order of the halves taken on the way down.
+bool in_breadth_first_order(const final_case& a, const final_case& b)
+{
+    if (a.path.size() != b.path.size())
+        return a.path.size() < b.path.size();
+    return a.path < b.path;
+}
+
+// Walks the tree of splits depth first, so that only the forests on the way
+// down to the current case are alive at once, and collects the final cases.
+class case_splitter {
+public:
+    case_splitter(vorbel_manager* manager, int state_count, int first_output, int output_count)
+        : manager_(manager), state_count_(state_count), first_output_(first_output),
+          output_count_(output_count)
+    {
+    }
+
+    void split(Bddexpressionwood& forest, const bdd& condition, std::vector<int>& path)
+    {
+        const bdd f = forest.reduce_proposition_by_assertion();
+        if (manager_->Bdd_is_one_tautologic(f)) {
+            finals.push_back(final_case_of(forest, condition, path));
+            return;
+        }
+        // f first, then what lies outside it: not f when f is a literal, the
+        // cubes of the disjoint cover of not f otherwise.
+        std::list<bdd> halves{f};
+        if (manager_->Bdd_is_var(f) || manager_->Bdd_is_negvar(f)) {
+            halves.push_back(manager_->Bdd_not(f));
+        } else {
+            std::list<bdd> outside;
+            manager_->Bdd_sop_0(manager_->Bdd_not(f), outside);
+            halves.splice(halves.end(), outside);
+        }
+        int index = 0;
+        for (const bdd& cube : halves) {
+            Bddexpressionwood half(&forest);
+            half.reduce_expressions(cube, kept);
+            path.push_back(index++);
+            split(half, manager_->Bdd_and(cube, condition), path);
+            path.pop_back();
+        }
+    }
+
+    std::list<int> kept{1};
+    std::vector<final_case> finals;
+
+private:
+    final_case final_case_of(Bddexpressionwood& forest, const bdd& condition,
+                             const std::vector<int>& path)
+    {
+        std::ostringstream messages;
+        final_case result;
+        result.path = path;
+        result.condition = condition;
+        result.next_state = constant_literals(forest, state_count_, 0, state_count_,
+                                              "no possible evaluation for index ", messages);
+        result.outputs = constant_literals(forest, first_output_, first_output_, output_count_,
+                                           "no possible evaluation for output index ", messages);
+        result.messages = messages.str();
+        return result;
+    }
+
+    vorbel_manager* manager_;
+    int state_count_;
+    int first_output_;
+    int output_count_;
+};
 
 }  // namespace
 
@@ -76,59 +157,27 @@ int b_automaton::evaluation_etats_suivants(bdd& S, std::vector<bdd>& conds,
                                            std::vector<bdd>& nexts,
                                            std::vector<bdd>& outs)
 {
-    std::list<int> kept{1};
-    vorbel_manager* manager = manager_associe();
     const int shared_before = wood->common_bdd_manager;
     wood->common_bdd_manager = 1;
 
-    std::deque<evaluation_case> cases;
+    case_splitter splitter(manager_associe(), state_var_count,
+                           2 * state_var_count + input_count, output_count);
     {
-        auto first = std::make_unique<Bddexpressionwood>(wood);
-        first->reduce_expressions(S, kept);
-        cases.push_back({std::move(first), manager->Bdd_one()});
+        Bddexpressionwood first(wood);
+        first.reduce_expressions(S, splitter.kept);
+        std::vector<int> path;
+        splitter.split(first, manager_associe()->Bdd_one(), path);
     }
-
-    const int S_count = state_var_count;
-    const int first_output = 2 * S_count + input_count;
-    int count = 0;
-    while (!cases.empty()) {
-        evaluation_case current = std::move(cases.front());
-        cases.pop_front();
-        Bddexpressionwood& forest = *current.forest;
-        const bdd f = forest.reduce_proposition_by_assertion();
-
-        if (manager->Bdd_is_one_tautologic(f)) {
-            store(conds, count, current.condition);
-            store(nexts, count,
-                  constant_literals(forest, S_count, 0, S_count,
-                                    "no possible evaluation for index "));
-            store(outs, count,
-                  constant_literals(forest, first_output, first_output, output_count,
-                                    "no possible evaluation for output index "));
-            ++count;
-            continue;
-        }
-
-        // The halves outside f are copied before f restricts the forest.
-        std::list<bdd> outside;
-        if (manager->Bdd_is_var(f) || manager->Bdd_is_negvar(f))
-            outside.push_back(manager->Bdd_not(f));
-        else
-            manager->Bdd_sop_0(manager->Bdd_not(f), outside);
-        std::vector<evaluation_case> others;
-        for (const bdd& m : outside)
-            others.push_back({std::make_unique<Bddexpressionwood>(&forest),
-                              manager->Bdd_and(m, current.condition)});
-
-        forest.reduce_expressions(f, kept);
-        cases.push_back({std::move(current.forest), manager->Bdd_and(f, current.condition)});
-        auto cube = outside.begin();
-        for (evaluation_case& other : others) {
-            other.forest->reduce_expressions(*cube++, kept);
-            cases.push_back(std::move(other));
-        }
-    }
-
     wood->common_bdd_manager = shared_before;
+
+    std::vector<final_case>& cases = splitter.finals;
+    std::stable_sort(cases.begin(), cases.end(), in_breadth_first_order);
+    const int count = static_cast<int>(cases.size());
+    for (int c = 0; c < count; ++c) {
+        std::cerr << cases[c].messages;
+        store(conds, c, cases[c].condition);
+        store(nexts, c, cases[c].next_state);
+        store(outs, c, cases[c].outputs);
+    }
     return count;
 }
