@@ -92,12 +92,12 @@ TEST_F(RecordFromDeclaration, AnswersQuestionMarkOutsideEachTable)
   }
 }
 
+// Register 2, of initial value 2 (unknown), starts free: it is left out.
 TEST_F(RecordFromDeclaration, InitialStateIsTheCubeOfTheInitialValues)
 {
   vorbel_manager* m = automaton->manager_associe();
   const bdd expected =
-      m->Bdd_and(m->Bdd_and(m->Bdd_var_by_index(0), m->Bdd_not(m->Bdd_var_by_index(1))),
-                 m->Bdd_not(m->Bdd_var_by_index(2)));
+      m->Bdd_and(m->Bdd_var_by_index(0), m->Bdd_not(m->Bdd_var_by_index(1)));
   EXPECT_EQ(automaton->bdd_etat_init(), expected);
 }
 
