@@ -15,6 +15,8 @@
 //   blif_lexer.h           the scanner class blifFlexLexer (lex.blif.l)
 //   blif_tokens.h          the token codes; the grammar is parse_blif.y
 //   class_equation_blif.h  a .names table turned into an equation
+//   error_location.cpp     the line after a syntax error: file, line, and
+//                          the unsupported construct or the token there
 //
 // Names: a name is a word of bytes other than white space, '#' and '\' that
 // does not begin with '.' and is not made only of 0, 1 and -; the scanner
@@ -22,7 +24,16 @@
 // Line ends count only inside .names tables; a backslash before a line end
 // joins lines anywhere; '#' starts a comment to the line end.
 //
-// Messages and exit codes: syntax errors go to standard error and parse
+// Beyond the core: .inputs and .outputs lines may repeat; a .latch line may
+// carry a type and control (checked, then set aside) and an initial value
+// 2 or 3 or none, which makes its register start free; annotation lines
+// (.area, .delay, .wire_load_slope, ...) are read past, each leaving one
+// log line; an external don't-care network (.exdc to .end) is read past
+// with a warning. .subckt, .gate, .mlatch, .search and KISS sections give
+// the tokens they always gave, and their syntax error names them.
+//
+// Messages and exit codes: syntax errors go to standard error, followed by
+// a line with the file and line where the reader stopped, and parse
 // returns 1; a failed pre-parse ("preparsing of blif file failed ! aborting
 // ...") and a malformed cover ("error in blif definition about <name>
 // variable") end the process with exit code 1; the scanner's internal

@@ -10,6 +10,8 @@
 #ifndef ORVANE_BLIF_BLIF_LEXER_H
 #define ORVANE_BLIF_BLIF_LEXER_H
 
+#include <string>
+
 #ifndef yyFlexLexerOnce
 #undef yyFlexLexer
 #define yyFlexLexer blifFlexLexer
@@ -19,5 +21,17 @@
 // 1 while line ends are significant (inside a .names table), else 0. Each
 // file starts with 0: end of input sets it back, and so does every parse.
 extern int lex_blif_newline_mode;
+
+// A construct the reader does not support (".subckt", ".gate", ".mlatch",
+// ".search", ".start_kiss") and the scanner's line count where it stood;
+// the name is empty while none has been met.
+struct unsupported_construct {
+  std::string name;
+  int line = 0;
+};
+
+// The first unsupported construct the scanner met since it was last
+// cleared; the reader clears it before each parse.
+extern unsupported_construct blif_first_unsupported_construct;
 
 #endif

@@ -18,7 +18,9 @@ class_blif_parser::class_blif_parser()
       declaration(nullptr),
       automaton(nullptr),
       initial_values(nullptr),
-      latch_lines_read(0)
+      latch_lines_read(0),
+      lines_before_file(0),
+      last_name_line(0)
 {
   pblif_parser = this;
 }
@@ -32,6 +34,8 @@ int class_blif_parser::parse(std::ostream& log, int debug)
     return 1;
   }
   lex_blif_newline_mode = 0;
+  blif_first_unsupported_construct = unsupported_construct();
+  lines_before_file = lexer->lineno() - 1;
   latch_lines_read = 0;
   pblif_parser = this;
   return blifparse();
@@ -51,7 +55,10 @@ void class_blif_parser::store_initial_value(const std::string& register_name,
   const int k = latch_lines_read++;
   if (k < static_cast<int>(register_names.size()) &&
       k < declaration->state_var_count && register_names[k] == register_name) {
-    initial_values[k] = value == "0" ? 0 : 1;
+    if (value == "0" || value == "1")
+      initial_values[k] = value == "0" ? 0 : 1;
+    else
+      initial_values[k] = free_initial_value;
     return;
   }
   std::cerr << "latch output " << register_name

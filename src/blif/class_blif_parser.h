@@ -37,8 +37,9 @@ public:
   // The start check: ends the process (exit code 1) when no pre-parse
   // produced the declaration this parse needs.
   void check_preparse();
-  // The initial value ("0" or "1") of the next .latch line, whose latch
-  // output is `register_name`, goes to that line's register.
+  // The initial value of the next .latch line, whose latch output is
+  // `register_name`, goes to that line's register: "0" and "1" as they are,
+  // "2" (don't care) and "3" (unknown) as free_initial_value.
   void store_initial_value(const std::string& register_name,
                            const std::string& value);
   // A .names table with its rows becomes an equation of the forest.
@@ -46,6 +47,13 @@ public:
                      const std::list<std::list<int>>& rows);
   // At .end: the automaton of the file, then preparse_ok 0.
   void build_automaton();
+  // After a syntax error message: one line on standard error with the file,
+  // the line and the unsupported construct that led to the error when the
+  // scanner met one, else `found` or, when it is empty, the token there.
+  void report_error_location(const std::string& found = "");
+  // The same for a latch type or initial value the grammar rejects, found
+  // on the line of the last name read.
+  void report_latch_field_error(const std::string& field);
 
   int preparse_ok;
   int debug;
@@ -58,6 +66,15 @@ public:
   // .latch lines the current parse has read.
   std::vector<std::string> register_names;
   int latch_lines_read;
+  // The file of the last pre-parse, and the scanner's line count before the
+  // first line of the current parse.
+  std::string file_name;
+  int lines_before_file;
+  // The scanner's line count at the last name the grammar reduced.
+  int last_name_line;
+
+private:
+  void write_error_location(int scanner_line, const std::string& found);
 };
 
 // The reader the grammar and the scanner work for.

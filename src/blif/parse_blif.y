@@ -9,8 +9,10 @@
  * before the first token is read.
  *
  * Syntax errors are reported as "syntax error, unexpected X, expecting A or
- * B", with the token names of the scanner and "$end" for the end of input;
- * there is no recovery.
+ * B", with the token names of the scanner and "$end" for the end of input,
+ * followed by a line giving the file, the line and what stands there (the
+ * unsupported construct that led to the error, when there is one); there is
+ * no recovery.
  */
 %define api.prefix {blif}
 %define api.pure full
@@ -103,15 +105,28 @@ nom_declaration:
 input_declarations:
     %empty
         { trace(3, 1, "definition liste inputs vide"); }
-  | TOKEN_inputs ident_list
+  | input_lines
+    ;
+
+/* Repeated .inputs lines add to the list (the pre-parse took the names). */
+input_lines:
+    TOKEN_inputs ident_list
         { trace(3, 2, "definition liste inputs"); delete $2; }
+  | input_lines TOKEN_inputs ident_list
+        { trace(3, 3, "ajout liste inputs"); delete $3; }
     ;
 
 output_declarations:
     %empty
         { trace(4, 1, "definition liste output vide"); }
-  | TOKEN_outputs ident_list
+  | output_lines
+    ;
+
+output_lines:
+    TOKEN_outputs ident_list
         { trace(4, 2, "definition liste output"); delete $2; }
+  | output_lines TOKEN_outputs ident_list
+        { trace(4, 3, "ajout liste output"); delete $3; }
     ;
 
 ident_list:
@@ -134,6 +149,7 @@ ident:
     TOKEN_ident
         {
             $$ = new std::string(pblif_parser->lexer->YYText());
+            pblif_parser->last_name_line = pblif_parser->lexer->lineno();
             trace(6, 1, *$$);
         }
     ;
@@ -152,6 +168,9 @@ equation:
         { trace(8, 1, "equation boolenne"); }
     ;
 
+/* .latch input output [type control] [init]: the type and control are
+ * checked and dropped (one clock is assumed); without an initial value, or
+ * with 2 or 3, the register starts free. */
 equation_latch:
     TOKEN_latch next_var actual_var initial_value
         {
@@ -160,6 +179,46 @@ equation_latch:
             delete $2;
             delete $3;
             delete $4;
+        }
+  | TOKEN_latch next_var actual_var
+        {
+            trace(9, 2, "def equation latch sans valeur initiale");
+            pblif_parser->store_initial_value(*$3, "3");
+            delete $2;
+            delete $3;
+        }
+  | TOKEN_latch next_var actual_var latch_clock initial_value
+        {
+            trace(9, 3, "def equation latch avec horloge");
+            pblif_parser->store_initial_value(*$3, *$5);
+            delete $2;
+            delete $3;
+            delete $5;
+        }
+  | TOKEN_latch next_var actual_var latch_clock
+        {
+            trace(9, 4, "def equation latch avec horloge sans valeur initiale");
+            pblif_parser->store_initial_value(*$3, "3");
+            delete $2;
+            delete $3;
+        }
+    ;
+
+latch_clock:
+    ident ident
+        {
+            trace(20, 1, "type et controle de latch");
+            const bool known_type = *$1 == "fe" || *$1 == "re" || *$1 == "ah"
+                                    || *$1 == "al" || *$1 == "as";
+            const std::string type = *$1;
+            delete $1;
+            delete $2;
+            if (!known_type) {
+                bliferror(("syntax error, latch type " + type
+                           + " is none of fe, re, ah, al, as").c_str());
+                pblif_parser->report_latch_field_error(type);
+                YYABORT;
+            }
         }
     ;
 
@@ -199,6 +258,18 @@ initial_value:
         { trace(14, 1, "valeur initiale 0"); $$ = new std::string("0"); }
   | TOKEN_ONE
         { trace(14, 2, "valeur initiale 1"); $$ = new std::string("1"); }
+  | ident
+        {
+            trace(14, 3, "valeur initiale inconnue");
+            $$ = $1;
+            if (*$$ != "2" && *$$ != "3") {
+                bliferror(("syntax error, latch initial value " + *$$
+                           + " is none of 0, 1, 2, 3").c_str());
+                pblif_parser->report_latch_field_error(*$$);
+                delete $$;
+                YYABORT;
+            }
+        }
     ;
 
 prod_list:
@@ -263,6 +334,7 @@ static int yyreport_syntax_error(const yypcontext_t* context)
     const yysymbol_kind_t unexpected = yypcontext_token(context);
     if (unexpected == YYSYMBOL_YYEMPTY) {
         bliferror("syntax error");
+        pblif_parser->report_error_location();
         return 0;
     }
     enum { most_expected = 4 };
@@ -273,5 +345,11 @@ static int yyreport_syntax_error(const yypcontext_t* context)
     for (int i = 0; i < expected_count; ++i)
         message += (i == 0 ? ", expecting " : " or ") + token_name(expected[i]);
     bliferror(message.c_str());
+    if (unexpected == YYSYMBOL_YYEOF)
+        pblif_parser->report_error_location("at the end of the file");
+    else if (unexpected == YYSYMBOL_TOKEN_model)
+        pblif_parser->report_error_location("a second .model is not supported");
+    else
+        pblif_parser->report_error_location();
     return 0;
 }

@@ -61,6 +61,7 @@ bool kinds_clash(const collected_signals& signals)
 
 int class_blif_parser::preparse(const std::string& file_name)
 {
+  this->file_name = file_name;
   std::ifstream input(file_name);
   // A folder opens as a stream on Linux, but holds no text.
   if (!input.is_open() || std::filesystem::is_directory(file_name)) {
@@ -69,6 +70,11 @@ int class_blif_parser::preparse(const std::string& file_name)
   }
   collected_signals signals = collect_signals(input);
   input.close();
+  if (signals.exdc_line != 0)
+    std::cerr << "warning: " << file_name << ", line " << signals.exdc_line
+              << ": the external don't-care network (.exdc) is ignored; the check is"
+                 " stricter than those don't-cares allow"
+              << std::endl;
 
   for (const std::string& name : signals.latch_outputs) signals.locals.erase(name);
   for (const std::string& name : signals.latch_inputs) signals.locals.erase(name);

@@ -15,6 +15,7 @@ enum class preparse_state {
   outputs,
   tables,
   latch,
+  latch_fields,
   after_end
 };
 
@@ -34,6 +35,7 @@ public:
       words_.read(word);
       act_on(word);
     }
+    signals_.exdc_line = words_.exdc_line();
     return signals_;
   }
 
@@ -49,11 +51,12 @@ private:
       leave_on_directive(word, {".inputs", ".outputs", ".names", ".latch", ".end"});
       break;
     case preparse_state::inputs:
-      if (!leave_on_directive(word, {".outputs", ".names", ".latch", ".end"}))
+      // A repeated .inputs line adds to the inputs.
+      if (!leave_on_directive(word, {".inputs", ".outputs", ".names", ".latch", ".end"}))
         signals_.inputs.insert(word);
       break;
     case preparse_state::outputs:
-      if (!leave_on_directive(word, {".names", ".latch", ".end"}))
+      if (!leave_on_directive(word, {".outputs", ".names", ".latch", ".end"}))
         signals_.outputs.insert(word);
       break;
     case preparse_state::tables:
@@ -67,7 +70,19 @@ private:
     case preparse_state::latch:
       if (leave_on_directive(word, {".end", ".names"})) break;
       read_latch_line(word);
+      state_ = preparse_state::latch_fields;
+      latch_fields_dropped_ = 0;
+      break;
+    case preparse_state::latch_fields:
+      // Up to three words (type, control, initial value) before the next
+      // directive belong to the latch line and name no signal.
+      if (leave_on_directive(word, {".end", ".latch", ".names"})) break;
+      if (latch_fields_dropped_ < 3 && !is_directive(word)) {
+        ++latch_fields_dropped_;
+        break;
+      }
       state_ = preparse_state::tables;
+      act_on(word);
       break;
     case preparse_state::after_end:
       std::cerr << "preparsing file ..." << std::endl;
@@ -75,8 +90,8 @@ private:
     }
   }
 
-  // The latch input is `word`; the latch output and the initial value are
-  // the next two words, read whatever they are (the value is dropped).
+  // The latch input is `word`; the latch output is the next word, read
+  // whatever it is.
   void read_latch_line(std::string& word)
   {
     signals_.latch_inputs.insert(word);
@@ -84,7 +99,13 @@ private:
     words_.read(word);
     signals_.latch_outputs.insert(word);
     signals_.latch_output_list.push_back(word);
-    words_.read(word);
+  }
+
+  static bool is_directive(const std::string& word)
+  {
+    for (const char* directive : {".model", ".inputs", ".outputs", ".latch", ".names", ".end"})
+      if (word == directive) return true;
+    return false;
   }
 
   // Moves to the state of `word` when it is one of `directives`.
@@ -110,6 +131,7 @@ private:
 
   preparse_word_reader words_;
   preparse_state state_ = preparse_state::before_model;
+  int latch_fields_dropped_ = 0;
   collected_signals signals_;
 };
 

@@ -1,7 +1,8 @@
 // The pre-parse pass proper: the words of a BLIF file, read through a small
 // state machine, sorted into the sets and lists of its signals. Directives
 // are compared exactly; a directive not expected in the current state is a
-// name. Words after .end are not read as signals: each writes "preparsing
+// name. A .latch line holds its input, its output, then up to three fields
+// (type, control, initial value) that name no signal. Words after .end are not read as signals: each writes "preparsing
 // file ..." on standard error.
 #ifndef ORVANE_BLIF_PREPARSE_PASS_H
 #define ORVANE_BLIF_PREPARSE_PASS_H
@@ -21,6 +22,7 @@ struct collected_signals {
   std::set<std::string> locals;
   std::list<std::string> latch_input_list;   // file order, one per .latch line
   std::list<std::string> latch_output_list;
+  int exdc_line = 0;  // line of an external don't-care network read past
 };
 
 // Reads `input` to its end. Locals still hold the names that turn out to be

@@ -7,6 +7,11 @@
 // it: a directive keyword at its start is that keyword, the rest a new word
 // (".modelx" gives ".model" then "x"), and any other leading '.' is dropped,
 // repeatedly (".b" gives "b").
+//
+// An annotation directive that carries no logic (annotation_directives) is
+// read past with the rest of its line; an external don't-care network is
+// read past from the word ".exdc" up to the word ".end", which is kept. Both
+// must be the whole word, as the scanner has them.
 #ifndef ORVANE_BLIF_PREPARSE_WORDS_H
 #define ORVANE_BLIF_PREPARSE_WORDS_H
 
@@ -25,15 +30,27 @@ public:
   // followed by anything (white space, a comment, a backslash, dropped
   // dots) does not.
   bool at_end() const;
+  // The line of the first .exdc read past, 0 when there was none.
+  int exdc_line() const { return exdc_line_; }
 
 private:
   bool read_raw_word(std::string& raw);
+  bool read_meaningful_raw_word(std::string& raw);
   void skip_separators();
+  void skip_line();
+  int get();
   void split_leading_dots(const std::string& raw);
 
   std::istream& input_;
   std::deque<std::string> pending_;
   bool end_reached_;
+  int line_;       // the line being read, from 1
+  int word_line_;  // the line of the last raw word
+  int exdc_line_;
 };
+
+// The directives of annotations that carry no logic, the dot included.
+extern const char* const annotation_directives[16];
+bool is_annotation_directive(const std::string& word);
 
 #endif

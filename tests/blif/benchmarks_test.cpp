@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,24 +80,13 @@ TEST(Benchmarks, EveryMcncFileReads)
     expect_read_with_declared_counts(path, path);
 }
 
-// The copy of a file without its .wire_load_slope line, in the temporary
-// folder.
-std::string without_wire_load_slope(const std::string& path)
-{
-  std::ifstream file(path);
-  std::ostringstream kept;
-  std::string line;
-  while (std::getline(file, line))
-    if (line.rfind(".wire_load_slope", 0) != 0) kept << line << '\n';
-  return write_blif_file(kept.str());
-}
-
-TEST(Benchmarks, EveryIscas89FileReadsWithoutItsWireLoadLine)
+// The files carry a .wire_load_slope annotation, read past.
+TEST(Benchmarks, EveryIscas89FileReads)
 {
   const std::string folder = benchmark_folder("iscas89");
   if (folder.empty()) GTEST_SKIP() << "shared/blif/iscas89 is not there: nothing to read";
   for (const std::string& path : blif_files(folder))
-    expect_read_with_declared_counts(without_wire_load_slope(path), path);
+    expect_read_with_declared_counts(path, path);
 }
 
 }  // namespace

@@ -138,46 +138,74 @@ struct syntax_error_case {
   const char* situation;
   const char* text;
   const char* message;
+  const char* location;  // the line after the message, past the file name
 };
 
 class GrammarSyntaxError : public ::testing::TestWithParam<syntax_error_case> {};
 
-TEST_P(GrammarSyntaxError, IsReportedWithTheExpectedTokens)
+// The message, then one line naming the file, the line and what stands
+// there, end standard error.
+TEST_P(GrammarSyntaxError, IsReportedWithTheExpectedTokensAndItsLocation)
 {
-  const blif_reading reading = read_blif_text(GetParam().text);
+  const std::string path = write_blif_file(GetParam().text);
+  const blif_reading reading = read_blif_file(path);
   EXPECT_EQ(reading.status, 1) << GetParam().situation;
   const std::string errors = reading.errors;
-  const std::string message = std::string(GetParam().message) + "\n";
-  EXPECT_GE(errors.size(), message.size());
-  EXPECT_EQ(errors.substr(errors.size() - std::min(errors.size(), message.size())),
-            message)
+  const std::string tail = std::string(GetParam().message) + "\n" + path + ", line " +
+                           GetParam().location + "\n";
+  EXPECT_GE(errors.size(), tail.size());
+  EXPECT_EQ(errors.substr(errors.size() - std::min(errors.size(), tail.size())), tail)
       << GetParam().situation;
 }
 
+// The latch cases stand in for the Parts' rejected latch forms (no initial
+// value, type and control fields, the value 2), which are read now.
 const syntax_error_case syntax_error_cases[] = {
     {"the file ends before .end", ".model m\n.inputs a\n.names a f\n1 1\n",
      "syntax error, unexpected $end, expecting TOKEN_latch or TOKEN_names or "
-     "TOKEN_end"},
+     "TOKEN_end",
+     "5: at the end of the file"},
     {"a line end where an equation must begin", ".model m\n.names a f\n1 1\n.\n.end\n",
      "syntax error, unexpected TOKEN_NL, expecting TOKEN_latch or TOKEN_names "
-     "or TOKEN_end"},
+     "or TOKEN_end",
+     "4: at the end of a line"},
     {".inputs after .outputs", ".model m\n.outputs f\n.inputs a\n.end\n",
      "syntax error, unexpected TOKEN_inputs, expecting TOKEN_latch or "
-     "TOKEN_names or TOKEN_end"},
-    {"a latch without initial value, then a table",
-     ".model m\n.latch d q\n.names d\n1\n.end\n",
-     "syntax error, unexpected TOKEN_names, expecting TOKEN_ZERO or TOKEN_ONE"},
+     "TOKEN_names or TOKEN_end",
+     "3: at \".inputs\""},
     {"an identifier before .model", "m\n.model m\n.end\n",
-     "syntax error, unexpected TOKEN_ident, expecting TOKEN_model"},
+     "syntax error, unexpected TOKEN_ident, expecting TOKEN_model", "1: at \"m\""},
     {"a second .model after .end", ".model m\n.end\n.model n\n.end\n",
-     "syntax error, unexpected TOKEN_model, expecting $end"},
-    {"latch type and control fields", ".model m\n.latch d q re clk 0\n.end\n",
-     "syntax error, unexpected TOKEN_ident, expecting TOKEN_ZERO or TOKEN_ONE"},
-    {"an initial value 2", ".model m\n.latch d q 2\n.end\n",
-     "syntax error, unexpected TOKEN_ident, expecting TOKEN_ZERO or TOKEN_ONE"},
-    {"another directive", ".model m\n.subckt x\n.end\n",
+     "syntax error, unexpected TOKEN_model, expecting $end",
+     "3: a second .model is not supported"},
+    {"a latch type that is none of the five", ".model m\n.latch d q xx clk 0\n.end\n",
+     "syntax error, latch type xx is none of fe, re, ah, al, as", "2: at \"xx\""},
+    {"a latch with a type and no control", ".model m\n\n.latch d q re\n.end\n",
+     "syntax error, latch initial value re is none of 0, 1, 2, 3", "3: at \"re\""},
+    {"an initial value 5", ".model m\n.latch d q 5\n.end\n",
+     "syntax error, latch initial value 5 is none of 0, 1, 2, 3", "2: at \"5\""},
+    {".subckt", ".model m\n.subckt x\n.end\n",
      "syntax error, unexpected TOKEN_ident, expecting TOKEN_latch or "
-     "TOKEN_names or TOKEN_end"},
+     "TOKEN_names or TOKEN_end",
+     "2: .subckt is not supported"},
+    {".gate after a table", ".model m\n.names a\n1\n.gate nand2 A=a O=x\n.end\n",
+     "syntax error, unexpected TOKEN_ident, expecting TOKEN_latch or "
+     "TOKEN_names or TOKEN_end",
+     "4: .gate is not supported"},
+    {".mlatch: its words join the inputs up to the 0",
+     ".model m\n.inputs a\n.mlatch d q c 0\n.end\n",
+     "syntax error, unexpected TOKEN_ZERO, expecting TOKEN_latch or "
+     "TOKEN_names or TOKEN_end",
+     "3: .mlatch is not supported"},
+    {".search: its words join the outputs up to its line end",
+     ".model m\n.outputs f\n.search lib.blif\n.names f\n.end\n",
+     "syntax error, unexpected TOKEN_NL, expecting TOKEN_latch or "
+     "TOKEN_names or TOKEN_end",
+     "3: .search is not supported"},
+    {"a KISS section", ".model m\n.start_kiss\n.i 1\n.o 1\n0 s0 s1 1\n.end_kiss\n.end\n",
+     "syntax error, unexpected TOKEN_ident, expecting TOKEN_latch or "
+     "TOKEN_names or TOKEN_end",
+     "2: a KISS section (.start_kiss) is not supported"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, GrammarSyntaxError,

@@ -46,6 +46,7 @@ TEST(verdict_refusals, a_syntax_error_shows_its_window_and_fails)
     EXPECT_EQ(run.outcome.standard_error,
               "preparsing file ...\nparsing terminated ...\npreparsing file ...\n"
               "syntax error, unexpected TOKEN_ident, expecting TOKEN_model\n"
+              "two.blif, line 1: at \"x\"\n"
               "parsing error in file two.blif\n");
     EXPECT_EQ(run.outcome.exit_code, 1);
     EXPECT_EQ(run.log, f_is_a_trace);
