@@ -8,6 +8,7 @@
 // state is too wide to check.
 #include "always_true_check.h"
 
+#include "exploration_progress.h"
 #include "fsm_context.h"
 
 #include <ctime>
@@ -57,9 +58,11 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
     int verdict = 1;
     int bad_count = 0;
     int state_count = 0;
+    exploration_progress progress;
     while (!queue.empty()) {
         const FSM_context front = queue.front();
         queue.pop_front();
+        progress.update(state_count, queue.size(), front.inputs.size());
         bdd state = front.last_state();
         const int n = automaton->evaluation_etats_suivants(state, conds, nexts, outs);
         for (int k = 0; k < n; ++k) {
@@ -83,6 +86,7 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
         }
     }
 
+    progress.finish();
     const std::clock_t end = std::clock();
     const long seconds = static_cast<long>((end - start) / CLOCKS_PER_SEC);
     result << "EXPLORATION TERMINATED IN " << seconds << " SECONDS," << " COVERING "
