@@ -1,0 +1,166 @@
+// End to end runs on files in the forms published and tool-written BLIF
+// carries: registers whose initial value is unknown, which start free, an
+// external don't-care network read past, and a construct that stays
+// unsupported. Standard output, standard error, exit code, log and result
+// file byte for byte (the seconds figure aside).
+#include "orvane_process.h"
+#include "verdict_fixtures/expected_trace.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+using namespace verdict_fixtures;
+
+const std::string separator = "-----------------------------------------------\n";
+
+struct run_result {
+    process_outcome outcome;
+    std::string log;
+    std::string result;
+    bool result_exists;
+};
+
+run_result run_pair(const std::string& first, const std::string& second)
+{
+    scratch_folder folder;
+    write_file(folder.file("one.blif"), first);
+    write_file(folder.file("two.blif"), second);
+    run_result run;
+    run.outcome = run_orvane_headless({"one", "two"}, folder.path());
+    run.log = read_file(folder.file("one_two.log"));
+    run.result_exists = file_exists(folder.file("one_two.rst"));
+    static const std::regex seconds("EXPLORATION TERMINATED IN [0-9]+ SECONDS,");
+    run.result = std::regex_replace(read_file(folder.file("one_two.rst")), seconds,
+                                    "EXPLORATION TERMINATED IN S SECONDS,");
+    return run;
+}
+
+std::string result_file(const std::string& paths, int states, int bad_cases)
+{
+    return "CHECK PROPERTY: equiv IS ALWAYS TRUE\n\n" + paths
+           + "EXPLORATION TERMINATED IN S SECONDS, COVERING " + std::to_string(states)
+           + " REAL STATES:\n   ==> FINDING " + std::to_string(bad_cases) + " BAD CASES... \n";
+}
+
+// `trace` with its first latch's "0" reductions replaced by `latch_tail`.
+std::string with_first_latch_tail(std::string trace, const std::string& latch_tail)
+{
+    const std::string zero = "14 --> valeur initiale 0\n9 --> def equation latch\n";
+    return trace.replace(trace.find(zero), zero.size(), latch_tail);
+}
+
+const std::string reader_messages = "preparsing file ...\nparsing terminated ...\n"
+                                    "preparsing file ...\nparsing terminated ...\n";
+const std::string equivalent_output = "parsing of one.blif and two.blif\n"
+                                      "File one.blif and file two.blif are equivalent\n";
+const std::string not_equivalent_text = "File one.blif and file two.blif\n\n"
+                                        "     are not equivalent !!!\n\n"
+                                        " open file: one_two.rst for understanding ...\n";
+
+// f is the input of the step before, 0 at the first step: a register that
+// starts at 0.
+const std::string reset_text = ".model reset\n.inputs a\n.outputs f\n.latch a r 0\n"
+                               ".names r f\n1 1\n.end\n";
+const std::string reset_trace = expected_trace(
+    "reset", {"a"}, {"f"}, {latch("a", "r", "0"), table({"r", "f"}, {"1 1"})});
+
+// The same output from a register of unknown initial value (3), masked at
+// the first step by a valid flag that starts at 0: equal from every value.
+const std::string masked_text = ".model masked\n.inputs a\n.outputs f\n.latch a q 3\n"
+                                ".latch one v 0\n.names one\n1\n.names v q f\n11 1\n.end\n";
+const std::string masked_trace = with_first_latch_tail(
+    expected_trace("masked", {"a"}, {"f"},
+                   {latch("a", "q", "0"), latch("one", "v", "0"), table({"one"}, {"1"}),
+                    table({"v", "q", "f"}, {"11 1"})}),
+    "6 --> 3\n14,3 --> valeur initiale inconnue\n9 --> def equation latch\n");
+
+// The register read unmasked, with a type and control but no initial value:
+// its first output is whatever it starts with.
+const std::string bare_text = ".model bare\n.inputs a\n.outputs f\n.latch a q re clk\n"
+                              ".names q f\n1 1\n.end\n";
+const std::string bare_trace = with_first_latch_tail(
+    expected_trace("bare", {"a"}, {"f"}, {latch("a", "q", "0"), table({"q", "f"}, {"1 1"})}),
+    "6 --> re\n6 --> clk\n20 --> type et controle de latch\n"
+    "9,4 --> def equation latch avec horloge sans valeur initiale\n");
+
+TEST(realworld_unknown_initial_value, masked_at_the_first_step_is_equivalent)
+{
+    const run_result run = run_pair(masked_text, reset_text);
+    EXPECT_EQ(run.outcome.standard_output, equivalent_output);
+    EXPECT_EQ(run.outcome.standard_error, reader_messages);
+    EXPECT_EQ(run.outcome.exit_code, 0);
+    EXPECT_EQ(run.log, masked_trace + reset_trace);
+    EXPECT_EQ(run.result, result_file("", 2, 0));
+}
+
+// Exploration starts from both values of q: the first step differs when q
+// starts at 1, whatever a is; the condition names the initial value.
+TEST(realworld_unknown_initial_value, read_at_the_first_step_is_not_equivalent)
+{
+    const run_result run = run_pair(bare_text, reset_text);
+    EXPECT_EQ(run.outcome.standard_output,
+              "parsing of one.blif and two.blif\n" + not_equivalent_text);
+    EXPECT_EQ(run.outcome.standard_error, reader_messages + not_equivalent_text);
+    EXPECT_EQ(run.outcome.exit_code, 0);
+    EXPECT_EQ(run.log, bare_trace + reset_trace);
+    EXPECT_EQ(run.result,
+              result_file("PATH: 1\n- autom1_q and a  ---> not equiv ::\n\n" + separator
+                              + "PATH: 2\n- autom1_q and not a  ---> not equiv ::\n\n"
+                              + separator,
+                          2, 2));
+}
+
+// f = a and b, with b alone allowed where a is 0; the check holds f to its
+// care network and finds b alone different at not a and b.
+TEST(realworld_external_dont_cares, are_read_past_with_a_warning_and_checked_without)
+{
+    const std::string care = ".model care\n.inputs a b\n.outputs f\n.names a b f\n11 1\n"
+                             ".exdc\n.names a b f\n01 1\n.end\n";
+    const std::string b_only = ".model b_only\n.inputs a b\n.outputs f\n.names b f\n1 1\n.end\n";
+    const run_result run = run_pair(care, b_only);
+    EXPECT_EQ(run.outcome.standard_output,
+              "parsing of one.blif and two.blif\n" + not_equivalent_text);
+    EXPECT_EQ(run.outcome.standard_error,
+              "preparsing file ...\nwarning: one.blif, line 6: the external don't-care "
+              "network (.exdc) is ignored; the check is stricter than those don't-cares "
+              "allow\nparsing terminated ...\npreparsing file ...\nparsing terminated ...\n"
+                  + not_equivalent_text);
+    EXPECT_EQ(run.outcome.exit_code, 0);
+    EXPECT_EQ(run.log,
+              expected_trace("care", {"a", "b"}, {"f"}, {table({"a", "b", "f"}, {"11 1"})})
+                  + expected_trace("b_only", {"a", "b"}, {"f"}, {table({"b", "f"}, {"1 1"})}));
+    EXPECT_EQ(run.result,
+              result_file("PATH: 1\n- not a and b  ---> not equiv ::\n\n" + separator
+                              + "PATH: 2\n- a and b  ---> equiv ::\n"
+                                "- not a and b  ---> not equiv ::\n\n"
+                              + separator,
+                          1, 2));
+}
+
+// .subckt reads as before (an echoed dot, then names that join the
+// outputs) up to the syntax error; standard error names the construct and
+// its line between the message and the window's text.
+TEST(realworld_unsupported_construct, ends_as_a_syntax_error_with_its_location)
+{
+    const std::string sub = ".model sub\n.inputs a\n.outputs f\n.subckt inverter x=a y=f\n.end\n";
+    const run_result run = run_pair(sub, reset_text);
+    EXPECT_EQ(run.outcome.standard_output, "parsing of one.blif and two.blif\n");
+    EXPECT_EQ(run.outcome.standard_error,
+              "preparsing file ...\nsyntax error, unexpected TOKEN_NL, expecting "
+              "TOKEN_latch or TOKEN_names or TOKEN_end\none.blif, line 4: .subckt is not "
+              "supported\nparsing error in file one.blif\n");
+    EXPECT_EQ(run.outcome.exit_code, 1);
+    EXPECT_EQ(run.log,
+              "6 --> sub\n19 --> nom circuit\n2 --> definition nom declaration\n6 --> a\n"
+              "5 --> creation liste ident\n3,2 --> definition liste inputs\n6 --> f\n"
+              "5 --> creation liste ident\n.6 --> subckt\n5,2 --> ajout ident liste\n"
+              "6 --> inverter\n5,2 --> ajout ident liste\n6 --> x=a\n"
+              "5,2 --> ajout ident liste\n6 --> y=f\n5,2 --> ajout ident liste\n"
+              "4,2 --> definition liste output\n7 --> equation booleenne gen seule\n");
+    EXPECT_FALSE(run.result_exists);
+}
+
+}  // namespace
