@@ -10,6 +10,7 @@
 // folder ORVANE_CORPUS names). Circuits that take minutes run only with
 // ORVANE_REFEREE_HEAVY=1.
 #include "cover_mutation.h"
+#include "orvane_answer.h"
 #include "orvane_process.h"
 #include "referee.h"
 
@@ -19,7 +20,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <regex>
 #include <set>
 
 namespace {
@@ -44,34 +44,6 @@ std::vector<std::string> circuit_names()
             names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-struct orvane_answer {
-    referee_verdict verdict = referee_verdict::undecided;
-    long covered_states = -1;
-    std::string failure;  // what went wrong when there is no verdict
-};
-
-orvane_answer run_orvane(const std::string& folder, const std::string& first,
-                         const std::string& second)
-{
-    orvane_process process({first, second}, folder, "");
-    const process_outcome outcome = process.wait_for_exit(orvane_timeout_seconds);
-    orvane_answer answer;
-    if (outcome.exit_code == 0 && outcome.standard_output.find(" are equivalent\n") != std::string::npos)
-        answer.verdict = referee_verdict::equivalent;
-    else if (outcome.exit_code == 0
-             && outcome.standard_output.find("are not equivalent !!!") != std::string::npos)
-        answer.verdict = referee_verdict::not_equivalent;
-    else
-        answer.failure = "exit code " + std::to_string(outcome.exit_code) + ", output:\n"
-                         + outcome.standard_output + "errors:\n" + outcome.standard_error;
-    static const std::regex covering(" COVERING ([0-9]+) REAL STATES:");
-    const std::string result = read_file(folder + "/" + first + "_" + second + ".rst");
-    std::smatch match;
-    if (std::regex_search(result, match, covering))
-        answer.covered_states = std::stol(match[1]);
-    return answer;
 }
 
 struct pair_to_check {
@@ -113,7 +85,8 @@ TEST_P(referee_mcnc, verdicts_and_state_counts_agree_with_berkeley_abc)
                       << ": undecided by the referee, skipped" << std::endl;
             continue;
         }
-        const orvane_answer answer = run_orvane(folder.path(), "c", pair.second);
+        const orvane_answer answer =
+            run_orvane(folder.path(), "c", pair.second, orvane_timeout_seconds);
         ASSERT_TRUE(answer.failure.empty()) << circuit << " / " << pair.name << ": "
                                             << answer.failure;
         EXPECT_EQ(verdict_name(answer.verdict), verdict_name(expected))
