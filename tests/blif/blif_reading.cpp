@@ -7,10 +7,14 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
+// The process id keeps the files of tests run side by side (ctest -j) apart.
 std::string write_blif_file(const std::string& text)
 {
   static int files_written = 0;
   const std::string path = ::testing::TempDir() + "orvane_blif_test_" +
+                           std::to_string(getpid()) + "_" +
                            std::to_string(files_written++) + ".blif";
   std::ofstream(path, std::ios::binary) << text;
   return path;
