@@ -32,7 +32,7 @@ void write_violation(std::ostream& result, int bad_count, const FSM_context& pat
 }  // namespace
 
 int check_always_true_property(std::ostream& result, b_automaton* automaton,
-                               int output_index)
+                               int output_index, FSM_context* first_violation)
 {
     vorbel_manager* manager = automaton->manager_associe();
     automaton->wood_associee()->compute_dates();
@@ -76,6 +76,8 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
             extended.add_trans(conds[k], outs[k], nexts[k]);
             if (violates) {
                 ++bad_count;
+                if (bad_count == 1 && first_violation != nullptr)
+                    *first_violation = extended;
                 write_violation(result, bad_count, extended);
                 verdict = 0;
             } else {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "b_automaton.h"
+#include "fsm_context.h"
 
 #include <list>
 #include <ostream>
@@ -12,9 +13,10 @@
 // Writes the result text into `result` and returns 1 when the output at
 // output_index is 1 on every reachable transition, 0 otherwise. The stream
 // is flushed after the header and after every path, so that whatever ends
-// the process leaves the text written so far.
+// the process leaves the text written so far. When first_violation is given,
+// the path of the first violating transition (PATH: 1) is copied into it.
 int check_always_true_property(std::ostream& result, b_automaton* automaton,
-                               int output_index);
+                               int output_index, FSM_context* first_violation = nullptr);
 
 // The same, creating (or truncating) the file result_file_name. A file that
 // cannot be created is named on standard error; the search still runs and
