@@ -63,6 +63,28 @@ bdd_node* restrict_by_literals(vorbel_manager& m, int a, bdd_node* x,
   return result;
 }
 
+// The literals of a cube from the top, as Bdd_node_to_literals reads them:
+// visit(index, 1) for a positive literal, visit(index, 0) for a negative one.
+template <typename Visit>
+void for_each_cube_literal(const vorbel_manager& m, int link, bdd_node* cube,
+                           Visit visit) {
+  for (bdd_node* n = cube; n != m.one_node;) {
+    int32_t index = m.index_of_id[n->var_id];
+    if (n->then_node == m.one_node && n->else_node == m.one_node) {
+      visit(index, link == 1 ? 1 : 0);
+      return;
+    }
+    if (n->then_node == m.one_node) {
+      visit(index, 0);
+      link *= n->else_link;
+      n = n->else_node;
+    } else {
+      visit(index, 1);
+      n = n->then_node;
+    }
+  }
+}
+
 }  // namespace
 
 bdd vorbel_manager::Bdd_exist(const bdd& f, const bdd& v) {
@@ -103,11 +125,19 @@ bdd_node* vorbel_manager::Bdd_cube_reduce(int a, bdd_node* x, int b,
   }
   if (cube == one_node) return x;
   if (!x->support.intersects(cube->support)) return x;
-  cube_literals.resize(static_cast<size_t>(var_count));
-  Bdd_node_to_literals(b, cube, cube_literals.data());
-  return restrict_by_literals(*this, a, x, cube_literals.data(),
-                              bdd_operation_cache::op_restrict_by_cube,
-                              bdd_cache_operand(b, cube), out);
+  // The literal array stays all free (2) between calls: only the entries of
+  // the cube's variables are written, then cleared, whatever the number of
+  // variables of the manager.
+  cube_literals.resize(static_cast<size_t>(var_count), 2);
+  for_each_cube_literal(*this, b, cube, [this](int32_t index, int value) {
+    cube_literals[index] = value;
+  });
+  bdd_node* result = restrict_by_literals(
+      *this, a, x, cube_literals.data(), bdd_operation_cache::op_restrict_by_cube,
+      bdd_cache_operand(b, cube), out);
+  for_each_cube_literal(*this, b, cube,
+                        [this](int32_t index, int) { cube_literals[index] = 2; });
+  return result;
 }
 
 bdd vorbel_manager::Bdd_reduce(const bdd& f, const bdd& condition) {
