@@ -1,16 +1,17 @@
 // Ordering an automaton's equations and computing the successors of a state.
 //
 // Evaluation never touches the automaton's own equations: it simplifies
-// working copies of the forest that share the automaton's manager. Starting
-// from a copy restricted by the state, it splits a case on one implicant f of
-// the first non-constant equation (deepest first, by late date) until every
-// equation is a constant; each final case gives an input condition, a next
-// state and output values.
+// working equations (case_split_forest) in the automaton's manager. Starting
+// from the equations restricted by the state, it splits a case on one
+// implicant f of the first non-constant equation (deepest first, by late
+// date) until every equation is a constant; each final case gives an input
+// condition, a next state and output values.
 //
-// The tree of splits is walked depth first, so that only the forests on the
-// way down to one case are alive at once, however many cases a state has;
-// the final cases are then numbered as a breadth-first walk meets them:
-// shallower cases first, the half where the product holds before the others.
+// The tree of splits is walked depth first, each split undone on the way
+// back, so that one set of working equations serves every case, however many
+// cases a state has; the final cases are then numbered as a breadth-first
+// walk meets them: shallower cases first, the half where the product holds
+// before the others.
 //
 // Every case is restricted by a cube, so that restriction is an exact
 // cofactor: a single literal splits into f and not f, while a product of two
@@ -19,6 +20,7 @@
 // product, which is no cube, would only bound the equations and give wrong
 // constants.
 #include "b_automaton.h"
+#include "case_split_forest.h"
 
 #include <algorithm>
 #include <iostream>
@@ -31,23 +33,29 @@ namespace {
 // The cube, over the variables from first_literal on, of the values of the
 // equations from first_equation on (count of each) that became constants;
 // the others are named in `messages` with `message` and their position.
-bdd constant_literals(Bddexpressionwood& forest, int first_equation, int first_literal,
-                      int count, const char* message, std::ostream& messages)
+// The cube is built from its last literal up, each conjunction adding one
+// node above the ones before: built from the first, every conjunction would
+// copy the whole cube so far.
+bdd constant_literals(vorbel_manager* manager, const case_split_forest& equations,
+                      int first_equation, int first_literal, int count, const char* message,
+                      std::ostream& messages)
 {
-    vorbel_manager* manager = forest.manager;
-    bdd cube = manager->Bdd_one();
+    std::vector<bdd> literals;
     for (int k = 0; k < count; ++k) {
-        const Bddexpression* e = forest.Exp_table()[first_equation + k];
-        if (e == nullptr)
+        if (!equations.has_equation(first_equation + k))
             continue;
+        const bdd& member = equations.right_member(first_equation + k);
         const bdd literal = manager->Bdd_var_by_index(first_literal + k);
-        if (manager->Bdd_is_tautology(e->bdd_exp, 0))
-            cube = manager->Bdd_and(cube, manager->Bdd_not(literal));
-        else if (manager->Bdd_is_tautology(e->bdd_exp, 1))
-            cube = manager->Bdd_and(cube, literal);
+        if (manager->Bdd_is_tautology(member, 0))
+            literals.push_back(manager->Bdd_not(literal));
+        else if (manager->Bdd_is_tautology(member, 1))
+            literals.push_back(literal);
         else
             messages << message << k << '\n';
     }
+    bdd cube = manager->Bdd_one();
+    for (auto literal = literals.rbegin(); literal != literals.rend(); ++literal)
+        cube = manager->Bdd_and(*literal, cube);
     return cube;
 }
 
@@ -77,21 +85,24 @@ bool in_breadth_first_order(const final_case& a, const final_case& b)
     return a.path < b.path;
 }
 
-// Walks the tree of splits depth first, so that only the forests on the way
-// down to the current case are alive at once, and collects the final cases.
+// Walks the tree of splits depth first over one set of working equations,
+// undoing each split on the way back, and collects the final cases.
 class case_splitter {
 public:
-    case_splitter(vorbel_manager* manager, int state_count, int first_output, int output_count)
-        : manager_(manager), state_count_(state_count), first_output_(first_output),
-          output_count_(output_count)
+    case_splitter(vorbel_manager* manager, case_split_forest& equations, int state_count,
+                  int first_output, int output_count)
+        : manager_(manager), equations_(equations), state_count_(state_count),
+          first_output_(first_output), output_count_(output_count)
     {
     }
 
-    void split(Bddexpressionwood& forest, const bdd& condition, std::vector<int>& path)
+    // `constant_prefix`: how many equations of the latest-date order are
+    // known constant on this branch.
+    void split(const bdd& condition, std::size_t constant_prefix, std::vector<int>& path)
     {
-        const bdd f = forest.reduce_proposition_by_assertion();
+        const bdd f = equations_.next_split(constant_prefix);
         if (manager_->Bdd_is_one_tautologic(f)) {
-            finals.push_back(final_case_of(forest, condition, path));
+            finals.push_back(final_case_of(condition, path));
             return;
         }
         // f first, then what lies outside it: not f when f is a literal, the
@@ -105,35 +116,37 @@ public:
             halves.splice(halves.end(), outside);
         }
         int index = 0;
+        const std::size_t before_split = equations_.mark();
         for (const bdd& cube : halves) {
-            Bddexpressionwood half(&forest);
-            half.reduce_expressions(cube, kept);
+            equations_.restrict_by(cube);
             path.push_back(index++);
-            split(half, manager_->Bdd_and(cube, condition), path);
+            split(manager_->Bdd_and(cube, condition), constant_prefix, path);
             path.pop_back();
+            equations_.undo_to(before_split);
         }
     }
 
-    std::list<int> kept{1};
     std::vector<final_case> finals;
 
 private:
-    final_case final_case_of(Bddexpressionwood& forest, const bdd& condition,
-                             const std::vector<int>& path)
+    final_case final_case_of(const bdd& condition, const std::vector<int>& path)
     {
         std::ostringstream messages;
         final_case result;
         result.path = path;
         result.condition = condition;
-        result.next_state = constant_literals(forest, state_count_, 0, state_count_,
+        result.next_state = constant_literals(manager_, equations_, state_count_, 0,
+                                              state_count_,
                                               "no possible evaluation for index ", messages);
-        result.outputs = constant_literals(forest, first_output_, first_output_, output_count_,
+        result.outputs = constant_literals(manager_, equations_, first_output_, first_output_,
+                                           output_count_,
                                            "no possible evaluation for output index ", messages);
         result.messages = messages.str();
         return result;
     }
 
     vorbel_manager* manager_;
+    case_split_forest& equations_;
     int state_count_;
     int first_output_;
     int output_count_;
@@ -157,18 +170,12 @@ int b_automaton::evaluation_etats_suivants(bdd& S, std::vector<bdd>& conds,
                                            std::vector<bdd>& nexts,
                                            std::vector<bdd>& outs)
 {
-    const int shared_before = wood->common_bdd_manager;
-    wood->common_bdd_manager = 1;
-
-    case_splitter splitter(manager_associe(), state_var_count,
+    case_split_forest equations(*wood);
+    equations.restrict_by(S);
+    case_splitter splitter(manager_associe(), equations, state_var_count,
                            2 * state_var_count + input_count, output_count);
-    {
-        Bddexpressionwood first(wood);
-        first.reduce_expressions(S, splitter.kept);
-        std::vector<int> path;
-        splitter.split(first, manager_associe()->Bdd_one(), path);
-    }
-    wood->common_bdd_manager = shared_before;
+    std::vector<int> path;
+    splitter.split(manager_associe()->Bdd_one(), 0, path);
 
     std::vector<final_case>& cases = splitter.finals;
     std::stable_sort(cases.begin(), cases.end(), in_breadth_first_order);
