@@ -16,17 +16,22 @@
 //   bdd_isomorphe.cpp             carrying a function into another manager
 //   composition.cpp               the constructor from parts and connectors
 //   evaluation.cpp                sort() and evaluation_etats_suivants()
+//   case_split_forest.cpp         evaluation's working equations, simplified
+//                                 in place and undone along a trail
 #ifndef ORVANE_AUTOMATA_B_AUTOMATON_H
 #define ORVANE_AUTOMATA_B_AUTOMATON_H
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "b_autom_dec.h"
 #include "b_automaton_connector.h"
 #include "expressions.h"
+
+class case_split_forest;
 
 class b_automaton {
 public:
@@ -96,6 +101,9 @@ public:
   std::vector<int32_t> initial_values;
   bdd assertion;
   bdd invariant;
+  // Evaluation's working equations, kept from one call to the next while
+  // the forest is unchanged.
+  std::shared_ptr<case_split_forest> working_equations;
 };
 
 #endif

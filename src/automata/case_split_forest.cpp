@@ -2,6 +2,8 @@
 // propagation and the choice of the next split, undone along a trail.
 #include "case_split_forest.h"
 
+#include <algorithm>
+
 namespace {
 
 bool is_set(const bdd& f)
@@ -17,6 +19,25 @@ void for_each_variable(vorbel_manager* manager, const bdd& f, Visit visit)
         return;
     for (const int32_t id : f.node()->support)
         visit(static_cast<long>(manager->index_of_id[id]));
+}
+
+// The literals of a cube, from its top variable down: visit(index, literal).
+template <typename Visit>
+void for_each_cube_literal(vorbel_manager* manager, bdd cube, Visit visit)
+{
+    const bdd zero = manager->Bdd_zero();
+    while (!manager->Bdd_is_tautology(cube)) {
+        const long index = manager->index_of_id[cube.node()->var_id];
+        const bdd variable = manager->Bdd_var_by_index(index);
+        const bdd then_side = manager->Bdd_then(cube);
+        if (then_side == zero) {
+            visit(index, manager->Bdd_not(variable));
+            cube = manager->Bdd_else(cube);
+        } else {
+            visit(index, variable);
+            cube = then_side;
+        }
+    }
 }
 
 }  // namespace
@@ -42,6 +63,34 @@ case_split_forest::case_split_forest(Bddexpressionwood& forest)
     }
     for (const long i : forest.latest_sort())
         latest_order_.push_back(i);
+    for (long i = 0; i < count; ++i)
+        if (has_equation_[i] != 0 && is_set(members_[i]) && manager_->Bdd_is_tautology(members_[i]))
+            forest_constants_.push_back(i);
+    late_dates_.assign(forest.late_dates.begin(), forest.late_dates.begin() + count);
+    level_count_ = forest.nb_level;
+}
+
+bool case_split_forest::mirrors(const Bddexpressionwood& forest) const
+{
+    const long count = static_cast<long>(members_.size());
+    if (forest.manager != manager_ || forest.nb_bdd_vars != count
+        || forest.nb_level != level_count_ || !trail_.empty()
+        || !std::equal(late_dates_.begin(), late_dates_.end(), forest.late_dates.begin()))
+        return false;
+    for (long i = 0; i < count; ++i) {
+        const Bddexpression* e = forest.exp_table[i];
+        if ((e != nullptr) != (has_equation_[i] != 0))
+            return false;
+        if (e != nullptr && !(e->bdd_exp == members_[i]))
+            return false;
+    }
+    return true;
+}
+
+void case_split_forest::restart()
+{
+    undo_to(0);
+    forest_constants_pending_ = true;
 }
 
 bool case_split_forest::has_equation(long index) const
@@ -92,21 +141,28 @@ void case_split_forest::restrict_readers(long variable, const bdd& condition,
     }
 }
 
+// A cube restricts literal by literal: the cofactor by one literal of an
+// equation that reads few variables is found again in the operation cache
+// from state to state, where the cofactor by a whole state never is.
 void case_split_forest::restrict_by(const bdd& condition)
 {
     std::vector<long> constants;
-    const bool is_cube = manager_->Bdd_is_cube(condition) != 0;
-    ++visit_;
-    for_each_variable(manager_, condition, [&](long v) {
-        if (v >= 0 && v < static_cast<long>(readers_.size()))
-            restrict_readers(v, condition, is_cube, constants);
-    });
+    if (manager_->Bdd_is_cube(condition) != 0) {
+        for_each_cube_literal(manager_, condition, [&](long v, const bdd& literal) {
+            ++visit_;
+            if (v >= 0 && v < static_cast<long>(readers_.size()))
+                restrict_readers(v, literal, true, constants);
+        });
+    } else {
+        ++visit_;
+        for_each_variable(manager_, condition, [&](long v) {
+            if (v >= 0 && v < static_cast<long>(readers_.size()))
+                restrict_readers(v, condition, false, constants);
+        });
+    }
     if (forest_constants_pending_) {
         forest_constants_pending_ = false;
-        for (long i = 0; i < static_cast<long>(members_.size()); ++i)
-            if (has_equation_[i] != 0 && is_set(members_[i])
-                && manager_->Bdd_is_tautology(members_[i]))
-                constants.push_back(i);
+        constants.insert(constants.end(), forest_constants_.begin(), forest_constants_.end());
     }
     propagate(constants);
 }

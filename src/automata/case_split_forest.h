@@ -30,9 +30,15 @@ public:
   case_split_forest(const case_split_forest&) = delete;
   case_split_forest& operator=(const case_split_forest&) = delete;
 
+  // Whether this still holds `forest`'s equations and dates, so that it can
+  // serve another evaluation once undone to mark 0.
+  bool mirrors(const Bddexpressionwood& forest) const;
+
   // Restricts every equation by `condition`, then propagates the constants
-  // that appear (and, the first time, those the forest already held).
+  // that appear (and, the first time after a start, those the forest held).
   void restrict_by(const bdd& condition);
+  // Back to the forest's equations, for the next evaluation.
+  void restart();
 
   // A point of the simplification to come back to with undo_to.
   std::size_t mark() const { return trail_.size(); }
@@ -65,6 +71,9 @@ private:
   // superset of the readers now, since restriction only drops variables.
   std::vector<std::vector<long>> readers_;
   std::vector<long> latest_order_;
+  std::vector<long> forest_constants_;
+  std::vector<int> late_dates_;
+  long level_count_ = 0;
   std::vector<std::pair<long, bdd>> trail_;  // (index, member it replaced)
   std::vector<unsigned> visited_;
   unsigned visit_ = 0;

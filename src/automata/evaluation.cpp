@@ -170,12 +170,16 @@ int b_automaton::evaluation_etats_suivants(bdd& S, std::vector<bdd>& conds,
                                            std::vector<bdd>& nexts,
                                            std::vector<bdd>& outs)
 {
-    case_split_forest equations(*wood);
+    if (!working_equations || !working_equations->mirrors(*wood))
+        working_equations = std::make_shared<case_split_forest>(*wood);
+    case_split_forest& equations = *working_equations;
+    equations.restart();
     equations.restrict_by(S);
     case_splitter splitter(manager_associe(), equations, state_var_count,
                            2 * state_var_count + input_count, output_count);
     std::vector<int> path;
     splitter.split(manager_associe()->Bdd_one(), 0, path);
+    equations.restart();
 
     std::vector<final_case>& cases = splitter.finals;
     std::stable_sort(cases.begin(), cases.end(), in_breadth_first_order);
