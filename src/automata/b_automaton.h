@@ -18,6 +18,8 @@
 //   evaluation.cpp                sort() and evaluation_etats_suivants()
 //   case_split_forest.cpp         evaluation's working equations, simplified
 //                                 in place and undone along a trail
+//   literal_cubes.cpp             next-state and output cubes, memoised
+//   successor_cases.cpp           the cases found, conditions on demand
 #ifndef ORVANE_AUTOMATA_B_AUTOMATON_H
 #define ORVANE_AUTOMATA_B_AUTOMATON_H
 
@@ -31,7 +33,9 @@
 #include "b_automaton_connector.h"
 #include "expressions.h"
 
-class case_split_forest;
+#include "successor_cases.h"
+
+struct evaluation_workspace;
 
 class b_automaton {
 public:
@@ -84,6 +88,8 @@ public:
   int evaluation_etats_suivants(bdd& S, std::vector<bdd>& conds,
                                 std::vector<bdd>& nexts,
                                 std::vector<bdd>& outs);
+  // The same cases, their conditions built only when asked for.
+  void successors(const bdd& S, successor_cases& cases);
 
   std::vector<std::string> state_var_names;
   std::vector<std::string> next_state_var_names;
@@ -101,9 +107,9 @@ public:
   std::vector<int32_t> initial_values;
   bdd assertion;
   bdd invariant;
-  // Evaluation's working equations, kept from one call to the next while
-  // the forest is unchanged.
-  std::shared_ptr<case_split_forest> working_equations;
+  // What evaluation keeps from one call to the next while the forest is
+  // unchanged.
+  std::shared_ptr<evaluation_workspace> evaluation;
 };
 
 #endif

@@ -103,7 +103,8 @@ bool case_split_forest::has_equation(long index) const
 bool case_split_forest::is_live(long index) const
 {
     const bdd& f = members_[index];
-    return has_equation_[index] != 0 && is_set(f) && !manager_->Bdd_is_tautology(f);
+    return has_equation_[index] != 0 && f.node() != nullptr && f.node() != manager_->one_node
+           && f.manager_ref() != nullptr;
 }
 
 void case_split_forest::assign(long index, const bdd& member)

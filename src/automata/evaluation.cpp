@@ -11,7 +11,9 @@
 // back, so that one set of working equations serves every case, however many
 // cases a state has; the final cases are then numbered as a breadth-first
 // walk meets them: shallower cases first, the half where the product holds
-// before the others.
+// before the others. Among cases of one depth, the order of a breadth-first
+// walk is the order of the depth-first one, so a stable ordering by depth
+// numbers them.
 //
 // Every case is restricted by a cube, so that restriction is an exact
 // cofactor: a single literal splits into f and not f, while a product of two
@@ -21,88 +23,52 @@
 // constants.
 #include "b_automaton.h"
 #include "case_split_forest.h"
+#include "literal_cubes.h"
+#include "successor_cases.h"
 
-#include <algorithm>
 #include <iostream>
 #include <list>
-#include <sstream>
 #include <string>
 
-namespace {
-
-// The cube, over the variables from first_literal on, of the values of the
-// equations from first_equation on (count of each) that became constants;
-// the others are named in `messages` with `message` and their position.
-// The cube is built from its last literal up, each conjunction adding one
-// node above the ones before: built from the first, every conjunction would
-// copy the whole cube so far.
-bdd constant_literals(vorbel_manager* manager, const case_split_forest& equations,
-                      int first_equation, int first_literal, int count, const char* message,
-                      std::ostream& messages)
-{
-    std::vector<bdd> literals;
-    for (int k = 0; k < count; ++k) {
-        if (!equations.has_equation(first_equation + k))
-            continue;
-        const bdd& member = equations.right_member(first_equation + k);
-        const bdd literal = manager->Bdd_var_by_index(first_literal + k);
-        if (manager->Bdd_is_tautology(member, 0))
-            literals.push_back(manager->Bdd_not(literal));
-        else if (manager->Bdd_is_tautology(member, 1))
-            literals.push_back(literal);
-        else
-            messages << message << k << '\n';
+// What evaluation keeps from one call to the next while the forest is
+// unchanged: the working equations, and the cubes of the next states and
+// output values met so far.
+struct evaluation_workspace {
+    explicit evaluation_workspace(b_automaton& automaton)
+        : equations(*automaton.wood),
+          next_states(automaton.manager_associe(), 0),
+          outputs(automaton.manager_associe(),
+                  2 * automaton.state_var_count + automaton.input_count)
+    {
     }
-    bdd cube = manager->Bdd_one();
-    for (auto literal = literals.rbegin(); literal != literals.rend(); ++literal)
-        cube = manager->Bdd_and(*literal, cube);
-    return cube;
-}
 
-void store(std::vector<bdd>& cases, int position, const bdd& value)
-{
-    if (static_cast<int>(cases.size()) <= position)
-        cases.resize(position + 1);
-    cases[position] = value;
-}
-
-// A case in which every equation is a constant, with its place in the tree
-// of splits: the index of the half taken at each split, from the top.
-struct final_case {
-    std::vector<int> path;
-    bdd condition;
-    bdd next_state;
-    bdd outputs;
-    std::string messages;  // "no possible evaluation" lines, written in case order
+    case_split_forest equations;
+    literal_cubes next_states;
+    literal_cubes outputs;
 };
 
-// Cases are numbered breadth first: shallower splits first, and within one
-// depth in the order of the halves taken on the way down.
-bool in_breadth_first_order(const final_case& a, const final_case& b)
-{
-    if (a.path.size() != b.path.size())
-        return a.path.size() < b.path.size();
-    return a.path < b.path;
-}
+namespace {
 
 // Walks the tree of splits depth first over one set of working equations,
 // undoing each split on the way back, and collects the final cases.
 class case_splitter {
 public:
-    case_splitter(vorbel_manager* manager, case_split_forest& equations, int state_count,
-                  int first_output, int output_count)
-        : manager_(manager), equations_(equations), state_count_(state_count),
-          first_output_(first_output), output_count_(output_count)
+    case_splitter(vorbel_manager* manager, evaluation_workspace& workspace, int state_count,
+                  int first_output, int output_count, successor_cases& cases)
+        : manager_(manager), workspace_(workspace), equations_(workspace.equations),
+          state_count_(state_count), first_output_(first_output), output_count_(output_count),
+          cases_(cases)
     {
     }
 
-    // `constant_prefix`: how many equations of the latest-date order are
-    // known constant on this branch.
-    void split(const bdd& condition, std::size_t constant_prefix, std::vector<int>& path)
+    // `node`: this case's node in the tree of splits; `constant_prefix`: how
+    // many equations of the latest-date order are known constant on this
+    // branch.
+    void split(int node, std::size_t constant_prefix, int depth)
     {
         const bdd f = equations_.next_split(constant_prefix);
         if (manager_->Bdd_is_one_tautologic(f)) {
-            finals.push_back(final_case_of(condition, path));
+            add_final_case(node, depth);
             return;
         }
         // f first, then what lies outside it: not f when f is a literal, the
@@ -115,42 +81,97 @@ public:
             manager_->Bdd_sop_0(manager_->Bdd_not(f), outside);
             halves.splice(halves.end(), outside);
         }
-        int index = 0;
         const std::size_t before_split = equations_.mark();
         for (const bdd& cube : halves) {
             equations_.restrict_by(cube);
-            path.push_back(index++);
-            split(manager_->Bdd_and(cube, condition), constant_prefix, path);
-            path.pop_back();
+            const int child = static_cast<int>(cases_.splits.size());
+            cases_.splits.push_back({node, cube});
+            split(child, constant_prefix, depth + 1);
             equations_.undo_to(before_split);
         }
     }
 
-    std::vector<final_case> finals;
+    // Numbers the final cases breadth first into `cases` and writes their
+    // messages on standard error in that order.
+    void finish()
+    {
+        std::vector<std::vector<int>> by_depth;
+        for (int k = 0; k < static_cast<int>(found_.size()); ++k) {
+            const std::size_t depth = static_cast<std::size_t>(found_[k].depth);
+            if (by_depth.size() <= depth)
+                by_depth.resize(depth + 1);
+            by_depth[depth].push_back(k);
+        }
+        for (const std::vector<int>& depth : by_depth) {
+            for (const int k : depth) {
+                const found_case& c = found_[k];
+                if (!c.messages.empty())
+                    std::cerr << c.messages;
+                cases_.case_node.push_back(c.node);
+                cases_.nexts.push_back(c.next_state);
+                cases_.outs.push_back(c.outputs);
+            }
+        }
+    }
 
 private:
-    final_case final_case_of(const bdd& condition, const std::vector<int>& path)
+    struct found_case {
+        int node;
+        int depth;
+        bdd next_state;
+        bdd outputs;
+        std::string messages;  // "no possible evaluation" lines
+    };
+
+    void add_final_case(int node, int depth)
     {
-        std::ostringstream messages;
-        final_case result;
-        result.path = path;
-        result.condition = condition;
-        result.next_state = constant_literals(manager_, equations_, state_count_, 0,
-                                              state_count_,
-                                              "no possible evaluation for index ", messages);
-        result.outputs = constant_literals(manager_, equations_, first_output_, first_output_,
-                                           output_count_,
-                                           "no possible evaluation for output index ", messages);
-        result.messages = messages.str();
-        return result;
+        std::string messages;
+        constant_values(state_count_, state_count_, "no possible evaluation for index ",
+                        values_, messages);
+        const bdd& next_state = workspace_.next_states.cube(values_);
+        constant_values(first_output_, output_count_,
+                        "no possible evaluation for output index ", values_, messages);
+        found_.push_back(
+            {node, depth, next_state, workspace_.outputs.cube(values_), std::move(messages)});
+    }
+
+    // The values of the equations from first_equation on (count of them),
+    // '1' and '0' for the constants; the others are named in `messages`
+    // with `message` and their position.
+    void constant_values(int first_equation, int count, const char* message, std::string& values,
+                         std::string& messages)
+    {
+        values.assign(static_cast<std::size_t>(count), '-');
+        for (int k = 0; k < count; ++k) {
+            if (!equations_.has_equation(first_equation + k))
+                continue;
+            const bdd& member = equations_.right_member(first_equation + k);
+            if (manager_->Bdd_is_tautology(member, 0))
+                values[k] = '0';
+            else if (manager_->Bdd_is_tautology(member, 1))
+                values[k] = '1';
+            else
+                messages += message + std::to_string(k) + '\n';
+        }
     }
 
     vorbel_manager* manager_;
+    evaluation_workspace& workspace_;
     case_split_forest& equations_;
     int state_count_;
     int first_output_;
     int output_count_;
+    successor_cases& cases_;
+    std::vector<found_case> found_;
+    std::string values_;
 };
+
+void store(std::vector<bdd>& cases, int position, const bdd& value)
+{
+    if (static_cast<int>(cases.size()) <= position)
+        cases.resize(position + 1);
+    cases[position] = value;
+}
 
 }  // namespace
 
@@ -166,29 +187,34 @@ std::list<long> b_automaton::sort()
     return wood->loop_detection();
 }
 
+void b_automaton::successors(const bdd& S, successor_cases& cases)
+{
+    if (!evaluation || !evaluation->equations.mirrors(*wood))
+        evaluation = std::make_shared<evaluation_workspace>(*this);
+    case_split_forest& equations = evaluation->equations;
+    equations.restart();
+    equations.restrict_by(S);
+
+    cases.clear();
+    cases.splits.push_back({0, manager_associe()->Bdd_one()});
+    case_splitter splitter(manager_associe(), *evaluation, state_var_count,
+                           2 * state_var_count + input_count, output_count, cases);
+    splitter.split(0, 0, 0);
+    equations.restart();
+    splitter.finish();
+}
+
 int b_automaton::evaluation_etats_suivants(bdd& S, std::vector<bdd>& conds,
                                            std::vector<bdd>& nexts,
                                            std::vector<bdd>& outs)
 {
-    if (!working_equations || !working_equations->mirrors(*wood))
-        working_equations = std::make_shared<case_split_forest>(*wood);
-    case_split_forest& equations = *working_equations;
-    equations.restart();
-    equations.restrict_by(S);
-    case_splitter splitter(manager_associe(), equations, state_var_count,
-                           2 * state_var_count + input_count, output_count);
-    std::vector<int> path;
-    splitter.split(manager_associe()->Bdd_one(), 0, path);
-    equations.restart();
-
-    std::vector<final_case>& cases = splitter.finals;
-    std::stable_sort(cases.begin(), cases.end(), in_breadth_first_order);
-    const int count = static_cast<int>(cases.size());
+    successor_cases cases;
+    successors(S, cases);
+    const int count = cases.count();
     for (int c = 0; c < count; ++c) {
-        std::cerr << cases[c].messages;
-        store(conds, c, cases[c].condition);
-        store(nexts, c, cases[c].next_state);
-        store(outs, c, cases[c].outputs);
+        store(conds, c, cases.condition(manager_associe(), c));
+        store(nexts, c, cases.nexts[c]);
+        store(outs, c, cases.outs[c]);
     }
     return count;
 }

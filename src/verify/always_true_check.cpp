@@ -1,21 +1,23 @@
 // Breadth-first exploration of the reachable states of an automaton, one
 // state at a time, checking that one output is 1 on every transition.
 //
-// Each queued entry is the whole path from the initial state to the state it
-// ends in. A transition whose output values allow the watched output to be 0
-// is written to the result file as a numbered path; its target is not
-// explored. The case arrays of one state grow as the evaluation needs, so no
-// state is too wide to check.
+// Each queued entry is the path from the initial state to the state it ends
+// in, sharing its beginning with the path of the state it was found from. A
+// transition whose output values allow the watched output to be 0 is written
+// to the result file as a numbered path; its target is not explored. A state
+// may have any number of successor cases; the input condition of a case is
+// built only for the transitions that are written or queued.
 #include "always_true_check.h"
 
 #include "exploration_progress.h"
 #include "fsm_context.h"
+#include "reached_states.h"
+#include "shared_path.h"
 
 #include <ctime>
 #include <deque>
 #include <fstream>
 #include <iostream>
-#include <vector>
 
 namespace {
 
@@ -37,10 +39,7 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
     vorbel_manager* manager = automaton->manager_associe();
     automaton->wood_associee()->compute_dates();
 
-    bdd reached = manager->Bdd_zero();
-    std::vector<bdd> conds;
-    std::vector<bdd> nexts;
-    std::vector<bdd> outs;
+    reached_states reached(manager, automaton->state_var_count);
 
     const std::string watched = automaton->nom_output(output_index);
     result << "CHECK PROPERTY: " << watched << " IS ALWAYS TRUE" << "\n\n";
@@ -49,40 +48,39 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
     const std::clock_t start = std::clock();
     const bdd property = manager->Bdd_var_by_name(watched);
 
-    std::deque<FSM_context> queue;
-    FSM_context initial;
-    initial.define_manager(manager);
-    initial.add_state(automaton->bdd_etat_init());
-    queue.push_back(initial);
+    std::deque<shared_path> queue;
+    queue.emplace_back(manager, automaton->bdd_etat_init());
 
     int verdict = 1;
     int bad_count = 0;
     int state_count = 0;
     exploration_progress progress;
+    successor_cases cases;
     while (!queue.empty()) {
-        const FSM_context front = queue.front();
+        const shared_path front = queue.front();
         queue.pop_front();
-        progress.update(state_count, queue.size(), front.inputs.size());
-        bdd state = front.last_state();
-        const int n = automaton->evaluation_etats_suivants(state, conds, nexts, outs);
+        progress.update(state_count, queue.size(), front.step_count());
+        automaton->successors(front.last_state(), cases);
+        const int n = cases.count();
         for (int k = 0; k < n; ++k) {
-            const bool violates = manager->Bdd_imply(property, outs[k]) == 0;
-            const bool fresh = !violates && manager->Bdd_imply(nexts[k], reached) == 0;
+            const bdd& next = cases.nexts[k];
+            const bdd& outputs = cases.outs[k];
+            const bool violates = manager->Bdd_imply(property, outputs) == 0;
             // Transitions into states already reached leave no trace, so
-            // their path is never built.
-            if (!violates && !fresh)
+            // neither their condition nor their path is ever built.
+            if (!violates && reached.includes(next))
                 continue;
-            FSM_context extended = front;
-            extended.add_trans(conds[k], outs[k], nexts[k]);
+            const shared_path extended(front, cases.condition(manager, k), outputs, next);
             if (violates) {
                 ++bad_count;
+                const FSM_context path = extended.context();
                 if (bad_count == 1 && first_violation != nullptr)
-                    *first_violation = extended;
-                write_violation(result, bad_count, extended);
+                    *first_violation = path;
+                write_violation(result, bad_count, path);
                 verdict = 0;
             } else {
                 queue.push_back(extended);
-                reached = manager->Bdd_or(reached, nexts[k]);
+                reached.add(next);
                 ++state_count;
             }
         }
