@@ -24,6 +24,7 @@
 #define ORVANE_AUTOMATA_B_AUTOMATON_H
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -88,8 +89,15 @@ public:
   int evaluation_etats_suivants(bdd& S, std::vector<bdd>& conds,
                                 std::vector<bdd>& nexts,
                                 std::vector<bdd>& outs);
-  // The same cases, their conditions built only when asked for.
-  void successors(const bdd& S, successor_cases& cases);
+  // The same cases, their conditions built only when asked for. When
+  // `leaves_no_trace` is given, a case for which it answers true (for its
+  // next state and output values) is left out, and so is, unsplit, a case
+  // whose next state and outputs are already constants and pass it: the
+  // caller promises such cases change nothing for it, however many there are.
+  // Cases with "no possible evaluation" messages are always kept.
+  void successors(const bdd& S, successor_cases& cases,
+                  const std::function<bool(const bdd& next_state, const bdd& outputs)>&
+                      leaves_no_trace = {});
 
   std::vector<std::string> state_var_names;
   std::vector<std::string> next_state_var_names;

@@ -26,6 +26,7 @@
 #include "literal_cubes.h"
 #include "successor_cases.h"
 
+#include <functional>
 #include <iostream>
 #include <list>
 #include <string>
@@ -49,15 +50,18 @@ struct evaluation_workspace {
 
 namespace {
 
+using trace_filter = std::function<bool(const bdd& next_state, const bdd& outputs)>;
+
 // Walks the tree of splits depth first over one set of working equations,
 // undoing each split on the way back, and collects the final cases.
 class case_splitter {
 public:
     case_splitter(vorbel_manager* manager, evaluation_workspace& workspace, int state_count,
-                  int first_output, int output_count, successor_cases& cases)
+                  int first_output, int output_count, successor_cases& cases,
+                  const trace_filter& leaves_no_trace)
         : manager_(manager), workspace_(workspace), equations_(workspace.equations),
           state_count_(state_count), first_output_(first_output), output_count_(output_count),
-          cases_(cases)
+          cases_(cases), leaves_no_trace_(leaves_no_trace)
     {
     }
 
@@ -70,6 +74,15 @@ public:
         if (manager_->Bdd_is_one_tautologic(f)) {
             add_final_case(node, depth);
             return;
+        }
+        if (leaves_no_trace_ && next_and_outputs_known()) {
+            // Every case below has this next state and these outputs:
+            // splitting further only tells apart conditions nobody reads.
+            constant_values(state_count_, state_count_, "", values_, unused_messages_);
+            const bdd& next_state = workspace_.next_states.cube(values_);
+            constant_values(first_output_, output_count_, "", values_, unused_messages_);
+            if (leaves_no_trace_(next_state, workspace_.outputs.cube(values_)))
+                return;
         }
         // f first, then what lies outside it: not f when f is a literal, the
         // cubes of the disjoint cover of not f otherwise.
@@ -123,6 +136,20 @@ private:
         std::string messages;  // "no possible evaluation" lines
     };
 
+    // Whether every next-state and output equation is a constant.
+    bool next_and_outputs_known()
+    {
+        for (int k = 0; k < state_count_; ++k)
+            if (equations_.has_equation(state_count_ + k)
+                && !manager_->Bdd_is_tautology(equations_.right_member(state_count_ + k)))
+                return false;
+        for (int j = 0; j < output_count_; ++j)
+            if (equations_.has_equation(first_output_ + j)
+                && !manager_->Bdd_is_tautology(equations_.right_member(first_output_ + j)))
+                return false;
+        return true;
+    }
+
     void add_final_case(int node, int depth)
     {
         std::string messages;
@@ -131,8 +158,10 @@ private:
         const bdd& next_state = workspace_.next_states.cube(values_);
         constant_values(first_output_, output_count_,
                         "no possible evaluation for output index ", values_, messages);
-        found_.push_back(
-            {node, depth, next_state, workspace_.outputs.cube(values_), std::move(messages)});
+        const bdd& outputs = workspace_.outputs.cube(values_);
+        if (messages.empty() && leaves_no_trace_ && leaves_no_trace_(next_state, outputs))
+            return;
+        found_.push_back({node, depth, next_state, outputs, std::move(messages)});
     }
 
     // The values of the equations from first_equation on (count of them),
@@ -162,8 +191,10 @@ private:
     int first_output_;
     int output_count_;
     successor_cases& cases_;
+    const trace_filter& leaves_no_trace_;
     std::vector<found_case> found_;
     std::string values_;
+    std::string unused_messages_;
 };
 
 void store(std::vector<bdd>& cases, int position, const bdd& value)
@@ -187,7 +218,8 @@ std::list<long> b_automaton::sort()
     return wood->loop_detection();
 }
 
-void b_automaton::successors(const bdd& S, successor_cases& cases)
+void b_automaton::successors(const bdd& S, successor_cases& cases,
+                             const std::function<bool(const bdd&, const bdd&)>& leaves_no_trace)
 {
     if (!evaluation || !evaluation->equations.mirrors(*wood))
         evaluation = std::make_shared<evaluation_workspace>(*this);
@@ -198,7 +230,8 @@ void b_automaton::successors(const bdd& S, successor_cases& cases)
     cases.clear();
     cases.splits.push_back({0, manager_associe()->Bdd_one()});
     case_splitter splitter(manager_associe(), *evaluation, state_var_count,
-                           2 * state_var_count + input_count, output_count, cases);
+                           2 * state_var_count + input_count, output_count, cases,
+                           leaves_no_trace);
     splitter.split(0, 0, 0);
     equations.restart();
     splitter.finish();

@@ -56,11 +56,17 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
     int state_count = 0;
     exploration_progress progress;
     successor_cases cases;
+    // A transition that keeps the property into a state reached before the
+    // state it leaves was expanded leaves no trace: evaluation need not
+    // even tell such cases apart.
+    const auto leaves_no_trace = [&](const bdd& next, const bdd& outputs) {
+        return manager->Bdd_imply(property, outputs) != 0 && reached.includes(next);
+    };
     while (!queue.empty()) {
         const shared_path front = queue.front();
         queue.pop_front();
         progress.update(state_count, queue.size(), front.step_count());
-        automaton->successors(front.last_state(), cases);
+        automaton->successors(front.last_state(), cases, leaves_no_trace);
         const int n = cases.count();
         for (int k = 0; k < n; ++k) {
             const bdd& next = cases.nexts[k];
