@@ -23,48 +23,50 @@ latch_count() {
   grep -c '^[[:space:]]*\.latch' "$1"
 }
 
-# derived_copies KIND FOLDER NAME: the copies of kind KIND of FOLDER/NAME.blif
-# written beside it; prints the name of each copy made, one a line.
+# copy_names KIND NAME: the names of the copies of kind KIND of NAME.
 #   resyn   berkeley-abc "strash; dc2": equivalent, other gates
 #   retime  berkeley-abc "strash; dretime": registers moved (abc computes
 #           new initial values; a copy whose initial state differs is still
 #           a pair for comparing orvane against itself)
 #   mutant  two copies with one literal of one cover row flipped
 #           (bench/flip_literal), mostly not equivalent
-derived_copies() {
-  local kind=$1 folder=$2 name=$3 copy k
-  case "$kind" in
-    resyn|retime)
-      copy=${name}_$kind
-      local step=dc2
-      [ "$kind" = retime ] && step=dretime
-      (cd "$folder" && berkeley-abc -c \
-        "read_blif $name.blif; strash; $step; write_blif $copy.blif" \
-        > /dev/null 2>&1)
-      if [ -f "$folder/$copy.blif" ]; then echo "$copy"
-      else echo "note: berkeley-abc made no $kind copy of $name" >&2; fi ;;
-    mutant)
-      for k in 0 1; do
-        copy=${name}_flip$((k + 1))
-        if "$root/bench/flip_literal" "$k" 2 < "$folder/$name.blif" > "$folder/$copy.blif"; then
-          echo "$copy"
-        else
-          rm -f "$folder/$copy.blif"
-          echo "note: no literal to flip in $name" >&2
-        fi
-      done ;;
-    *) echo "note: unknown kind of copy '$kind'" >&2 ;;
+copy_names() {
+  case "$1" in
+    resyn|retime) echo "${2}_$1" ;;
+    mutant) echo "${2}_flip1"; echo "${2}_flip2" ;;
+    *) echo "note: unknown kind of copy '$1'" >&2 ;;
   esac
 }
 
-# shared_pairs CORPUS PAIRS KINDS [MAX-LATCHES]: every file of the shared
-# MCNC and ISCAS'89 folders (those with at most MAX-LATCHES latches, when
-# given) copied into CORPUS with its copies of each kind in KINDS (words
-# among resyn, retime, mutant), and one line "name copy" per pair appended
-# to PAIRS. The shared folder is $CORPUS_SHARED, default ../shared/blif
-# beside the repository.
+# make_copy FOLDER NAME COPY: FOLDER/COPY.blif made from FOLDER/NAME.blif,
+# the kind told by the end of COPY's name; fails when no copy is made.
+make_copy() {
+  local folder=$1 name=$2 copy=$3
+  case "$copy" in
+    *_resyn|*_retime)
+      local step=dc2
+      [ "${copy##*_}" = retime ] && step=dretime
+      (cd "$folder" && berkeley-abc -c \
+        "read_blif $name.blif; strash; $step; write_blif $copy.blif" \
+        > /dev/null 2>&1)
+      [ -f "$folder/$copy.blif" ] ;;
+    *_flip[0-9])
+      "$root/bench/flip_literal" "$((${copy##*_flip} - 1))" 2 \
+        < "$folder/$name.blif" > "$folder/$copy.blif" && return 0
+      rm -f "$folder/$copy.blif"
+      return 1 ;;
+  esac
+}
+
+# shared_pairs CORPUS PAIRS KINDS [MAX-LATCHES [PATTERN]]: every file of the
+# shared MCNC and ISCAS'89 folders (those with at most MAX-LATCHES latches,
+# when given) copied into CORPUS with its copies of each kind in KINDS
+# (words among resyn, retime, mutant), and one line "name copy" per pair
+# appended to PAIRS; only the pairs whose line matches PATTERN (grep -E),
+# when given, are made. The shared folder is $CORPUS_SHARED, default
+# ../shared/blif beside the repository.
 shared_pairs() {
-  local corpus=$1 pairs=$2 kinds=$3 most=${4:-} f name kind copy
+  local corpus=$1 pairs=$2 kinds=$3 most=${4:-} pattern=${5:-} f name kind copy
   local shared=${CORPUS_SHARED:-$root/../shared/blif}
   if [ ! -d "$shared" ]; then
     echo "note: $shared is absent; no shared pairs" >&2
@@ -74,10 +76,17 @@ shared_pairs() {
     [ -f "$f" ] || continue
     if [ -n "$most" ] && [ "$(latch_count "$f")" -gt "$most" ]; then continue; fi
     name=$(basename "$f" .blif)
-    cp "$f" "$corpus/$name.blif"
     for kind in $kinds; do
-      derived_copies "$kind" "$corpus" "$name" | while read -r copy; do
-        echo "$name $copy" >> "$pairs"
+      for copy in $(copy_names "$kind" "$name"); do
+        if [ -n "$pattern" ] && ! echo "$name $copy" | grep -Eq "$pattern"; then
+          continue
+        fi
+        [ -f "$corpus/$name.blif" ] || cp "$f" "$corpus/$name.blif"
+        if make_copy "$corpus" "$name" "$copy"; then
+          echo "$name $copy" >> "$pairs"
+        else
+          echo "note: no copy $copy of $name made" >&2
+        fi
       done
     done
   done
