@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers sourced by bench/identity and bench/corpus: building orvane from a
 # commit, making the pairs of the corpus, and one timed run of a program.
 # They expect $root, the top folder of the repository.
