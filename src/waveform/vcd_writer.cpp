@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
 constexpr int first_code = '!';
+const std::string keywords[] = {"$comment", "$date", "$dumpall", "$dumpoff", "$dumpon",
+                                "$dumpvars", "$end", "$enddefinitions", "$scope",
+                                "$timescale", "$upscope", "$var", "$version"};
 constexpr int code_count = '~' - '!' + 1;
 
 struct declared_signal {
@@ -47,10 +51,12 @@ std::string vcd_identifier(std::size_t n)
 
 std::string vcd_reference(const std::string& name)
 {
+    const bool is_keyword = std::find(std::begin(keywords), std::end(keywords), name)
+                            != std::end(keywords);
     std::string reference;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(name[i]);
-        if (c < 0x20 || c == 0x7f || (i == 0 && c == '$')) {
+        if (c < 0x20 || c == 0x7f || (i == 0 && is_keyword)) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
             reference += escaped;

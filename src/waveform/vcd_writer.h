@@ -32,8 +32,8 @@ void write_vcd(std::ostream& out, const vcd_header& header, const vcd_scope& top
 
 // A signal name as a VCD reference: names are words without blanks already,
 // so only what a reader would take for something else is escaped, as \xHH:
-// control characters anywhere and a '$' in front (which would read as a
-// keyword such as $end).
+// control characters anywhere, and the '$' of a name that is a VCD keyword
+// such as $end (other names beginning with '$' stay as they are).
 std::string vcd_reference(const std::string& name);
 
 // A scope name made of letters, digits and '_' only, not starting with a

@@ -83,17 +83,17 @@ const std::string bare = ".model bare\n.inputs a\n.outputs f\n.latch a q re clk\
 const std::string care = ".model care\n.inputs a b\n.outputs f\n.names a b f\n11 1\n"
                          ".exdc\n.names a b f\n01 1\n.end\n";
 const std::string b_only = ".model b_only\n.inputs a b\n.outputs f\n.names b f\n1 1\n.end\n";
-// A two-bit counter enabled by "$go", its registers driving the outputs
-// v[0] and v<1> directly, against one whose high bit toggles on every
-// enabled step: they part when the count reaches 1.
-const std::string counter = ".model counter\n.inputs $go\n.outputs v[0] v<1>\n"
+// A two-bit counter enabled by "$end" (a VCD keyword), its registers
+// driving the outputs v[0] and v<1> directly, against one whose high bit
+// toggles on every enabled step: they part when the count reaches 1.
+const std::string counter = ".model counter\n.inputs $end\n.outputs v[0] v<1>\n"
                             ".latch n0 v[0] 0\n.latch n1 v<1> 0\n"
-                            ".names $go v[0] n0\n10 1\n01 1\n"
-                            ".names $go v[0] v<1> n1\n-01 1\n0-1 1\n110 1\n.end\n";
-const std::string toggler = ".model toggler\n.inputs $go\n.outputs v[0] v<1>\n"
+                            ".names $end v[0] n0\n10 1\n01 1\n"
+                            ".names $end v[0] v<1> n1\n-01 1\n0-1 1\n110 1\n.end\n";
+const std::string toggler = ".model toggler\n.inputs $end\n.outputs v[0] v<1>\n"
                             ".latch n0 v[0] 0\n.latch n1 v<1> 0\n"
-                            ".names $go v[0] n0\n10 1\n01 1\n"
-                            ".names $go v<1> n1\n10 1\n01 1\n.end\n";
+                            ".names $end v[0] n0\n10 1\n01 1\n"
+                            ".names $end v<1> n1\n10 1\n01 1\n.end\n";
 
 std::vector<dump_case> dump_cases()
 {
