@@ -106,6 +106,9 @@ simulated_path simulate_path(b_automaton* automaton, const FSM_context& path)
         // the simulation reached.
         const bdd state = t == 0 && !path.states.empty() ? path.states.front()
                                                          : state_cube(manager, registers, S);
+        // A path of the automaton always meets its condition in the state it
+        // is in; should the two ever part, the condition alone still gives
+        // the inputs.
         if (!one_assignment(manager, manager->Bdd_and(*input, state), literals))
             one_assignment(manager, *input, literals);
 

@@ -9,10 +9,12 @@
 namespace {
 
 constexpr int first_code = '!';
+constexpr int code_count = '~' - '!' + 1;
+
+// A reference spelled like one of these would read as the keyword.
 const std::string keywords[] = {"$comment", "$date", "$dumpall", "$dumpoff", "$dumpon",
                                 "$dumpvars", "$end", "$enddefinitions", "$scope",
                                 "$timescale", "$upscope", "$var", "$version"};
-constexpr int code_count = '~' - '!' + 1;
 
 struct declared_signal {
     const vcd_signal* signal;
