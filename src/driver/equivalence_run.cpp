@@ -8,7 +8,9 @@
 // product signals would share. A result file that cannot be created, or not
 // written to the end (a full disk), is named on standard error; the verdict
 // is still given, with exit code 1. A log that cannot be written to the end
-// is named likewise when the run ends.
+// is named likewise when the run ends. A not-equivalent verdict also writes
+// the waveform of the first violating path (waveform_file.h), before the
+// verdict is shown; that file fails like the result file.
 #include "equivalence_run.h"
 
 #include "class_blif_parser.h"
@@ -17,6 +19,7 @@
 #include "name_clashes.h"
 #include "run_start.h"
 #include "verify.h"
+#include "waveform_file.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,6 +36,7 @@ const std::string observer_output = "equiv";
 std::ofstream* run_log = nullptr;
 std::ofstream* run_result = nullptr;
 std::string run_result_name;
+std::string unwritten_waveform_name;  // a waveform file not written to the end
 
 void flush_run_files()
 {
@@ -59,6 +63,10 @@ struct run_streams {
             std::cerr << result_write_failure_text(run_result_name) << std::endl;
             exit_code = EXIT_FAILURE;
         }
+    }
+    if (!unwritten_waveform_name.empty()) {
+        std::cerr << waveform_write_failure_text(unwritten_waveform_name) << std::endl;
+        exit_code = EXIT_FAILURE;
     }
     end_run(streams.log, exit_code);
 }
@@ -146,7 +154,22 @@ void equivalence_run(const std::string& first_blif, const std::string& second_bl
     const bool result_created = result.is_open();
     if (!result_created)
         std::cerr << result_file_failure_text(result_name) << std::endl;
-    const int holds = check_always_true_property(result, product, product->nb_outputs() - 1);
+    FSM_context first_violation;
+    const int holds = check_always_true_property(result, product, product->nb_outputs() - 1,
+                                                 &first_violation);
+    bool waveform_created = true;
+    if (holds == 0) {
+        const std::string waveform_name = waveform_file_name(result_name);
+        const waveform_outcome outcome =
+            write_waveform_file(waveform_name, product, first, first_blif, second,
+                                second_blif, first_violation);
+        if (outcome == waveform_outcome::not_created) {
+            std::cerr << waveform_creation_failure_text(waveform_name) << std::endl;
+            waveform_created = false;
+        } else if (outcome == waveform_outcome::not_written) {
+            unwritten_waveform_name = waveform_name;
+        }
+    }
 
     if (holds != 0) {
         std::cout << "File " << first_blif << " and file " << second_blif << " are equivalent"
@@ -158,5 +181,5 @@ void equivalence_run(const std::string& first_blif, const std::string& second_bl
         std::cout << text << std::endl;
         fl_show_Sbigmessages(text, message_width);
     }
-    end(streams, reader, result_created ? EXIT_SUCCESS : EXIT_FAILURE);
+    end(streams, reader, result_created && waveform_created ? EXIT_SUCCESS : EXIT_FAILURE);
 }

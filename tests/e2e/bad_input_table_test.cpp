@@ -34,6 +34,9 @@ std::set<std::string> folder_contents(const std::string& path)
 const std::set<std::string> inputs_and_log = {"one.blif", "two.blif", "one_two.log"};
 const std::set<std::string> inputs_log_and_result = {"one.blif", "two.blif", "one_two.log",
                                                      "one_two.rst"};
+// A not-equivalent verdict adds the waveform of its first path.
+const std::set<std::string> inputs_log_result_and_waveform = {
+    "one.blif", "two.blif", "one_two.log", "one_two.rst", "one_two.vcd"};
 
 struct bad_input_run {
     process_outcome outcome;
@@ -178,7 +181,7 @@ TEST(bad_input_table, crlf_line_ends_read_like_line_feeds)
     EXPECT_EQ(crlf.outcome.standard_output, lf.outcome.standard_output);
     EXPECT_EQ(crlf.outcome.standard_error, lf.outcome.standard_error);
     EXPECT_EQ(crlf.outcome.exit_code, 0);
-    EXPECT_EQ(crlf.left, inputs_log_and_result);
+    EXPECT_EQ(crlf.left, inputs_log_result_and_waveform);
     EXPECT_TRUE(contains(crlf.outcome.standard_output, "are not equivalent"));
     // The carriage returns are echoed to the log; apart from them the log is
     // the same, and so is the result file.

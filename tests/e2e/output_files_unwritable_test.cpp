@@ -1,8 +1,9 @@
-// End to end: a log or a result file that cannot be written. A log that
-// cannot be created stops the run before reading (exit code 1); a result
-// file that cannot be created, or a log or result file that fills the disk
-// while it is written (a link to /dev/full), is named on standard error
-// after the verdict, which is still given, and the exit code is 1.
+// End to end: a log, a result file or a waveform file that cannot be
+// written. A log that cannot be created stops the run before reading (exit
+// code 1); a result or waveform file that cannot be created is named on
+// standard error before the verdict, one that fills the disk while it is
+// written (a link to /dev/full) after it; the verdict is still given, and
+// the exit code is 1.
 #include "orvane_process.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,10 @@ const blocked_case blocked_cases[] = {
      "cannot write log file one_two.log"},
     {"log on a full disk, not equivalent", "one_two.log", false, false,
      "cannot write log file one_two.log"},
+    {"waveform file is a folder", "one_two.vcd", true, false,
+     "cannot create waveform file one_two.vcd"},
+    {"waveform file on a full disk", "one_two.vcd", false, false,
+     "cannot write waveform file one_two.vcd"},
 };
 
 TEST(output_files_unwritable, each_failure_is_named_after_the_verdict_with_exit_code_1)

@@ -1,0 +1,45 @@
+// A Value Change Dump (IEEE 1364) of one-bit signals sampled at regular
+// steps: the header, one scope per group of signals, the values at time 0
+// and, at every later step, the signals that changed.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct vcd_signal {
+    std::string name;      // as the circuit names it; escaped when written
+    bool is_register;      // declared "reg", else "wire"
+    std::string values;    // one of '0', '1', 'x' per step
+};
+
+struct vcd_scope {
+    std::string name;      // a VCD identifier (see vcd_scope_name)
+    std::vector<vcd_signal> signals;
+    std::vector<vcd_scope> scopes;
+};
+
+struct vcd_header {
+    std::string date;
+    std::string version;
+    int step_length_ns;    // time between two steps
+};
+
+// Writes the dump of `top` and everything below it. Every step gets its
+// time stamp, even one where nothing changes; the number of steps is the
+// length of the longest value string.
+void write_vcd(std::ostream& out, const vcd_header& header, const vcd_scope& top);
+
+// A signal name as a VCD reference: names are words without blanks already,
+// so only what a reader would take for something else is escaped, as \xHH:
+// control characters anywhere, and the '$' of a name that is a VCD keyword
+// such as $end (other names beginning with '$' stay as they are).
+std::string vcd_reference(const std::string& name);
+
+// A scope name made of letters, digits and '_' only, not starting with a
+// digit: every other character becomes '_'; an empty name becomes "_".
+std::string vcd_scope_name(const std::string& name);
+
+// The short identifier code of signal number n: printable characters from
+// '!' to '~', as few as possible.
+std::string vcd_identifier(std::size_t n);

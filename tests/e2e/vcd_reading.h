@@ -1,0 +1,21 @@
+// A small Value Change Dump reader for the tests: it checks the structure a
+// waveform viewer relies on and gives every one-bit signal's value at every
+// time stamp.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct vcd_contents {
+    std::string timescale;          // the words between $timescale and $end
+    std::vector<std::string> scopes;  // scope paths in declaration order ("top.inner")
+    std::vector<long> times;
+    // Every signal by its path ("top.inner.name", escapes \xHH undone):
+    // one character per time stamp ('0', '1', 'x' or 'z').
+    std::map<std::string, std::string> signals;
+    std::map<std::string, std::string> kinds;  // "wire", "reg", ...
+    std::string error;              // what is wrong, empty for a well-formed dump
+};
+
+vcd_contents read_vcd(const std::string& text);
