@@ -24,7 +24,6 @@
 #define ORVANE_AUTOMATA_B_AUTOMATON_H
 
 #include <cstdint>
-#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -89,15 +88,16 @@ public:
   int evaluation_etats_suivants(bdd& S, std::vector<bdd>& conds,
                                 std::vector<bdd>& nexts,
                                 std::vector<bdd>& outs);
-  // The same cases, their conditions built only when asked for. When
-  // `leaves_no_trace` is given, a case for which it answers true (for its
-  // next state and output values) is left out, and so is, unsplit, a case
-  // whose next state and outputs are already constants and pass it: the
-  // caller promises such cases change nothing for it, however many there are.
-  // Cases with "no possible evaluation" messages are always kept.
-  void successors(const bdd& S, successor_cases& cases,
-                  const std::function<bool(const bdd& next_state, const bdd& outputs)>&
-                      leaves_no_trace = {});
+  // The same cases, their conditions built only when asked for, and their
+  // "no possible evaluation" lines kept in `cases` instead of written. With
+  // a filter, a case whose next state and outputs the filter finds of no
+  // interest is left out, and so are the cases of a split whose next state
+  // and outputs are already constants: all of them when the filter finds
+  // them of no interest, all but the first in case order when it wants only
+  // the first (found by the shallowest split, without building the others),
+  // all but one standing for the whole split when any one will do. Cases
+  // with "no possible evaluation" lines are always kept.
+  void successors(const bdd& S, successor_cases& cases, const case_filter& filter = {});
 
   std::vector<std::string> state_var_names;
   std::vector<std::string> next_state_var_names;

@@ -93,12 +93,6 @@ void case_split_forest::restart()
     forest_constants_pending_ = true;
 }
 
-bool case_split_forest::has_equation(long index) const
-{
-    return index >= 0 && index < static_cast<long>(has_equation_.size())
-           && has_equation_[index] != 0;
-}
-
 // An equation with a function that is not yet a constant.
 bool case_split_forest::is_live(long index) const
 {

@@ -52,7 +52,17 @@ public:
 
   // Whether the forest has an equation at `index`, and its right member now
   // (an empty handle for an abstract equation).
-  bool has_equation(long index) const;
+  bool has_equation(long index) const
+  {
+    return index >= 0 && index < static_cast<long>(has_equation_.size()) &&
+           has_equation_[index] != 0;
+  }
+  // Whether the equation's right member is a constant (an abstract
+  // equation's never is).
+  bool is_constant(long index) const
+  {
+    return members_[index].node() != nullptr && members_[index].node() == manager_->one_node;
+  }
   const bdd& right_member(long index) const { return members_[index]; }
 
 private:

@@ -26,10 +26,12 @@
 #include "literal_cubes.h"
 #include "successor_cases.h"
 
-#include <functional>
+#include <climits>
+#include <cstdint>
 #include <iostream>
 #include <list>
 #include <string>
+#include <unordered_map>
 
 // What evaluation keeps from one call to the next while the forest is
 // unchanged: the working equations, and the cubes of the next states and
@@ -50,18 +52,16 @@ struct evaluation_workspace {
 
 namespace {
 
-using trace_filter = std::function<bool(const bdd& next_state, const bdd& outputs)>;
-
 // Walks the tree of splits depth first over one set of working equations,
 // undoing each split on the way back, and collects the final cases.
 class case_splitter {
 public:
     case_splitter(vorbel_manager* manager, evaluation_workspace& workspace, int state_count,
                   int first_output, int output_count, successor_cases& cases,
-                  const trace_filter& leaves_no_trace)
+                  const case_filter& filter)
         : manager_(manager), workspace_(workspace), equations_(workspace.equations),
           state_count_(state_count), first_output_(first_output), output_count_(output_count),
-          cases_(cases), leaves_no_trace_(leaves_no_trace)
+          cases_(cases), filter_(filter)
     {
     }
 
@@ -75,27 +75,27 @@ public:
             add_final_case(node, depth);
             return;
         }
-        if (leaves_no_trace_ && next_and_outputs_known()) {
-            // Every case below has this next state and these outputs:
-            // splitting further only tells apart conditions nobody reads.
+        if (filter_ && next_and_outputs_known()) {
+            // Every case below has this next state and these outputs.
             constant_values(state_count_, state_count_, "", values_, unused_messages_);
             const bdd& next_state = workspace_.next_states.cube(values_);
             constant_values(first_output_, output_count_, "", values_, unused_messages_);
-            if (leaves_no_trace_(next_state, workspace_.outputs.cube(values_)))
+            const bdd& outputs = workspace_.outputs.cube(values_);
+            switch (filter_(next_state, outputs)) {
+            case case_interest::none:
                 return;
-        }
-        // f first, then what lies outside it: not f when f is a literal, the
-        // cubes of the disjoint cover of not f otherwise.
-        std::list<bdd> halves{f};
-        if (manager_->Bdd_is_var(f) || manager_->Bdd_is_negvar(f)) {
-            halves.push_back(manager_->Bdd_not(f));
-        } else {
-            std::list<bdd> outside;
-            manager_->Bdd_sop_0(manager_->Bdd_not(f), outside);
-            halves.splice(halves.end(), outside);
+            case case_interest::first_only:
+                add_first_case_below(node, f, constant_prefix, depth, next_state, outputs);
+                return;
+            case case_interest::any_one:
+                found_.push_back({node, depth, next_state, outputs, std::string()});
+                return;
+            case case_interest::every:
+                break;
+            }
         }
         const std::size_t before_split = equations_.mark();
-        for (const bdd& cube : halves) {
+        for (const bdd& cube : halves(f)) {
             equations_.restrict_by(cube);
             const int child = static_cast<int>(cases_.splits.size());
             cases_.splits.push_back({node, cube});
@@ -104,8 +104,8 @@ public:
         }
     }
 
-    // Numbers the final cases breadth first into `cases` and writes their
-    // messages on standard error in that order.
+    // Numbers the final cases breadth first into `cases`, their messages in
+    // that order.
     void finish()
     {
         std::vector<std::vector<int>> by_depth;
@@ -118,8 +118,7 @@ public:
         for (const std::vector<int>& depth : by_depth) {
             for (const int k : depth) {
                 const found_case& c = found_[k];
-                if (!c.messages.empty())
-                    std::cerr << c.messages;
+                cases_.messages += c.messages;
                 cases_.case_node.push_back(c.node);
                 cases_.nexts.push_back(c.next_state);
                 cases_.outs.push_back(c.outputs);
@@ -136,16 +135,92 @@ private:
         std::string messages;  // "no possible evaluation" lines
     };
 
+    // The halves of a split on f: f first, then what lies outside it: not f
+    // when f is a literal, the cubes of the disjoint cover of not f otherwise.
+    std::list<bdd> halves(const bdd& f)
+    {
+        std::list<bdd> result{f};
+        if (manager_->Bdd_is_var(f) || manager_->Bdd_is_negvar(f)) {
+            result.push_back(manager_->Bdd_not(f));
+        } else {
+            std::list<bdd> outside;
+            manager_->Bdd_sop_0(manager_->Bdd_not(f), outside);
+            result.splice(result.end(), outside);
+        }
+        return result;
+    }
+
+    // The first case, in case order, below the split of `node` on f: the
+    // shallowest, and the first met depth first among the shallowest. Only
+    // its splits are added to the tree.
+    // A case that comes after another with the same next state and outputs
+    // is not wanted: only a case shallower than all those met before (met
+    // before in depth-first order, and so first among equally deep ones)
+    // can be the first.
+    void add_first_case_below(int node, const bdd& f, std::size_t constant_prefix, int depth,
+                              const bdd& next_state, const bdd& outputs)
+    {
+        shallowest_depth_ = shallowest_case_of(next_state);
+        const int bound = shallowest_depth_;
+        cubes_on_the_way_.clear();
+        search_shallowest(f, constant_prefix, depth);
+        if (shallowest_depth_ == bound)
+            return;
+        shallowest_[key_of(next_state)] = shallowest_depth_;
+        for (const bdd& cube : shallowest_cubes_) {
+            cases_.splits.push_back({node, cube});
+            node = static_cast<int>(cases_.splits.size()) - 1;
+        }
+        found_.push_back({node, shallowest_depth_, next_state, outputs, std::string()});
+    }
+
+    // Depth first below a split on f at `depth`, never deeper than the
+    // shallowest case found so far.
+    void search_shallowest(const bdd& f, std::size_t constant_prefix, int depth)
+    {
+        const std::size_t before_split = equations_.mark();
+        for (const bdd& cube : halves(f)) {
+            if (depth + 1 >= shallowest_depth_)
+                break;
+            equations_.restrict_by(cube);
+            cubes_on_the_way_.push_back(cube);
+            std::size_t prefix = constant_prefix;
+            const bdd g = equations_.next_split(prefix);
+            if (manager_->Bdd_is_one_tautologic(g)) {
+                shallowest_depth_ = depth + 1;
+                shallowest_cubes_ = cubes_on_the_way_;
+            } else {
+                search_shallowest(g, prefix, depth + 1);
+            }
+            cubes_on_the_way_.pop_back();
+            equations_.undo_to(before_split);
+        }
+    }
+
+    // The depth of the shallowest case kept so far that leads to the state,
+    // among those only the first of which counts; INT_MAX when none.
+    int shallowest_case_of(const bdd& next_state) const
+    {
+        const auto found = shallowest_.find(key_of(next_state));
+        return found == shallowest_.end() ? INT_MAX : found->second;
+    }
+
+    // Handles of one manager are equal exactly when node and link are.
+    static std::uintptr_t key_of(const bdd& f)
+    {
+        return reinterpret_cast<std::uintptr_t>(f.node()) | (f.link_type() == 1 ? 0 : 1);
+    }
+
     // Whether every next-state and output equation is a constant.
     bool next_and_outputs_known()
     {
         for (int k = 0; k < state_count_; ++k)
             if (equations_.has_equation(state_count_ + k)
-                && !manager_->Bdd_is_tautology(equations_.right_member(state_count_ + k)))
+                && !equations_.is_constant(state_count_ + k))
                 return false;
         for (int j = 0; j < output_count_; ++j)
             if (equations_.has_equation(first_output_ + j)
-                && !manager_->Bdd_is_tautology(equations_.right_member(first_output_ + j)))
+                && !equations_.is_constant(first_output_ + j))
                 return false;
         return true;
     }
@@ -159,8 +234,20 @@ private:
         constant_values(first_output_, output_count_,
                         "no possible evaluation for output index ", values_, messages);
         const bdd& outputs = workspace_.outputs.cube(values_);
-        if (messages.empty() && leaves_no_trace_ && leaves_no_trace_(next_state, outputs))
-            return;
+        if (messages.empty() && filter_) {
+            switch (filter_(next_state, outputs)) {
+            case case_interest::none:
+                return;
+            case case_interest::first_only:
+                if (depth >= shallowest_case_of(next_state))
+                    return;
+                shallowest_[key_of(next_state)] = depth;
+                break;
+            case case_interest::any_one:
+            case case_interest::every:
+                break;
+            }
+        }
         found_.push_back({node, depth, next_state, outputs, std::move(messages)});
     }
 
@@ -191,10 +278,14 @@ private:
     int first_output_;
     int output_count_;
     successor_cases& cases_;
-    const trace_filter& leaves_no_trace_;
+    const case_filter& filter_;
     std::vector<found_case> found_;
     std::string values_;
     std::string unused_messages_;
+    int shallowest_depth_ = INT_MAX;
+    std::unordered_map<std::uintptr_t, int> shallowest_;
+    std::vector<bdd> cubes_on_the_way_;
+    std::vector<bdd> shallowest_cubes_;
 };
 
 void store(std::vector<bdd>& cases, int position, const bdd& value)
@@ -218,8 +309,7 @@ std::list<long> b_automaton::sort()
     return wood->loop_detection();
 }
 
-void b_automaton::successors(const bdd& S, successor_cases& cases,
-                             const std::function<bool(const bdd&, const bdd&)>& leaves_no_trace)
+void b_automaton::successors(const bdd& S, successor_cases& cases, const case_filter& filter)
 {
     if (!evaluation || !evaluation->equations.mirrors(*wood))
         evaluation = std::make_shared<evaluation_workspace>(*this);
@@ -231,7 +321,7 @@ void b_automaton::successors(const bdd& S, successor_cases& cases,
     cases.splits.push_back({0, manager_associe()->Bdd_one()});
     case_splitter splitter(manager_associe(), *evaluation, state_var_count,
                            2 * state_var_count + input_count, output_count, cases,
-                           leaves_no_trace);
+                           filter);
     splitter.split(0, 0, 0);
     equations.restart();
     splitter.finish();
@@ -243,6 +333,8 @@ int b_automaton::evaluation_etats_suivants(bdd& S, std::vector<bdd>& conds,
 {
     successor_cases cases;
     successors(S, cases);
+    if (!cases.messages.empty())
+        std::cerr << cases.messages;
     const int count = cases.count();
     for (int c = 0; c < count; ++c) {
         store(conds, c, cases.condition(manager_associe(), c));

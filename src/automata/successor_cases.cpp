@@ -18,4 +18,5 @@ void successor_cases::clear()
     case_node.clear();
     nexts.clear();
     outs.clear();
+    messages.clear();
 }

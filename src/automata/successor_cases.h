@@ -8,10 +8,20 @@
 #ifndef ORVANE_AUTOMATA_SUCCESSOR_CASES_H
 #define ORVANE_AUTOMATA_SUCCESSOR_CASES_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "vorbel.h"
+
+// What a caller makes of the cases that lead to one next state with one set
+// of output values: nothing at all, only the first of them (the others, which
+// come after it, change nothing once it is taken), any one of them with any
+// condition that leads there (the caller reads neither which one nor its
+// condition), or each of them.
+enum class case_interest { none, first_only, any_one, every };
+using case_filter =
+    std::function<case_interest(const bdd& next_state, const bdd& outputs)>;
 
 class successor_cases {
 public:
@@ -31,6 +41,8 @@ public:
     std::vector<int> case_node;  // per case, its node in `splits`
     std::vector<bdd> nexts;
     std::vector<bdd> outs;
+    // The "no possible evaluation" lines of the cases, in case order.
+    std::string messages;
 };
 
 #endif

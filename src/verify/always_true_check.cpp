@@ -33,13 +33,123 @@ void write_violation(std::ostream& result, int bad_count, const FSM_context& pat
 
 }  // namespace
 
+namespace {
+
+// One breadth-first search from the initial state.
+//
+// A counting search only counts the states reached, and lets evaluation
+// stand one case for all those of a split that lead to one new state: the
+// order in which states are reached then differs, but not the states, as
+// long as every state is a full cube and no transition breaks the property
+// or leaves a register without a value. At the first sign of any of these it
+// gives up, and the full search, which finds the same first cases as the
+// breadth-first order of every case would, runs from the start.
+class state_search {
+public:
+    state_search(b_automaton* automaton, const bdd& property, bool counting_only)
+        : automaton_(automaton), manager_(automaton->manager_associe()), property_(property),
+          counting_only_(counting_only), reached_(manager_, automaton->state_var_count)
+    {
+    }
+
+    // False when a counting search gives up.
+    bool run(std::ostream& result, FSM_context* first_violation)
+    {
+        std::deque<shared_path> queue;
+        queue.emplace_back(manager_, automaton_->bdd_etat_init());
+        exploration_progress progress;
+        successor_cases cases;
+        const case_filter filter = [this](const bdd& next, const bdd& outputs) {
+            return interest(next, outputs);
+        };
+        while (!queue.empty()) {
+            const shared_path front = queue.front();
+            queue.pop_front();
+            progress.update(state_count, queue.size(), front.step_count());
+            automaton_->successors(front.last_state(), cases, filter);
+            if (counting_only_ && (gave_up_ || !cases.messages.empty()))
+                return false;
+            if (!cases.messages.empty())
+                std::cerr << cases.messages;
+            const int n = cases.count();
+            for (int k = 0; k < n; ++k) {
+                const bdd& next = cases.nexts[k];
+                const bdd& outputs = cases.outs[k];
+                const bool violates = manager_->Bdd_imply(property_, outputs) == 0;
+                if (counting_only_) {
+                    if (violates)
+                        return false;
+                    if (reached_.is_member(next))
+                        continue;
+                    if (!reached_.is_full(next))
+                        return false;
+                }
+                // Transitions into states already reached leave no trace, so
+                // neither their condition nor their path is ever built.
+                if (!violates && reached_.includes(next))
+                    continue;
+                const bdd condition =
+                    counting_only_ ? manager_->Bdd_one() : cases.condition(manager_, k);
+                const shared_path extended(front, condition, outputs, next);
+                if (violates) {
+                    ++bad_count;
+                    const FSM_context path = extended.context();
+                    if (bad_count == 1 && first_violation != nullptr)
+                        *first_violation = path;
+                    write_violation(result, bad_count, path);
+                } else {
+                    queue.push_back(extended);
+                    reached_.add(next);
+                    ++state_count;
+                }
+            }
+        }
+        progress.finish();
+        return true;
+    }
+
+    int state_count = 0;
+    int bad_count = 0;
+
+private:
+    // Transitions that keep the property into a state reached before the
+    // state they leave was expanded leave no trace; of those into a state
+    // not yet reached, only the first counts: it reaches the state, and the
+    // others then lead into it again.
+    case_interest interest(const bdd& next, const bdd& outputs)
+    {
+        const bool violates = manager_->Bdd_imply(property_, outputs) == 0;
+        if (counting_only_) {
+            if (reached_.is_member(next) && !violates)
+                return case_interest::none;
+            if (violates || !reached_.is_full(next)) {
+                gave_up_ = true;
+                return case_interest::none;
+            }
+            return case_interest::any_one;
+        }
+        if (violates)
+            return case_interest::every;
+        if (reached_.includes(next))
+            return case_interest::none;
+        return case_interest::first_only;
+    }
+
+    b_automaton* automaton_;
+    vorbel_manager* manager_;
+    bdd property_;
+    bool counting_only_;
+    reached_states reached_;
+    bool gave_up_ = false;
+};
+
+}  // namespace
+
 int check_always_true_property(std::ostream& result, b_automaton* automaton,
                                int output_index, FSM_context* first_violation)
 {
     vorbel_manager* manager = automaton->manager_associe();
     automaton->wood_associee()->compute_dates();
-
-    reached_states reached(manager, automaton->state_var_count);
 
     const std::string watched = automaton->nom_output(output_index);
     result << "CHECK PROPERTY: " << watched << " IS ALWAYS TRUE" << "\n\n";
@@ -48,58 +158,28 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
     const std::clock_t start = std::clock();
     const bdd property = manager->Bdd_var_by_name(watched);
 
-    std::deque<shared_path> queue;
-    queue.emplace_back(manager, automaton->bdd_etat_init());
-
-    int verdict = 1;
-    int bad_count = 0;
     int state_count = 0;
-    exploration_progress progress;
-    successor_cases cases;
-    // A transition that keeps the property into a state reached before the
-    // state it leaves was expanded leaves no trace: evaluation need not
-    // even tell such cases apart.
-    const auto leaves_no_trace = [&](const bdd& next, const bdd& outputs) {
-        return manager->Bdd_imply(property, outputs) != 0 && reached.includes(next);
-    };
-    while (!queue.empty()) {
-        const shared_path front = queue.front();
-        queue.pop_front();
-        progress.update(state_count, queue.size(), front.step_count());
-        automaton->successors(front.last_state(), cases, leaves_no_trace);
-        const int n = cases.count();
-        for (int k = 0; k < n; ++k) {
-            const bdd& next = cases.nexts[k];
-            const bdd& outputs = cases.outs[k];
-            const bool violates = manager->Bdd_imply(property, outputs) == 0;
-            // Transitions into states already reached leave no trace, so
-            // neither their condition nor their path is ever built.
-            if (!violates && reached.includes(next))
-                continue;
-            const shared_path extended(front, cases.condition(manager, k), outputs, next);
-            if (violates) {
-                ++bad_count;
-                const FSM_context path = extended.context();
-                if (bad_count == 1 && first_violation != nullptr)
-                    *first_violation = path;
-                write_violation(result, bad_count, path);
-                verdict = 0;
-            } else {
-                queue.push_back(extended);
-                reached.add(next);
-                ++state_count;
-            }
-        }
+    int bad_count = 0;
+    bool counted = false;
+    {
+        state_search counting(automaton, property, true);
+        counted = counting.run(result, first_violation);
+        state_count = counting.state_count;
+    }
+    if (!counted) {
+        state_search full(automaton, property, false);
+        full.run(result, first_violation);
+        state_count = full.state_count;
+        bad_count = full.bad_count;
     }
 
-    progress.finish();
     const std::clock_t end = std::clock();
     const long seconds = static_cast<long>((end - start) / CLOCKS_PER_SEC);
     result << "EXPLORATION TERMINATED IN " << seconds << " SECONDS," << " COVERING "
            << state_count << " REAL STATES:" << '\n';
     result << "   ==> FINDING " << bad_count << " BAD CASES... " << '\n';
     result.flush();
-    return verdict;
+    return bad_count == 0 ? 1 : 0;
 }
 
 std::string result_file_failure_text(const std::string& result_file_name)

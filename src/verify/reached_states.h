@@ -22,9 +22,13 @@ public:
     // Whether the state is included in the union of the states added.
     bool includes(const bdd& state);
     void add(const bdd& state);
+    // Whether the state is one of the full cubes added, as long as every
+    // state added is one (a hash lookup, no diagram operation).
+    bool is_member(const bdd& state) const { return members_only_ && members_.count(key(state)) != 0; }
+    // Whether the state is a cube of one literal per state variable.
+    bool is_full(const bdd& state) const;
 
 private:
-    bool is_full(const bdd& state) const;
     static std::uintptr_t key(const bdd& state);
     void switch_to_union();
 
