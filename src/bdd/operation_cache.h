@@ -15,7 +15,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "zeroed_blocks.h"
 
 class bdd_node;
 
@@ -87,7 +88,7 @@ private:
   }
   void grow();
 
-  std::vector<entry> entries_;
+  bdd_zeroed_array<entry> entries_;
   size_t mask_;
 };
 

@@ -15,7 +15,7 @@ constexpr size_t kInitialSlots = 64;
 }
 
 bdd_unique_table::bdd_unique_table()
-    : slots_(kInitialSlots, value_type(bdd_unique_key{0, 0, 0, 0}, nullptr)),
+    : slots_(kInitialSlots),
       mask_(kInitialSlots - 1),
       used_(0) {}
 
@@ -30,7 +30,7 @@ void bdd_unique_table::assign(const bdd_unique_key& key, bdd_node* node) {
     }
     i = (i + 1) & mask_;
   }
-  slots_[i] = value_type(key, node);
+  slots_[i] = value_type{key, node};
   ++used_;
   if (2 * used_ > slots_.size()) grow();
 }
@@ -42,11 +42,11 @@ bdd_node* bdd_unique_table::at(const bdd_unique_key& key) const {
 }
 
 void bdd_unique_table::grow() {
-  std::vector<value_type> old;
+  bdd_zeroed_array<value_type> old(slots_.size() * 2);
   old.swap(slots_);
-  slots_.assign(old.size() * 2, value_type(bdd_unique_key{0, 0, 0, 0}, nullptr));
   mask_ = slots_.size() - 1;
-  for (const value_type& entry : old) {
+  for (size_t k = 0; k < old.size(); ++k) {
+    const value_type& entry = old[k];
     if (entry.second == nullptr) continue;
     size_t i = hash(entry.first) & mask_;
     while (slots_[i].second != nullptr) i = (i + 1) & mask_;

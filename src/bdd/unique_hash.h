@@ -11,8 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <utility>
-#include <vector>
+
+#include "zeroed_blocks.h"
 
 class bdd_node;
 
@@ -32,7 +32,11 @@ struct bdd_unique_key {
 
 class bdd_unique_table {
 public:
-  using value_type = std::pair<bdd_unique_key, bdd_node*>;
+  // An entry: the key, then the node (null in a free slot).
+  struct value_type {
+    bdd_unique_key first;
+    bdd_node* second;
+  };
 
   class const_iterator {
   public:
@@ -107,7 +111,7 @@ public:
 private:
   void grow();
 
-  std::vector<value_type> slots_;
+  bdd_zeroed_array<value_type> slots_;
   size_t mask_;
   size_t used_;
 };
