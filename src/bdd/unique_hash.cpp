@@ -124,7 +124,7 @@ void bdd_unique_table::grow() {
   old.swap(slots_);
   mask_ = slots_.size() - 1;
   // Rehashing reads every node; reading ahead hides most of the wait.
-  constexpr size_t kAhead = 8;
+  constexpr size_t kAhead = 32;
   for (size_t k = 0; k < old.size(); ++k) {
     if (k + kAhead < old.size() && old[k + kAhead] != 0)
       __builtin_prefetch(node_of(old[k + kAhead]));
