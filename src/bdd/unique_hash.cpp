@@ -103,7 +103,7 @@ void bdd_unique_table::assign(bdd_node* node) {
   }
   slots_[i] = entry;
   ++used_;
-  if (2 * used_ > slots_.size()) grow();
+  if (4 * used_ > 3 * slots_.size()) grow();
 }
 
 bdd_node* bdd_unique_table::at(const bdd_unique_key& key) const {

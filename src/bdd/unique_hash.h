@@ -7,8 +7,10 @@
 // the 16 bits agree, so a lookup reads one slot per probe and, almost
 // always, no node but the one it finds. Slots are probed linearly; nodes are
 // never removed, so no tombstones are needed, and the table doubles when it
-// is half full. Iteration visits every entry once, in slot order, which is
-// all the diagnostics and the tests need.
+// is three quarters full: eight slots share a cache line and the 16 bits
+// spare the node reads, so the longer probes cost little. Iteration visits
+// every entry once, in slot order, which is all the diagnostics and the
+// tests need.
 #ifndef ORVANE_BDD_UNIQUE_HASH_H
 #define ORVANE_BDD_UNIQUE_HASH_H
 
