@@ -6,16 +6,18 @@
 #define ORVANE_BDD_NODE_ARENA_H
 
 #include <cstddef>
-#include <memory>
 #include <vector>
+
+#include "zeroed_blocks.h"
 
 class bdd_node_arena {
 public:
   explicit bdd_node_arena(size_t node_size) : node_size_(node_size) {}
+  ~bdd_node_arena();
   bdd_node_arena(const bdd_node_arena&) = delete;
   bdd_node_arena& operator=(const bdd_node_arena&) = delete;
 
-  // Uninitialised, suitably aligned room for one node.
+  // Suitably aligned room for one node.
   void* allocate() {
     if (left_ == 0) add_chunk();
     void* room = next_;
@@ -25,10 +27,14 @@ public:
   }
 
 private:
+  struct chunk {
+    void* block;
+    size_t bytes;
+  };
   void add_chunk();
 
   size_t node_size_;
-  std::vector<std::unique_ptr<unsigned char[]>> chunks_;
+  std::vector<chunk> chunks_;
   unsigned char* next_ = nullptr;
   size_t left_ = 0;
 };

@@ -4,14 +4,13 @@
 
 void bdd_operation_cache::grow() {
   if (entries_.empty()) {
-    entries_.assign(kInitialEntries, entry{0, 0, nullptr, 0, 0});
+    entries_ = bdd_zeroed_array<entry>(kInitialEntries);
     mask_ = kInitialEntries - 1;
     return;
   }
-  std::vector<entry> old;
+  bdd_zeroed_array<entry> old(entries_.size() * 2);
   old.swap(entries_);
-  entries_.assign(old.size() * 2, entry{0, 0, nullptr, 0, 0});
   mask_ = entries_.size() - 1;
-  for (const entry& e : old)
-    if (e.node != nullptr) entries_[slot(e.code, e.first, e.second)] = e;
+  for (size_t k = 0; k < old.size(); ++k)
+    if (old[k].node != nullptr) entries_[slot(old[k].code, old[k].first, old[k].second)] = old[k];
 }

@@ -15,7 +15,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "zeroed_blocks.h"
 
 class bdd_node;
 
@@ -76,7 +77,10 @@ private:
     int32_t link;
   };
   static constexpr size_t kInitialEntries = size_t{1} << 10;
-  static constexpr size_t kMaxEntries = size_t{1} << 21;
+  // 4 MiB: a table that stays in the processor's caches answers faster
+  // than a larger one that remembers more but waits on memory at each
+  // lookup (on n-queens and random 3-CNF, 2^17 entries beat 2^21).
+  static constexpr size_t kMaxEntries = size_t{1} << 17;
 
   size_t slot(uint32_t code, uint64_t first, uint64_t second) const {
     uint64_t h = first * 0x9E3779B97F4A7C15ull;
@@ -87,7 +91,7 @@ private:
   }
   void grow();
 
-  std::vector<entry> entries_;
+  bdd_zeroed_array<entry> entries_;
   size_t mask_;
 };
 

@@ -1,23 +1,29 @@
 // The unique table of a vorbel_manager: an open-addressing hash table from
-// the exact key (variable, then id, else id, else link) to the node.
+// the exact key (variable, then node, else node, else link) to the node.
 //
-// Slots hold (key, node) pairs and are probed linearly; a slot whose node is
-// null is free. Nodes are never removed, so no tombstones are needed, and
-// the table doubles when it is half full. Iteration visits every entry once
-// (in slot order), which is all the diagnostics and the manager's
-// destructor need; lookups cost one hash and, on average, one or two probes.
+// A slot is one 64-bit word: the node's address in the low 48 bits and 16
+// further bits of the key's hash above them, zero for a free slot. The key
+// itself is read from the node, whose first fields hold it, and only when
+// the 16 bits agree, so a lookup reads one slot per probe and, almost
+// always, no node but the one it finds. Slots are probed linearly; nodes are
+// never removed, so no tombstones are needed, and the table doubles when it
+// is three quarters full: eight slots share a cache line and the 16 bits
+// spare the node reads, so the longer probes cost little. Iteration visits
+// every entry once, in slot order, which is all the diagnostics and the
+// tests need.
 #ifndef ORVANE_BDD_UNIQUE_HASH_H
 #define ORVANE_BDD_UNIQUE_HASH_H
 
 #include <cstddef>
 #include <cstdint>
-#include <utility>
-#include <vector>
+
+#include "zeroed_blocks.h"
 
 class bdd_node;
 
-// Exact key of the unique table: two distinct nodes never share one, however
-// many nodes a manager holds (the printed signature packs ids into 20 bits).
+// The printed identity of an entry: variable id, then id, else id, else
+// link. Two distinct nodes of one manager never share one, however many
+// nodes it holds (the printed signature packs ids into 20 bits).
 struct bdd_unique_key {
   int32_t index;
   int32_t then_id;
@@ -30,18 +36,25 @@ struct bdd_unique_key {
   }
 };
 
+// The key of a node, from its own fields.
+bdd_unique_key bdd_unique_key_of(const bdd_node* node);
+
 class bdd_unique_table {
 public:
-  using value_type = std::pair<bdd_unique_key, bdd_node*>;
+  // An entry as iteration shows it: the node's key, then the node.
+  struct value_type {
+    bdd_unique_key first;
+    bdd_node* second;
+  };
 
   class const_iterator {
   public:
-    const_iterator(const value_type* slot, const value_type* end)
+    const_iterator(const uint64_t* slot, const uint64_t* end)
         : slot_(slot), end_(end) {
       skip_free();
     }
-    const value_type& operator*() const { return *slot_; }
-    const value_type* operator->() const { return slot_; }
+    const value_type& operator*() const { return current_; }
+    const value_type* operator->() const { return &current_; }
     const_iterator& operator++() {
       ++slot_;
       skip_free();
@@ -55,34 +68,27 @@ public:
     }
 
   private:
-    void skip_free() {
-      while (slot_ != end_ && slot_->second == nullptr) ++slot_;
-    }
-    const value_type* slot_;
-    const value_type* end_;
+    void skip_free();
+    const uint64_t* slot_;
+    const uint64_t* end_;
+    value_type current_{};
   };
   using iterator = const_iterator;
 
   bdd_unique_table();
 
   // The node under the key, or null.
-  bdd_node* find(const bdd_unique_key& key) const {
-    size_t i = hash(key) & mask_;
-    for (;;) {
-      const value_type& slot = slots_[i];
-      if (slot.second == nullptr) return nullptr;
-      if (slot.first == key) return slot.second;
-      i = (i + 1) & mask_;
-    }
-  }
-  // Enters the node under the key, replacing the node already there.
-  void assign(const bdd_unique_key& key, bdd_node* node);
+  bdd_node* find(int32_t var_id, const bdd_node* then_node,
+                 const bdd_node* else_node, int else_link) const;
+  // Enters the node under its own key, replacing the node already there.
+  void assign(bdd_node* node);
 
-  // The node under a key that must be present (std::out_of_range if not).
+  // By printed identity, for diagnostics and tests (a walk of the table):
+  // the node under a key that must be present (std::out_of_range if not),
+  // and the number of entries under a key.
   bdd_node* at(const bdd_unique_key& key) const;
-  size_t count(const bdd_unique_key& key) const {
-    return find(key) != nullptr ? 1 : 0;
-  }
+  size_t count(const bdd_unique_key& key) const;
+
   size_t size() const { return used_; }
   bool empty() const { return used_ == 0; }
   const_iterator begin() const {
@@ -93,21 +99,10 @@ public:
                           slots_.data() + slots_.size());
   }
 
-  static size_t hash(const bdd_unique_key& key) {
-    uint64_t h = static_cast<uint32_t>(key.index) * 0x9E3779B97F4A7C15ull;
-    h ^= static_cast<uint32_t>(key.then_id) * 0xC2B2AE3D27D4EB4Full;
-    h ^= static_cast<uint32_t>(key.else_id) * 0x165667B19E3779F9ull;
-    h ^= static_cast<uint64_t>(key.else_link > 0);
-    h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 32;
-    return static_cast<size_t>(h);
-  }
-
 private:
   void grow();
 
-  std::vector<value_type> slots_;
+  bdd_zeroed_array<uint64_t> slots_;
   size_t mask_;
   size_t used_;
 };

@@ -4,7 +4,7 @@
 // decision node is obtained through Find_or_create_bdd_node, which
 // normalises a complemented then edge into the caller's link and looks the
 // request up in the unique table, so that one function has one node. The
-// table is keyed exactly by (variable, then id, else id, else link); the
+// table is keyed exactly by (variable, then node, else node, else link); the
 // printed 64-bit signature is kept beside it for display only (the table
 // itself is in unique_hash.cpp). Marks and visit numbers serve the
 // diagnostic dumps.
@@ -89,19 +89,6 @@ int64_t bdd_node_signature(long index, int else_link, const bdd_node* then_node,
   if (else_link == 1) key |= 1;
   return static_cast<int64_t>(key);
 }
-
-namespace {
-
-// The key's variable field holds the variable id, which is the variable's
-// index since variables are only appended; keying by id lets a variable node
-// enter the table before its index entries are written.
-bdd_unique_key unique_key(int32_t var_id, int else_link,
-                          const bdd_node* then_node, const bdd_node* else_node) {
-  return bdd_unique_key{var_id, then_node == nullptr ? 0 : then_node->id,
-                        else_node == nullptr ? 0 : else_node->id, else_link};
-}
-
-}  // namespace
 
 // --- the manager
 
@@ -188,8 +175,8 @@ bdd_node* vorbel_manager::Find_or_create_bdd_node(long index, int then_link,
   }
 
   const int32_t var_id = id_of_index[index];
-  bdd_node* found = unique_table.find(
-      unique_key(var_id, relative_else_link, then_node, else_node));
+  bdd_node* found =
+      unique_table.find(var_id, then_node, else_node, relative_else_link);
   if (found != nullptr) return found;
 
   bdd_node* node = Allocate_node(next_node_id, var_id, 0, relative_else_link,
@@ -202,9 +189,7 @@ bdd_node* vorbel_manager::Find_or_create_bdd_node(long index, int then_link,
 }
 
 void vorbel_manager::Map_integrate(bdd_node* node) {
-  unique_table.assign(unique_key(node->var_id, node->else_link,
-                                 node->then_node, node->else_node),
-                      node);
+  unique_table.assign(node);
 }
 
 // --- marks and numbering
