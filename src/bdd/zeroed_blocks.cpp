@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <vector>
 
 #if defined(__linux__)
@@ -27,7 +28,10 @@ constexpr size_t kHugePage = size_t{2} << 20;
 constexpr int kSmallestClass = 6;  // 64 bytes
 constexpr int kClasses = 21 - kSmallestClass;  // 64 bytes to 1 MiB
 
+// Memory refused to the engine ends the process as any allocation refused
+// to the program does: through the program's new-handler when it has one.
 [[noreturn]] void out_of_memory(size_t bytes) {
+  if (std::new_handler handler = std::get_new_handler()) handler();
   std::cerr << "FATAL ERROR: out of memory (" << bytes
             << " bytes asked by the BDD engine)" << std::endl;
   std::exit(1);
