@@ -32,6 +32,7 @@
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 // What evaluation keeps from one call to the next while the forest is
 // unchanged: the working equations, and the cubes of the next states and
@@ -152,21 +153,20 @@ private:
 
     // The first case, in case order, below the split of `node` on f: the
     // shallowest, and the first met depth first among the shallowest. Only
-    // its splits are added to the tree.
-    // A case that comes after another with the same next state and outputs
-    // is not wanted: only a case shallower than all those met before (met
-    // before in depth-first order, and so first among equally deep ones)
-    // can be the first.
+    // its splits are added to the tree. A case that comes after another with
+    // the same next state and outputs is not wanted: only a case shallower
+    // than all those met before (met before in depth-first order, and so
+    // first among equally deep ones) can be the first.
     void add_first_case_below(int node, const bdd& f, std::size_t constant_prefix, int depth,
                               const bdd& next_state, const bdd& outputs)
     {
-        shallowest_depth_ = shallowest_case_of(next_state);
+        shallowest_depth_ = shallowest_case_of(next_state, outputs);
         const int bound = shallowest_depth_;
         cubes_on_the_way_.clear();
         search_shallowest(f, constant_prefix, depth);
         if (shallowest_depth_ == bound)
             return;
-        shallowest_[key_of(next_state)] = shallowest_depth_;
+        shallowest_[key_of(next_state, outputs)] = shallowest_depth_;
         for (const bdd& cube : shallowest_cubes_) {
             cases_.splits.push_back({node, cube});
             node = static_cast<int>(cases_.splits.size()) - 1;
@@ -197,19 +197,33 @@ private:
         }
     }
 
-    // The depth of the shallowest case kept so far that leads to the state,
-    // among those only the first of which counts; INT_MAX when none.
-    int shallowest_case_of(const bdd& next_state) const
+    // The depth of the shallowest case kept so far with this next state and
+    // these outputs, among those only the first of which counts; INT_MAX
+    // when none.
+    int shallowest_case_of(const bdd& next_state, const bdd& outputs) const
     {
-        const auto found = shallowest_.find(key_of(next_state));
+        const auto found = shallowest_.find(key_of(next_state, outputs));
         return found == shallowest_.end() ? INT_MAX : found->second;
     }
 
-    // Handles of one manager are equal exactly when node and link are.
-    static std::uintptr_t key_of(const bdd& f)
+    // Handles of one manager are equal exactly when node and link are: the
+    // node's address with the link in its lowest bit, which alignment
+    // leaves 0.
+    using case_key = std::pair<std::uintptr_t, std::uintptr_t>;
+    static case_key key_of(const bdd& next_state, const bdd& outputs)
     {
-        return reinterpret_cast<std::uintptr_t>(f.node()) | (f.link_type() == 1 ? 0 : 1);
+        const auto handle = [](const bdd& f) {
+            return reinterpret_cast<std::uintptr_t>(f.node()) | (f.link_type() == 1 ? 0 : 1);
+        };
+        return {handle(next_state), handle(outputs)};
     }
+    struct case_key_hash {
+        std::size_t operator()(const case_key& key) const
+        {
+            return std::hash<std::uintptr_t>()(key.first) * 31
+                   + std::hash<std::uintptr_t>()(key.second);
+        }
+    };
 
     // Whether every next-state and output equation is a constant.
     bool next_and_outputs_known()
@@ -239,9 +253,9 @@ private:
             case case_interest::none:
                 return;
             case case_interest::first_only:
-                if (depth >= shallowest_case_of(next_state))
+                if (depth >= shallowest_case_of(next_state, outputs))
                     return;
-                shallowest_[key_of(next_state)] = depth;
+                shallowest_[key_of(next_state, outputs)] = depth;
                 break;
             case case_interest::any_one:
             case case_interest::every:
@@ -283,7 +297,7 @@ private:
     std::string values_;
     std::string unused_messages_;
     int shallowest_depth_ = INT_MAX;
-    std::unordered_map<std::uintptr_t, int> shallowest_;
+    std::unordered_map<case_key, int, case_key_hash> shallowest_;
     std::vector<bdd> cubes_on_the_way_;
     std::vector<bdd> shallowest_cubes_;
 };
