@@ -31,10 +31,6 @@ void write_violation(std::ostream& result, int bad_count, const FSM_context& pat
     result.flush();
 }
 
-}  // namespace
-
-namespace {
-
 // One breadth-first search from the initial state.
 //
 // A counting search only counts the states reached, and lets evaluation
