@@ -1,6 +1,8 @@
 // Running berkeley-abc and reading its answers.
 #include "referee.h"
 
+#include <cctype>
+
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -81,4 +83,13 @@ long referee_reachable_states(const std::string& folder, const std::string& firs
     if (!std::regex_search(answer, match, completed))
         return -1;
     return std::stol(match[1]);
+}
+
+std::string circuit_test_name(const ::testing::TestParamInfo<std::string>& info)
+{
+    std::string name = info.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
 }

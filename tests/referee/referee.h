@@ -3,6 +3,8 @@
 // a circuit, and counts the reachable states of a miter by BDD reachability.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 enum class referee_verdict { equivalent, not_equivalent, undecided };
@@ -29,3 +31,7 @@ void write_retimed_copy(const std::string& folder, const std::string& source,
 // -1 when the referee gives none.
 long referee_reachable_states(const std::string& folder, const std::string& first,
                               const std::string& second);
+
+// The name of a test over one corpus circuit: the circuit's name with every
+// character other than a letter or digit made '_'.
+std::string circuit_test_name(const ::testing::TestParamInfo<std::string>& info);

@@ -105,13 +105,7 @@ TEST_P(referee_iscas89, verdicts_agree_with_berkeley_abc)
 }
 
 INSTANTIATE_TEST_SUITE_P(iscas89, referee_iscas89, ::testing::ValuesIn(circuit_names()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         circuit_test_name);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(referee_iscas89);
 
 TEST(referee_iscas89_corpus, is_present)

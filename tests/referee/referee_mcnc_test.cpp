@@ -110,13 +110,7 @@ TEST_P(referee_mcnc, verdicts_and_state_counts_agree_with_berkeley_abc)
 }
 
 INSTANTIATE_TEST_SUITE_P(mcnc, referee_mcnc, ::testing::ValuesIn(circuit_names()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         circuit_test_name);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(referee_mcnc);
 
 TEST(referee_corpus, is_present)
