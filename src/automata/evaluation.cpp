@@ -328,7 +328,6 @@ void b_automaton::successors(const bdd& S, successor_cases& cases, const case_fi
     if (!evaluation || !evaluation->equations.mirrors(*wood))
         evaluation = std::make_shared<evaluation_workspace>(*this);
     case_split_forest& equations = evaluation->equations;
-    equations.restart();
     equations.restrict_by(S);
 
     cases.clear();
