@@ -7,17 +7,26 @@
 // to the result file as a numbered path; its target is not explored. A state
 // may have any number of successor cases; the input condition of a case is
 // built only for the transitions that are written or queued.
+//
+// Most checks hold, and then only the number of states reached is written.
+// A counting search runs first: over the composed next-state functions when
+// evaluation's cases are their values (register_transition), else over
+// cases. It gives up as soon as the property may break, and the full search
+// then runs from the start and writes every violating path.
 #include "always_true_check.h"
 
 #include "exploration_progress.h"
 #include "fsm_context.h"
 #include "reached_states.h"
+#include "register_transition.h"
 #include "shared_path.h"
 
 #include <ctime>
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -139,6 +148,33 @@ private:
     bool gave_up_ = false;
 };
 
+// The counting search over the composed next-state functions: the states
+// reached, and whether the property held on every transition, without a
+// single case. False when the property may break.
+bool count_states(register_transition& transition, int& state_count)
+{
+    std::unordered_set<std::string> reached;
+    std::deque<std::pair<std::string, std::size_t>> queue;
+    queue.emplace_back(transition.initial_state(), 0);
+    exploration_progress progress;
+    state_count = 0;
+    while (!queue.empty()) {
+        const std::pair<std::string, std::size_t> front = std::move(queue.front());
+        queue.pop_front();
+        progress.update(state_count, queue.size(), front.second);
+        const bool kept = transition.expand(front.first, [&](const std::string& state) {
+            if (reached.insert(state).second) {
+                ++state_count;
+                queue.emplace_back(state, front.second + 1);
+            }
+        });
+        if (!kept)
+            return false;
+    }
+    progress.finish();
+    return true;
+}
+
 }  // namespace
 
 int check_always_true_property(std::ostream& result, b_automaton* automaton,
@@ -157,7 +193,10 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
     int state_count = 0;
     int bad_count = 0;
     bool counted = false;
-    {
+    if (std::unique_ptr<register_transition> transition =
+            register_transition::compose(*automaton, watched)) {
+        counted = count_states(*transition, state_count);
+    } else {
         state_search counting(automaton, property, true);
         counted = counting.run(result, first_violation);
         state_count = counting.state_count;

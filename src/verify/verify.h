@@ -5,6 +5,8 @@
 //                        symbolically, and its printed form
 //   always_true_check.h  check_always_true_property, the breadth-first
 //                        search and its result file
+//   register_transition.h  the successors of a state from the composed
+//                        next-state functions, for counting states
 //
 // The equivalence run checks the output "equiv" of the product of two
 // automata with their observer; every violating transition is written to the

@@ -1,0 +1,421 @@
+// Next-state functions composed over registers and free variables, walked
+// down by a state, and the range of what is left.
+#include "register_transition.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+// The functions of the inputs and the sets of next states are rebuilt in
+// fresh managers past this many nodes.
+constexpr long node_limit = 1000000;
+
+// A function of a manager as the pair a walk carries: the node and the
+// parity of the complemented edges on the way.
+struct handle {
+    bdd_node* node;
+    int link;
+};
+
+bool is_constant(const handle& h, const vorbel_manager& m) { return h.node == m.one_node; }
+
+// The equations evaluation works on, by variable index.
+class equation_table {
+public:
+    explicit equation_table(b_automaton& automaton) : forest_(*automaton.wood)
+    {
+        count_ = forest_.nb_bdd_vars;
+        defined_.assign(static_cast<std::size_t>(count_), 0);
+        for (const long i : forest_.exp_ids)
+            if (i >= 0 && i < count_ && forest_.Exp_table()[i] != nullptr)
+                defined_[i] = 1;
+    }
+    long count() const { return count_; }
+    bool defined(long index) const { return index >= 0 && index < count_ && defined_[index] != 0; }
+    const bdd& member(long index) const { return forest_.Exp_table()[index]->bdd_exp; }
+    std::list<long> latest_order() const { return forest_.latest_sort(); }
+
+private:
+    Bddexpressionwood& forest_;
+    long count_ = 0;
+    std::vector<char> defined_;
+};
+
+bool is_abstract(const bdd& f) { return f.manager_ref() == nullptr || f.node() == nullptr; }
+
+// The variable indexes a function reads.
+std::vector<long> read_indexes(vorbel_manager& m, const bdd& f)
+{
+    std::vector<long> indexes;
+    for (const int32_t id : f.node()->support)
+        indexes.push_back(m.index_of_id[id]);
+    return indexes;
+}
+
+// Whether the cases of every state are the values of the composed functions.
+bool evaluation_is_composition(b_automaton& automaton, const equation_table& equations,
+                               long watched)
+{
+    vorbel_manager& m = *automaton.manager_associe();
+    const long registers = automaton.state_var_count;
+    const long first_output = 2 * registers + automaton.input_count;
+    if (!equations.defined(watched))
+        return false;
+    for (long k = 0; k < registers; ++k)
+        if (equations.defined(k) || !equations.defined(registers + k))
+            return false;
+    for (long j = 0; j < automaton.output_count; ++j)
+        if (first_output + j != watched && equations.defined(first_output + j))
+            return false;
+
+    std::vector<long> position(static_cast<std::size_t>(equations.count()), -1);
+    long next = 0;
+    for (const long i : equations.latest_order())
+        if (i >= 0 && i < equations.count())
+            position[i] = next++;
+    for (long i = 0; i < equations.count(); ++i) {
+        if (!equations.defined(i))
+            continue;
+        if (is_abstract(equations.member(i)) || position[i] < 0)
+            return false;
+        for (const long read : read_indexes(m, equations.member(i)))
+            if (equations.defined(read) && !(position[read] >= 0 && position[read] < position[i]))
+                return false;
+    }
+    return true;
+}
+
+// Free variables in the order a depth-first walk of the equations from the
+// next-state functions meets them, which keeps signals read together close.
+std::vector<long> free_variable_order(vorbel_manager& source, const equation_table& equations,
+                                      long registers, long watched)
+{
+    std::vector<char> seen(static_cast<std::size_t>(source.var_count), 0);
+    std::vector<long> order;
+    std::vector<long> stack;
+    const auto meet = [&](long root) {
+        stack.push_back(root);
+        while (!stack.empty()) {
+            const long index = stack.back();
+            stack.pop_back();
+            if (index < 0 || index >= source.var_count || seen[index] != 0)
+                continue;
+            seen[index] = 1;
+            if (!equations.defined(index)) {
+                if (index >= registers)
+                    order.push_back(index);
+                continue;
+            }
+            const std::vector<long> reads = read_indexes(source, equations.member(index));
+            for (auto read = reads.rbegin(); read != reads.rend(); ++read)
+                stack.push_back(*read);
+        }
+    };
+    for (long k = 0; k < registers; ++k)
+        meet(registers + k);
+    meet(watched);
+    for (long i = registers; i < source.var_count; ++i)
+        meet(i);
+    return order;
+}
+
+}  // namespace
+
+struct register_transition::parts {
+    parts(b_automaton& automaton, long watched_index)
+        : source(*automaton.manager_associe()), equations(automaton),
+          registers(automaton.state_var_count), watched(watched_index)
+    {
+        for (long k = 0; k < registers; ++k)
+            initial += automaton.initial_values[k] == 1 ? '1' : '0';
+        free_order = free_variable_order(source, equations, registers, watched);
+        input_index.assign(static_cast<std::size_t>(source.var_count), -1);
+        for (std::size_t level = 0; level < free_order.size(); ++level)
+            input_index[free_order[level]] = static_cast<long>(level);
+        variable_value.resize(static_cast<std::size_t>(source.var_count));
+        variable_stamp.assign(static_cast<std::size_t>(source.var_count), 0);
+        owner_of_id.assign(free_order.size(), -1);
+        fresh_managers();
+    }
+
+    // Declared first, destroyed last: every handle below lives in them.
+    std::unique_ptr<vorbel_manager> inputs;  // the free variables only
+    std::unique_ptr<vorbel_manager> ranges;  // one variable per register
+
+    vorbel_manager& source;
+    equation_table equations;
+    long registers;
+    long watched;
+    std::string initial;
+    std::vector<long> free_order;   // source index by level of `inputs`
+    std::vector<long> input_index;  // level of `inputs` by source index, -1 if none
+
+    // What the equations are under the state being expanded, in `inputs`;
+    // an entry holds only when its stamp is the state's.
+    unsigned stamp = 0;
+    std::vector<bdd> variable_value;
+    std::vector<unsigned> variable_stamp;
+    std::vector<bdd> node_value;  // by source node id
+    std::vector<unsigned> node_stamp;
+
+    std::unordered_map<std::string, bdd> range_memo;  // vectors of `inputs`, sets in `ranges`
+
+    // Scratch of expand(): the functions of the registers, their groups
+    // (registers whose functions share variables) and each group's set of
+    // values.
+    std::vector<handle> values;
+    std::vector<int> group_of;
+    std::vector<int> owner_of_id;
+    std::vector<std::vector<int>> groups;
+    std::vector<bdd> sets;
+    // The sets of next states visited, in `ranges`: the values of the
+    // registers that have a constant next value, then each group's set.
+    std::unordered_set<std::string> sets_visited;
+
+    void fresh_managers()
+    {
+        range_memo.clear();
+        sets_visited.clear();
+        std::fill(variable_value.begin(), variable_value.end(), bdd());
+        std::fill(node_value.begin(), node_value.end(), bdd());
+        inputs = std::make_unique<vorbel_manager>();
+        for (const long index : free_order)
+            inputs->New_var_last(source.Name_var_by_index(index));
+        ranges = std::make_unique<vorbel_manager>();
+        for (long k = 0; k < registers; ++k)
+            ranges->New_var_last(source.Name_var_by_index(k));
+    }
+
+    // The function of the inputs that variable `index` is in `state`.
+    bdd variable(long index, const std::string& state)
+    {
+        if (index < registers)
+            return state[static_cast<std::size_t>(index)] == '1' ? inputs->Bdd_one() : inputs->Bdd_zero();
+        if (!equations.defined(index))
+            return inputs->Bdd_var_by_index(input_index[index]);
+        if (variable_stamp[index] != stamp) {
+            variable_value[index] = function(equations.member(index), state);
+            variable_stamp[index] = stamp;
+        }
+        return variable_value[index];
+    }
+
+    bdd function(const bdd& f, const std::string& state)
+    {
+        const bdd positive = node_function(f.node(), state);
+        return f.link_type() == 1 ? positive : inputs->Bdd_not(positive);
+    }
+
+    bdd node_function(bdd_node* node, const std::string& state)
+    {
+        if (node == source.one_node)
+            return inputs->Bdd_one();
+        const std::size_t id = static_cast<std::size_t>(node->id);
+        if (id >= node_value.size()) {
+            node_value.resize(id + 1);
+            node_stamp.resize(id + 1, 0);
+        }
+        if (node_stamp[id] == stamp)
+            return node_value[id];
+        const bdd top = variable(source.index_of_id[node->var_id], state);
+        bdd result;
+        if (inputs->Bdd_is_tautology(top)) {
+            const bool high = top.link_type() == 1;
+            result = node_function(high ? node->then_node : node->else_node, state);
+            if (!high && node->else_link != 1)
+                result = inputs->Bdd_not(result);
+        } else {
+            const bdd then_part = node_function(node->then_node, state);
+            bdd else_part = node_function(node->else_node, state);
+            if (node->else_link != 1)
+                else_part = inputs->Bdd_not(else_part);
+            result = inputs->Bdd_ite(top, then_part, else_part);
+        }
+        node_value[id] = result;
+        node_stamp[id] = stamp;
+        return result;
+    }
+
+    long top_level(const handle& h) const { return inputs->index_of_id[h.node->var_id]; }
+
+    bdd cube(const std::vector<int>& regs, const std::vector<handle>& at) const
+    {
+        vorbel_manager& r = *ranges;
+        bdd product = r.Bdd_one();
+        for (std::size_t p = regs.size(); p-- > 0;) {
+            const bdd variable = r.Bdd_var_by_index(regs[p]);
+            product = r.Bdd_and(at[p].link == 1 ? variable : r.Bdd_not(variable), product);
+        }
+        return product;
+    }
+
+    static std::string key_of(const std::vector<int>& regs, const std::vector<handle>& at)
+    {
+        std::string key(regs.size() * (sizeof(int) + sizeof(bdd_node*) + 1), '\0');
+        char* out = &key[0];
+        for (std::size_t p = 0; p < regs.size(); ++p) {
+            std::memcpy(out, &regs[p], sizeof(int));
+            out += sizeof(int);
+            std::memcpy(out, &at[p].node, sizeof(bdd_node*));
+            out += sizeof(bdd_node*);
+            *out++ = static_cast<char>(at[p].link);
+        }
+        return key;
+    }
+
+    // The set of values the functions `at` of the inputs take, as a function
+    // of their registers `regs` in `ranges`: the union of the sets of both
+    // cofactors by the top variable.
+    bdd range(const std::vector<int>& regs, const std::vector<handle>& at)
+    {
+        long top = -1;
+        for (const handle& h : at)
+            if (!is_constant(h, *inputs) && (top < 0 || top_level(h) < top))
+                top = top_level(h);
+        if (top < 0)
+            return cube(regs, at);
+        const std::string key = key_of(regs, at);
+        const auto known = range_memo.find(key);
+        if (known != range_memo.end())
+            return known->second;
+        std::vector<handle> high(at), low(at);
+        for (std::size_t p = 0; p < at.size(); ++p) {
+            if (is_constant(at[p], *inputs) || top_level(at[p]) != top)
+                continue;
+            high[p] = {at[p].node->then_node, at[p].link};
+            low[p] = {at[p].node->else_node, at[p].link * at[p].node->else_link};
+        }
+        const bdd high_range = range(regs, high);
+        const bdd result = ranges->Bdd_or(high_range, range(regs, low));
+        range_memo.emplace(key, result);
+        return result;
+    }
+
+    // Every state whose registers of groups `group` on take values in the
+    // sets of their groups, the others those of `state`: from position p of
+    // the group on, at the node and parity reached in the group's set.
+    void visit_assignments(std::size_t group, std::size_t p, bdd_node* node, int link,
+                           std::string& state, const state_visitor& visit) const
+    {
+        const vorbel_manager& r = *ranges;
+        if (node == r.one_node && link == -1)
+            return;
+        const std::vector<int>& regs = groups[group];
+        if (p == regs.size()) {
+            if (group + 1 == groups.size())
+                visit(state);
+            else
+                visit_assignments(group + 1, 0, sets[group + 1].node(), sets[group + 1].link_type(),
+                                  state, visit);
+            return;
+        }
+        const std::size_t reg = static_cast<std::size_t>(regs[p]);
+        const bool tested = node != r.one_node && r.index_of_id[node->var_id] == regs[p];
+        state[reg] = '1';
+        visit_assignments(group, p + 1, tested ? node->then_node : node, link, state, visit);
+        state[reg] = '0';
+        visit_assignments(group, p + 1, tested ? node->else_node : node,
+                          tested ? link * node->else_link : link, state, visit);
+    }
+};
+
+register_transition::register_transition(std::unique_ptr<parts> p) : parts_(std::move(p)) {}
+
+register_transition::~register_transition() = default;
+
+std::unique_ptr<register_transition> register_transition::compose(b_automaton& automaton,
+                                                                  const std::string& watched_output)
+{
+    const equation_table equations(automaton);
+    const long watched = automaton.manager_associe()->Index_var_by_name(watched_output);
+    if (!evaluation_is_composition(automaton, equations, watched))
+        return nullptr;
+    return std::unique_ptr<register_transition>(
+        new register_transition(std::make_unique<parts>(automaton, watched)));
+}
+
+std::string register_transition::initial_state() const { return parts_->initial; }
+
+bool register_transition::expand(const std::string& state, const state_visitor& visit)
+{
+    parts& p = *parts_;
+    if (p.inputs->next_node_id > node_limit || p.ranges->next_node_id > node_limit)
+        p.fresh_managers();
+    ++p.stamp;
+    const bdd watched = p.variable(p.watched, state);
+    if (!(p.inputs->Bdd_is_tautology(watched) && watched.link_type() == 1))
+        return false;
+
+    // Registers whose functions share no variable take their values
+    // independently: the set of each group apart, then every combination.
+    const vorbel_manager& m = *p.inputs;
+    std::string next = state;
+    std::vector<bdd> functions;
+    p.values.clear();
+    p.group_of.assign(static_cast<std::size_t>(p.registers), -1);
+    std::fill(p.owner_of_id.begin(), p.owner_of_id.end(), -1);
+    std::vector<int> parent(static_cast<std::size_t>(p.registers));
+    const auto root = [&parent](int k) {
+        while (parent[k] != k)
+            k = parent[k] = parent[parent[k]];
+        return k;
+    };
+    for (long k = 0; k < p.registers; ++k) {
+        functions.push_back(p.variable(p.registers + k, state));
+        const handle h{functions.back().node(), functions.back().link_type()};
+        p.values.push_back(h);
+        parent[k] = static_cast<int>(k);
+        if (is_constant(h, m)) {
+            next[k] = h.link == 1 ? '1' : '0';
+            continue;
+        }
+        for (const int32_t id : h.node->support) {
+            int& owner = p.owner_of_id[id];
+            if (owner < 0)
+                owner = static_cast<int>(k);
+            else
+                parent[root(static_cast<int>(k))] = root(owner);
+        }
+    }
+    p.groups.clear();
+    for (long k = 0; k < p.registers; ++k) {
+        if (is_constant(p.values[k], m))
+            continue;
+        const int r = root(static_cast<int>(k));
+        if (p.group_of[r] < 0) {
+            p.group_of[r] = static_cast<int>(p.groups.size());
+            p.groups.emplace_back();
+        }
+        p.groups[p.group_of[r]].push_back(static_cast<int>(k));
+    }
+    if (p.groups.empty()) {
+        visit(next);
+        return true;
+    }
+    p.sets.clear();
+    std::vector<handle> at;
+    for (const std::vector<int>& regs : p.groups) {
+        at.clear();
+        for (const int k : regs)
+            at.push_back(p.values[k]);
+        p.sets.push_back(p.range(regs, at));
+    }
+    // States of many registers often share their set of next states: visit
+    // each set once.
+    std::string key = next;
+    for (const std::vector<int>& regs : p.groups)
+        for (const int k : regs)
+            key[k] = '-';
+    for (const bdd& set : p.sets) {
+        const bdd_node* node = set.node();
+        key.append(reinterpret_cast<const char*>(&node), sizeof node);
+        key += static_cast<char>(set.link_type());
+    }
+    if (!p.sets_visited.insert(key).second)
+        return true;
+    p.visit_assignments(0, 0, p.sets[0].node(), p.sets[0].link_type(), next, visit);
+    return true;
+}

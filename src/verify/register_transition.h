@@ -1,0 +1,55 @@
+// The successors of a state computed from the composed next-state functions
+// instead of an enumeration of cases.
+//
+// Evaluation splits a state's cases on products of the free variables (the
+// inputs, and the signals no equation defines) until every equation is a
+// constant. When every variable an equation reads that has an equation of its
+// own comes before it in the latest-date order, every split is made on free
+// variables only, and each final case holds the values the equations take,
+// composed, on every input of its condition: the next states of the cases are
+// then exactly the values the composed next-state functions take, and a case
+// breaks the property exactly when the composed watched output is 0 on some
+// input. This computes both in a manager of its own: each next-state function
+// and the watched output, composed over the registers (at the top of the
+// order) and the free variables. The registers of a state are walked down,
+// without building anything, and the set of values of what is left (the
+// range of a vector of functions of the inputs) is computed by cofactoring
+// the vector on its top variable, memoised on the vector.
+//
+// This serves only when the set of states and whether the property holds
+// matter, not which case reaches which state first.
+#pragma once
+
+#include "b_automaton.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class register_transition {
+public:
+    // Null when evaluation of this automaton is not the composed functions'
+    // (an abstract equation, a register without a next-state equation, an
+    // equation on a register, an output other than the watched one with an
+    // equation, an equation split before a signal it reads), or when the
+    // composed functions grow too large.
+    static std::unique_ptr<register_transition> compose(b_automaton& automaton,
+                                                        const std::string& watched_output);
+    ~register_transition();
+    register_transition(const register_transition&) = delete;
+    register_transition& operator=(const register_transition&) = delete;
+
+    // A state is one character '0' or '1' per register, in register order.
+    std::string initial_state() const;
+    using state_visitor = std::function<void(const std::string&)>;
+    // False when some input lets the watched output be 0 from the state;
+    // otherwise visits each state the inputs lead to, once, unless an
+    // earlier call visited the same set of states.
+    bool expand(const std::string& state, const state_visitor& visit);
+
+private:
+    struct parts;
+    explicit register_transition(std::unique_ptr<parts> parts);
+    std::unique_ptr<parts> parts_;
+};
