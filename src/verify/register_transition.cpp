@@ -64,6 +64,11 @@ bool evaluation_is_composition(b_automaton& automaton, const equation_table& equ
     const long first_output = 2 * registers + automaton.input_count;
     if (!equations.defined(watched))
         return false;
+    // A register without an initial value is split on like an input in the
+    // initial state only.
+    for (long k = 0; k < registers; ++k)
+        if (automaton.initial_values[k] == free_initial_value)
+            return false;
     for (long k = 0; k < registers; ++k)
         if (equations.defined(k) || !equations.defined(registers + k))
             return false;

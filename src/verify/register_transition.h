@@ -30,10 +30,10 @@
 class register_transition {
 public:
     // Null when evaluation of this automaton is not the composed functions'
-    // (an abstract equation, a register without a next-state equation, an
-    // equation on a register, an output other than the watched one with an
-    // equation, an equation split before a signal it reads), or when the
-    // composed functions grow too large.
+    // (an abstract equation, a register without a next-state equation or
+    // without an initial value, an equation on a register, an output other
+    // than the watched one with an equation, an equation split before a
+    // signal it reads).
     static std::unique_ptr<register_transition> compose(b_automaton& automaton,
                                                         const std::string& watched_output);
     ~register_transition();

@@ -118,8 +118,9 @@ TEST(register_transition, published_circuits_give_the_successors_of_evaluation)
     }
 }
 
-// Evaluation of these automata leaves a register without a value or reports
-// an output beside the watched one: the cases are not the composed values.
+// Evaluation of these automata leaves a register without a value, splits on
+// a register of the initial state or reports an output beside the watched
+// one: the cases are not the composed values.
 TEST(register_transition, automata_whose_cases_are_not_composed_values_are_refused)
 {
     {
@@ -134,6 +135,13 @@ TEST(register_transition, automata_whose_cases_are_not_composed_values_are_refus
         two_outputs.define("o", two_outputs.var("x"));
         two_outputs.define("equiv", two_outputs.manager().Bdd_one());
         EXPECT_EQ(register_transition::compose(*two_outputs.build({0}), "equiv"), nullptr);
+    }
+    {
+        automaton_builder unknown_start({"x"}, {"x'"}, {"a"}, {"equiv"});
+        unknown_start.define("x'", unknown_start.var("a"));
+        unknown_start.define("equiv", unknown_start.manager().Bdd_one());
+        EXPECT_EQ(register_transition::compose(*unknown_start.build({free_initial_value}), "equiv"),
+                  nullptr);
     }
     {
         automaton_builder plain({"x"}, {"x'"}, {"a"}, {"o", "equiv"});
