@@ -9,10 +9,6 @@
 
 namespace {
 
-// The functions of the inputs and the sets of next states are rebuilt in
-// fresh managers past this many nodes.
-constexpr long node_limit = 1000000;
-
 // A function of a manager as the pair a walk carries: the node and the
 // parity of the complemented edges on the way.
 struct handle {
@@ -130,9 +126,9 @@ std::vector<long> free_variable_order(vorbel_manager& source, const equation_tab
 }  // namespace
 
 struct register_transition::parts {
-    parts(b_automaton& automaton, long watched_index)
+    parts(b_automaton& automaton, long watched_index, long most_nodes)
         : source(*automaton.manager_associe()), equations(automaton),
-          registers(automaton.state_var_count), watched(watched_index)
+          registers(automaton.state_var_count), watched(watched_index), node_limit(most_nodes)
     {
         for (long k = 0; k < registers; ++k)
             initial += automaton.initial_values[k] == 1 ? '1' : '0';
@@ -154,6 +150,7 @@ struct register_transition::parts {
     equation_table equations;
     long registers;
     long watched;
+    long node_limit;  // of each manager, checked before each state
     std::string initial;
     std::vector<long> free_order;   // source index by level of `inputs`
     std::vector<long> input_index;  // level of `inputs` by source index, -1 if none
@@ -184,6 +181,7 @@ struct register_transition::parts {
     {
         range_memo.clear();
         sets_visited.clear();
+        sets.clear();
         std::fill(variable_value.begin(), variable_value.end(), bdd());
         std::fill(node_value.begin(), node_value.end(), bdd());
         inputs = std::make_unique<vorbel_manager>();
@@ -332,14 +330,15 @@ register_transition::register_transition(std::unique_ptr<parts> p) : parts_(std:
 register_transition::~register_transition() = default;
 
 std::unique_ptr<register_transition> register_transition::compose(b_automaton& automaton,
-                                                                  const std::string& watched_output)
+                                                                  const std::string& watched_output,
+                                                                  long node_limit)
 {
     const equation_table equations(automaton);
     const long watched = automaton.manager_associe()->Index_var_by_name(watched_output);
     if (!evaluation_is_composition(automaton, equations, watched))
         return nullptr;
     return std::unique_ptr<register_transition>(
-        new register_transition(std::make_unique<parts>(automaton, watched)));
+        new register_transition(std::make_unique<parts>(automaton, watched, node_limit)));
 }
 
 std::string register_transition::initial_state() const { return parts_->initial; }
@@ -347,7 +346,7 @@ std::string register_transition::initial_state() const { return parts_->initial;
 bool register_transition::expand(const std::string& state, const state_visitor& visit)
 {
     parts& p = *parts_;
-    if (p.inputs->next_node_id > node_limit || p.ranges->next_node_id > node_limit)
+    if (p.inputs->next_node_id > p.node_limit || p.ranges->next_node_id > p.node_limit)
         p.fresh_managers();
     ++p.stamp;
     const bdd watched = p.variable(p.watched, state);

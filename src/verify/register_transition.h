@@ -34,8 +34,12 @@ public:
     // without an initial value, an equation on a register, an output other
     // than the watched one with an equation, an equation split before a
     // signal it reads).
+    // The functions of the inputs under a state and the sets of next states
+    // live in managers of their own, rebuilt empty when one holds more than
+    // `node_limit` nodes.
     static std::unique_ptr<register_transition> compose(b_automaton& automaton,
-                                                        const std::string& watched_output);
+                                                        const std::string& watched_output,
+                                                        long node_limit = 1000000);
     ~register_transition();
     register_transition(const register_transition&) = delete;
     register_transition& operator=(const register_transition&) = delete;

@@ -118,6 +118,34 @@ TEST(register_transition, published_circuits_give_the_successors_of_evaluation)
     }
 }
 
+std::set<std::string> reached_states(b_automaton* product, long node_limit)
+{
+    const auto transition = register_transition::compose(*product, "equiv", node_limit);
+    std::set<std::string> reached{transition->initial_state()};
+    std::deque<std::string> queue{transition->initial_state()};
+    while (!queue.empty()) {
+        const std::string state = queue.front();
+        queue.pop_front();
+        transition->expand(state, [&](const std::string& next) {
+            if (reached.insert(next).second)
+                queue.push_back(next);
+        });
+    }
+    return reached;
+}
+
+TEST(register_transition, managers_rebuilt_at_every_state_reach_the_same_states)
+{
+    const std::string folder = benchmark_folder("iscas89");
+    if (folder.empty())
+        GTEST_SKIP() << "shared/blif/iscas89 is not there";
+    b_automaton* product = product_of(folder + "/s298.blif", folder + "/s298.blif");
+    ASSERT_NE(product, nullptr);
+    const std::set<std::string> reached = reached_states(product, 1000000);
+    EXPECT_GT(reached.size(), 100u);
+    EXPECT_EQ(reached_states(product, 1), reached);
+}
+
 // Evaluation of these automata leaves a register without a value, splits on
 // a register of the initial state or reports an output beside the watched
 // one: the cases are not the composed values.
