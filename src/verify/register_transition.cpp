@@ -3,6 +3,7 @@
 #include "register_transition.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
@@ -89,13 +90,19 @@ bool evaluation_is_composition(b_automaton& automaton, const equation_table& equ
     return true;
 }
 
-// Free variables in the order a depth-first walk of the equations from the
-// next-state functions meets them, which keeps signals read together close.
-std::vector<long> free_variable_order(vorbel_manager& source, const equation_table& equations,
-                                      long registers, long watched)
+// Registers and free variables in the order a depth-first walk of the
+// equations from the next-state functions meets them, which keeps signals
+// read together close.
+struct variable_order {
+    std::vector<long> registers;
+    std::vector<long> free;
+};
+
+variable_order depth_first_order(vorbel_manager& source, const equation_table& equations,
+                                 long registers, long watched)
 {
     std::vector<char> seen(static_cast<std::size_t>(source.var_count), 0);
-    std::vector<long> order;
+    variable_order order;
     std::vector<long> stack;
     const auto meet = [&](long root) {
         stack.push_back(root);
@@ -106,8 +113,7 @@ std::vector<long> free_variable_order(vorbel_manager& source, const equation_tab
                 continue;
             seen[index] = 1;
             if (!equations.defined(index)) {
-                if (index >= registers)
-                    order.push_back(index);
+                (index < registers ? order.registers : order.free).push_back(index);
                 continue;
             }
             const std::vector<long> reads = read_indexes(source, equations.member(index));
@@ -118,13 +124,43 @@ std::vector<long> free_variable_order(vorbel_manager& source, const equation_tab
     for (long k = 0; k < registers; ++k)
         meet(registers + k);
     meet(watched);
-    for (long i = registers; i < source.var_count; ++i)
+    for (long i = 0; i < source.var_count; ++i)
         meet(i);
     return order;
 }
 
+// The registers each equation reads, directly or through the equations it
+// reads, as bits by source index; computed in latest-date order, where an
+// equation comes after those it reads.
+std::vector<std::vector<uint64_t>> register_cones(vorbel_manager& source,
+                                                  const equation_table& equations, long registers)
+{
+    const std::size_t words = static_cast<std::size_t>((registers + 63) / 64);
+    std::vector<std::vector<uint64_t>> cones(static_cast<std::size_t>(equations.count()),
+                                             std::vector<uint64_t>(words, 0));
+    for (const long i : equations.latest_order()) {
+        if (!equations.defined(i))
+            continue;
+        for (const long read : read_indexes(source, equations.member(i))) {
+            if (read < registers)
+                cones[i][read / 64] |= uint64_t(1) << (read % 64);
+            else if (equations.defined(read))
+                for (std::size_t w = 0; w < words; ++w)
+                    cones[i][w] |= cones[read][w];
+        }
+    }
+    return cones;
+}
+
+struct too_large {};
+
 }  // namespace
 
+// Two ways to the functions of the inputs under a state. When the composed
+// functions of the registers and the inputs stay small, they are built once,
+// the registers at the top of the order, and a state walks down to what is
+// left. Otherwise each state composes the equations anew, its registers
+// already constants, in a manager of the inputs alone.
 struct register_transition::parts {
     parts(b_automaton& automaton, long watched_index, long most_nodes)
         : source(*automaton.manager_associe()), equations(automaton),
@@ -132,18 +168,23 @@ struct register_transition::parts {
     {
         for (long k = 0; k < registers; ++k)
             initial += automaton.initial_values[k] == 1 ? '1' : '0';
-        free_order = free_variable_order(source, equations, registers, watched);
-        input_index.assign(static_cast<std::size_t>(source.var_count), -1);
-        for (std::size_t level = 0; level < free_order.size(); ++level)
-            input_index[free_order[level]] = static_cast<long>(level);
+        order = depth_first_order(source, equations, registers, watched);
+        register_cone = register_cones(source, equations, registers);
+        packed_state.assign(static_cast<std::size_t>((registers + 63) / 64), 0);
         variable_value.resize(static_cast<std::size_t>(source.var_count));
         variable_stamp.assign(static_cast<std::size_t>(source.var_count), 0);
-        owner_of_id.assign(free_order.size(), -1);
-        fresh_managers();
+        try {
+            compose_once();
+        } catch (const too_large&) {
+            composed_next.clear();
+            composed_watched = bdd();
+            register_levels = 0;
+            fresh_inputs();
+        }
     }
 
     // Declared first, destroyed last: every handle below lives in them.
-    std::unique_ptr<vorbel_manager> inputs;  // the free variables only
+    std::unique_ptr<vorbel_manager> inputs;  // the free variables, after the registers if composed once
     std::unique_ptr<vorbel_manager> ranges;  // one variable per register
 
     vorbel_manager& source;
@@ -152,22 +193,34 @@ struct register_transition::parts {
     long watched;
     long node_limit;  // of each manager, checked before each state
     std::string initial;
-    std::vector<long> free_order;   // source index by level of `inputs`
-    std::vector<long> input_index;  // level of `inputs` by source index, -1 if none
+    variable_order order;
+    std::vector<long> input_index;  // level in `inputs` by source index, -1 if none
 
-    // What the equations are under the state being expanded, in `inputs`;
+    // Composed once: the levels of the registers at the top of `inputs`.
+    long register_levels = 0;
+    std::vector<long> register_at_level;
+    std::vector<bdd> composed_next;
+    bdd composed_watched;
+
+    // What the equations are under the state being composed, in `inputs`;
     // an entry holds only when its stamp is the state's.
     unsigned stamp = 0;
     std::vector<bdd> variable_value;
     std::vector<unsigned> variable_stamp;
     std::vector<bdd> node_value;  // by source node id
     std::vector<unsigned> node_stamp;
+    // Composed anew at each state: the equations under the values of their
+    // registers, and the state packed as those bits are.
+    std::vector<std::vector<uint64_t>> register_cone;  // by source index
+    std::unordered_map<std::string, bdd> cone_memo;
+    std::vector<uint64_t> packed_state;
 
     std::unordered_map<std::string, bdd> range_memo;  // vectors of `inputs`, sets in `ranges`
 
     // Scratch of expand(): the functions of the registers, their groups
     // (registers whose functions share variables) and each group's set of
     // values.
+    std::vector<bdd> functions;
     std::vector<handle> values;
     std::vector<int> group_of;
     std::vector<int> owner_of_id;
@@ -177,42 +230,137 @@ struct register_transition::parts {
     // registers that have a constant next value, then each group's set.
     std::unordered_set<std::string> sets_visited;
 
-    void fresh_managers()
+    void compose_once()
+    {
+        register_at_level = order.registers;
+        register_levels = registers;
+        new_inputs();
+        ++stamp;
+        for (long k = 0; k < registers; ++k)
+            composed_next.push_back(variable(registers + k, nullptr));
+        composed_watched = variable(watched, nullptr);
+        fresh_ranges();
+    }
+
+    // A manager of the free variables, after the registers when composed
+    // once; every function of the last one forgotten.
+    void new_inputs()
+    {
+        range_memo.clear();
+        sets_visited.clear();
+        cone_memo.clear();
+        functions.clear();
+        std::fill(variable_value.begin(), variable_value.end(), bdd());
+        std::fill(node_value.begin(), node_value.end(), bdd());
+        inputs = std::make_unique<vorbel_manager>();
+        input_index.assign(static_cast<std::size_t>(source.var_count), -1);
+        const auto add = [this](long index) {
+            input_index[index] = inputs->var_count;
+            inputs->New_var_last(source.Name_var_by_index(index));
+        };
+        for (long level = 0; level < register_levels; ++level)
+            add(register_at_level[level]);
+        for (const long index : order.free)
+            add(index);
+        owner_of_id.assign(static_cast<std::size_t>(inputs->var_count), -1);
+    }
+
+    void fresh_inputs()
+    {
+        new_inputs();
+        fresh_ranges();
+    }
+
+    void fresh_ranges()
     {
         range_memo.clear();
         sets_visited.clear();
         sets.clear();
-        std::fill(variable_value.begin(), variable_value.end(), bdd());
-        std::fill(node_value.begin(), node_value.end(), bdd());
-        inputs = std::make_unique<vorbel_manager>();
-        for (const long index : free_order)
-            inputs->New_var_last(source.Name_var_by_index(index));
         ranges = std::make_unique<vorbel_manager>();
         for (long k = 0; k < registers; ++k)
             ranges->New_var_last(source.Name_var_by_index(k));
     }
 
-    // The function of the inputs that variable `index` is in `state`.
-    bdd variable(long index, const std::string& state)
+    // Down the registers of a function composed once, to the function of
+    // the inputs it is in `state`.
+    handle walk(const bdd& f, const std::string& state) const
     {
-        if (index < registers)
-            return state[static_cast<std::size_t>(index)] == '1' ? inputs->Bdd_one() : inputs->Bdd_zero();
+        handle h{f.node(), f.link_type()};
+        const vorbel_manager& m = *inputs;
+        while (h.node != m.one_node && m.index_of_id[h.node->var_id] < register_levels) {
+            const long level = m.index_of_id[h.node->var_id];
+            if (state[static_cast<std::size_t>(register_at_level[level])] == '1') {
+                h.node = h.node->then_node;
+            } else {
+                h.link *= h.node->else_link;
+                h.node = h.node->else_node;
+            }
+        }
+        return h;
+    }
+
+    // The function of the inputs that the next-state function of register k
+    // (the watched output when k is `registers`) is in `state`.
+    handle next_function(long k, const std::string& state)
+    {
+        if (register_levels > 0)
+            return walk(k < registers ? composed_next[k] : composed_watched, state);
+        functions.push_back(variable(k < registers ? registers + k : watched, &state));
+        return {functions.back().node(), functions.back().link_type()};
+    }
+
+    // The function that variable `index` is in `state`, or over the
+    // registers too without a state.
+    bdd variable(long index, const std::string* state)
+    {
+        if (index < registers && state != nullptr)
+            return (*state)[static_cast<std::size_t>(index)] == '1' ? inputs->Bdd_one()
+                                                                    : inputs->Bdd_zero();
         if (!equations.defined(index))
             return inputs->Bdd_var_by_index(input_index[index]);
         if (variable_stamp[index] != stamp) {
-            variable_value[index] = function(equations.member(index), state);
+            variable_value[index] = state != nullptr ? function_under(index, *state)
+                                                     : function(equations.member(index), state);
             variable_stamp[index] = stamp;
         }
         return variable_value[index];
     }
 
-    bdd function(const bdd& f, const std::string& state)
+    // An equation under a state is the same under every state that gives its
+    // registers (those it reads, directly or through other equations) the
+    // same values: it is kept under those values.
+    bdd function_under(long index, const std::string& state)
+    {
+        const std::vector<uint64_t>& cone = register_cone[index];
+        std::string key(sizeof(long) + cone.size() * sizeof(uint64_t), '\0');
+        std::memcpy(&key[0], &index, sizeof(long));
+        for (std::size_t w = 0; w < cone.size(); ++w) {
+            const uint64_t values = packed_state[w] & cone[w];
+            std::memcpy(&key[sizeof(long) + w * sizeof(uint64_t)], &values, sizeof(uint64_t));
+        }
+        const auto known = cone_memo.find(key);
+        if (known != cone_memo.end())
+            return known->second;
+        const bdd result = function(equations.member(index), &state);
+        cone_memo.emplace(std::move(key), result);
+        return result;
+    }
+
+    void pack_state(const std::string& state)
+    {
+        std::fill(packed_state.begin(), packed_state.end(), 0);
+        for (long k = 0; k < registers; ++k)
+            if (state[static_cast<std::size_t>(k)] == '1')
+                packed_state[k / 64] |= uint64_t(1) << (k % 64);
+    }
+
+    bdd function(const bdd& f, const std::string* state)
     {
         const bdd positive = node_function(f.node(), state);
         return f.link_type() == 1 ? positive : inputs->Bdd_not(positive);
     }
 
-    bdd node_function(bdd_node* node, const std::string& state)
+    bdd node_function(bdd_node* node, const std::string* state)
     {
         if (node == source.one_node)
             return inputs->Bdd_one();
@@ -236,6 +384,8 @@ struct register_transition::parts {
             if (node->else_link != 1)
                 else_part = inputs->Bdd_not(else_part);
             result = inputs->Bdd_ite(top, then_part, else_part);
+            if (state == nullptr && inputs->next_node_id > node_limit / 10)
+                throw too_large();
         }
         node_value[id] = result;
         node_stamp[id] = stamp;
@@ -346,18 +496,22 @@ std::string register_transition::initial_state() const { return parts_->initial;
 bool register_transition::expand(const std::string& state, const state_visitor& visit)
 {
     parts& p = *parts_;
-    if (p.inputs->next_node_id > p.node_limit || p.ranges->next_node_id > p.node_limit)
-        p.fresh_managers();
+    if (p.register_levels == 0 && p.inputs->next_node_id > p.node_limit)
+        p.fresh_inputs();
+    if (p.ranges->next_node_id > p.node_limit)
+        p.fresh_ranges();
     ++p.stamp;
-    const bdd watched = p.variable(p.watched, state);
-    if (!(p.inputs->Bdd_is_tautology(watched) && watched.link_type() == 1))
+    if (p.register_levels == 0)
+        p.pack_state(state);
+    p.functions.clear();
+    const handle watched = p.next_function(p.registers, state);
+    if (!(watched.node == p.inputs->one_node && watched.link == 1))
         return false;
 
     // Registers whose functions share no variable take their values
     // independently: the set of each group apart, then every combination.
     const vorbel_manager& m = *p.inputs;
     std::string next = state;
-    std::vector<bdd> functions;
     p.values.clear();
     p.group_of.assign(static_cast<std::size_t>(p.registers), -1);
     std::fill(p.owner_of_id.begin(), p.owner_of_id.end(), -1);
@@ -368,8 +522,7 @@ bool register_transition::expand(const std::string& state, const state_visitor& 
         return k;
     };
     for (long k = 0; k < p.registers; ++k) {
-        functions.push_back(p.variable(p.registers + k, state));
-        const handle h{functions.back().node(), functions.back().link_type()};
+        const handle h = p.next_function(k, state);
         p.values.push_back(h);
         parent[k] = static_cast<int>(k);
         if (is_constant(h, m)) {

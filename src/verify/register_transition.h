@@ -6,15 +6,19 @@
 // constant. When every variable an equation reads that has an equation of its
 // own comes before it in the latest-date order, every split is made on free
 // variables only, and each final case holds the values the equations take,
-// composed, on every input of its condition: the next states of the cases are
-// then exactly the values the composed next-state functions take, and a case
-// breaks the property exactly when the composed watched output is 0 on some
-// input. This computes both in a manager of its own: each next-state function
-// and the watched output, composed over the registers (at the top of the
-// order) and the free variables. The registers of a state are walked down,
-// without building anything, and the set of values of what is left (the
-// range of a vector of functions of the inputs) is computed by cofactoring
-// the vector on its top variable, memoised on the vector.
+// composed, on every input of its condition: the next states of the cases
+// are then exactly the values the composed next-state functions take, and a
+// case breaks the property exactly when the composed watched output is 0 on
+// some input.
+//
+// This computes both in managers of its own. When the functions composed
+// over the registers (at the top of the order) and the free variables stay
+// small, they are built once, and a state walks down its registers without
+// building anything. Otherwise each state composes the equations with its
+// registers as constants, each equation kept under the values of the
+// registers it reads for the states that give them again. The set of values
+// of what is left, a vector of functions of the inputs, is then computed by
+// cofactoring the vector on its top variable, memoised on the vector.
 //
 // This serves only when the set of states and whether the property holds
 // matter, not which case reaches which state first.

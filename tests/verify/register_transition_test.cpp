@@ -43,7 +43,8 @@ std::string state_text(b_automaton* automaton, const bdd& cube)
 // Walks the first `most_states` states breadth first with evaluation's cases
 // and compares each with the composed functions of a transition of its own
 // (a transition visits a set of next states only once).
-void expect_same_successors(b_automaton* product, std::size_t most_states)
+void expect_same_successors(b_automaton* product, std::size_t most_states,
+                            long node_limit = 1000000)
 {
     vorbel_manager* m = product->manager_associe();
     const std::string watched = product->nom_output(product->nb_outputs() - 1);
@@ -68,7 +69,7 @@ void expect_same_successors(b_automaton* product, std::size_t most_states)
         }
 
         std::multiset<std::string> got;
-        const auto transition = register_transition::compose(*product, watched);
+        const auto transition = register_transition::compose(*product, watched, node_limit);
         const bool kept = transition->expand(state_text(product, state),
                                              [&](const std::string& next) { got.insert(next); });
         const std::string where = "from state " + state_text(product, state);
@@ -115,6 +116,8 @@ TEST(register_transition, published_circuits_give_the_successors_of_evaluation)
         b_automaton* product = product_of(file, file);
         ASSERT_NE(product, nullptr);
         expect_same_successors(product, 150);
+        // Composed anew at each state, in managers rebuilt at each state.
+        expect_same_successors(product, 150, 1);
     }
 }
 
