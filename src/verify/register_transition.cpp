@@ -216,6 +216,7 @@ struct register_transition::parts {
     std::vector<uint64_t> packed_state;
 
     std::unordered_map<std::string, bdd> range_memo;  // vectors of `inputs`, sets in `ranges`
+    std::string range_key;  // scratch of range()
 
     // Scratch of expand(): the functions of the registers, their groups
     // (registers whose functions share variables) and each group's set of
@@ -384,7 +385,7 @@ struct register_transition::parts {
             if (node->else_link != 1)
                 else_part = inputs->Bdd_not(else_part);
             result = inputs->Bdd_ite(top, then_part, else_part);
-            if (state == nullptr && inputs->next_node_id > node_limit / 10)
+            if (state == nullptr && inputs->next_node_id > node_limit / 20)
                 throw too_large();
         }
         node_value[id] = result;
@@ -394,20 +395,27 @@ struct register_transition::parts {
 
     long top_level(const handle& h) const { return inputs->index_of_id[h.node->var_id]; }
 
+    // The single assignment of constants `at` to registers `regs`, built
+    // node by node from the last register up.
     bdd cube(const std::vector<int>& regs, const std::vector<handle>& at) const
     {
         vorbel_manager& r = *ranges;
-        bdd product = r.Bdd_one();
+        bdd_node* node = r.one_node;
+        int link = 1;
         for (std::size_t p = regs.size(); p-- > 0;) {
-            const bdd variable = r.Bdd_var_by_index(regs[p]);
-            product = r.Bdd_and(at[p].link == 1 ? variable : r.Bdd_not(variable), product);
+            int out = 1;
+            node = at[p].link == 1
+                       ? r.Find_or_create_bdd_node(regs[p], link, -1, node, r.one_node, out)
+                       : r.Find_or_create_bdd_node(regs[p], -1, link, r.one_node, node, out);
+            link = out;
         }
-        return product;
+        return bdd(&r, link, node);
     }
 
-    static std::string key_of(const std::vector<int>& regs, const std::vector<handle>& at)
+    static void key_of(const std::vector<int>& regs, const std::vector<handle>& at,
+                       std::string& key)
     {
-        std::string key(regs.size() * (sizeof(int) + sizeof(bdd_node*) + 1), '\0');
+        key.assign(regs.size() * (sizeof(int) + sizeof(bdd_node*) + 1), '\0');
         char* out = &key[0];
         for (std::size_t p = 0; p < regs.size(); ++p) {
             std::memcpy(out, &regs[p], sizeof(int));
@@ -416,7 +424,6 @@ struct register_transition::parts {
             out += sizeof(bdd_node*);
             *out++ = static_cast<char>(at[p].link);
         }
-        return key;
     }
 
     // The set of values the functions `at` of the inputs take, as a function
@@ -430,10 +437,11 @@ struct register_transition::parts {
                 top = top_level(h);
         if (top < 0)
             return cube(regs, at);
-        const std::string key = key_of(regs, at);
-        const auto known = range_memo.find(key);
+        key_of(regs, at, range_key);
+        const auto known = range_memo.find(range_key);
         if (known != range_memo.end())
             return known->second;
+        std::string key = range_key;
         std::vector<handle> high(at), low(at);
         for (std::size_t p = 0; p < at.size(); ++p) {
             if (is_constant(at[p], *inputs) || top_level(at[p]) != top)
@@ -443,7 +451,7 @@ struct register_transition::parts {
         }
         const bdd high_range = range(regs, high);
         const bdd result = ranges->Bdd_or(high_range, range(regs, low));
-        range_memo.emplace(key, result);
+        range_memo.emplace(std::move(key), result);
         return result;
     }
 
