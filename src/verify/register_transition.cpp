@@ -103,6 +103,7 @@ variable_order depth_first_order(vorbel_manager& source, const equation_table& e
 {
     std::vector<char> seen(static_cast<std::size_t>(source.var_count), 0);
     variable_order order;
+    std::vector<int> range_level;  // by register, in the depth-first order
     std::vector<long> stack;
     const auto meet = [&](long root) {
         stack.push_back(root);
@@ -169,6 +170,9 @@ struct register_transition::parts {
         for (long k = 0; k < registers; ++k)
             initial += automaton.initial_values[k] == 1 ? '1' : '0';
         order = depth_first_order(source, equations, registers, watched);
+        range_level.assign(static_cast<std::size_t>(registers), 0);
+        for (std::size_t level = 0; level < order.registers.size(); ++level)
+            range_level[order.registers[level]] = static_cast<int>(level);
         register_cone = register_cones(source, equations, registers);
         packed_state.assign(static_cast<std::size_t>((registers + 63) / 64), 0);
         variable_value.resize(static_cast<std::size_t>(source.var_count));
@@ -185,7 +189,7 @@ struct register_transition::parts {
 
     // Declared first, destroyed last: every handle below lives in them.
     std::unique_ptr<vorbel_manager> inputs;  // the free variables, after the registers if composed once
-    std::unique_ptr<vorbel_manager> ranges;  // one variable per register
+    std::unique_ptr<vorbel_manager> ranges;  // one variable per register, at its range_level
 
     vorbel_manager& source;
     equation_table equations;
@@ -194,6 +198,7 @@ struct register_transition::parts {
     long node_limit;  // of each manager, checked before each state
     std::string initial;
     variable_order order;
+    std::vector<int> range_level;  // by register, in the depth-first order
     std::vector<long> input_index;  // level in `inputs` by source index, -1 if none
 
     // Composed once: the levels of the registers at the top of `inputs`.
@@ -278,7 +283,7 @@ struct register_transition::parts {
         sets_visited.clear();
         sets.clear();
         ranges = std::make_unique<vorbel_manager>();
-        for (long k = 0; k < registers; ++k)
+        for (const long k : order.registers)
             ranges->New_var_last(source.Name_var_by_index(k));
     }
 
@@ -405,8 +410,8 @@ struct register_transition::parts {
         for (std::size_t p = regs.size(); p-- > 0;) {
             int out = 1;
             node = at[p].link == 1
-                       ? r.Find_or_create_bdd_node(regs[p], link, -1, node, r.one_node, out)
-                       : r.Find_or_create_bdd_node(regs[p], -1, link, r.one_node, node, out);
+                       ? r.Find_or_create_bdd_node(range_level[regs[p]], link, -1, node, r.one_node, out)
+                       : r.Find_or_create_bdd_node(range_level[regs[p]], -1, link, r.one_node, node, out);
             link = out;
         }
         return bdd(&r, link, node);
@@ -474,7 +479,7 @@ struct register_transition::parts {
             return;
         }
         const std::size_t reg = static_cast<std::size_t>(regs[p]);
-        const bool tested = node != r.one_node && r.index_of_id[node->var_id] == regs[p];
+        const bool tested = node != r.one_node && r.index_of_id[node->var_id] == range_level[regs[p]];
         state[reg] = '1';
         visit_assignments(group, p + 1, tested ? node->then_node : node, link, state, visit);
         state[reg] = '0';
@@ -556,6 +561,9 @@ bool register_transition::expand(const std::string& state, const state_visitor& 
         }
         p.groups[p.group_of[r]].push_back(static_cast<int>(k));
     }
+    for (std::vector<int>& regs : p.groups)
+        std::sort(regs.begin(), regs.end(),
+                  [&p](int a, int b) { return p.range_level[a] < p.range_level[b]; });
     if (p.groups.empty()) {
         visit(next);
         return true;
