@@ -2,6 +2,8 @@
 // down by a state, and the range of what is left.
 #include "register_transition.h"
 
+#include "composable_equations.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -18,140 +20,6 @@ struct handle {
 };
 
 bool is_constant(const handle& h, const vorbel_manager& m) { return h.node == m.one_node; }
-
-// The equations evaluation works on, by variable index.
-class equation_table {
-public:
-    explicit equation_table(b_automaton& automaton) : forest_(*automaton.wood)
-    {
-        count_ = forest_.nb_bdd_vars;
-        defined_.assign(static_cast<std::size_t>(count_), 0);
-        for (const long i : forest_.exp_ids)
-            if (i >= 0 && i < count_ && forest_.Exp_table()[i] != nullptr)
-                defined_[i] = 1;
-    }
-    long count() const { return count_; }
-    bool defined(long index) const { return index >= 0 && index < count_ && defined_[index] != 0; }
-    const bdd& member(long index) const { return forest_.Exp_table()[index]->bdd_exp; }
-    std::list<long> latest_order() const { return forest_.latest_sort(); }
-
-private:
-    Bddexpressionwood& forest_;
-    long count_ = 0;
-    std::vector<char> defined_;
-};
-
-bool is_abstract(const bdd& f) { return f.manager_ref() == nullptr || f.node() == nullptr; }
-
-// The variable indexes a function reads.
-std::vector<long> read_indexes(vorbel_manager& m, const bdd& f)
-{
-    std::vector<long> indexes;
-    for (const int32_t id : f.node()->support)
-        indexes.push_back(m.index_of_id[id]);
-    return indexes;
-}
-
-// Whether the cases of every state are the values of the composed functions.
-bool evaluation_is_composition(b_automaton& automaton, const equation_table& equations,
-                               long watched)
-{
-    vorbel_manager& m = *automaton.manager_associe();
-    const long registers = automaton.state_var_count;
-    const long first_output = 2 * registers + automaton.input_count;
-    if (!equations.defined(watched))
-        return false;
-    // A register without an initial value is split on like an input in the
-    // initial state only.
-    for (long k = 0; k < registers; ++k)
-        if (automaton.initial_values[k] == free_initial_value)
-            return false;
-    for (long k = 0; k < registers; ++k)
-        if (equations.defined(k) || !equations.defined(registers + k))
-            return false;
-    for (long j = 0; j < automaton.output_count; ++j)
-        if (first_output + j != watched && equations.defined(first_output + j))
-            return false;
-
-    std::vector<long> position(static_cast<std::size_t>(equations.count()), -1);
-    long next = 0;
-    for (const long i : equations.latest_order())
-        if (i >= 0 && i < equations.count())
-            position[i] = next++;
-    for (long i = 0; i < equations.count(); ++i) {
-        if (!equations.defined(i))
-            continue;
-        if (is_abstract(equations.member(i)) || position[i] < 0)
-            return false;
-        for (const long read : read_indexes(m, equations.member(i)))
-            if (equations.defined(read) && !(position[read] >= 0 && position[read] < position[i]))
-                return false;
-    }
-    return true;
-}
-
-// Registers and free variables in the order a depth-first walk of the
-// equations from the next-state functions meets them, which keeps signals
-// read together close.
-struct variable_order {
-    std::vector<long> registers;
-    std::vector<long> free;
-};
-
-variable_order depth_first_order(vorbel_manager& source, const equation_table& equations,
-                                 long registers, long watched)
-{
-    std::vector<char> seen(static_cast<std::size_t>(source.var_count), 0);
-    variable_order order;
-    std::vector<int> range_level;  // by register, in the depth-first order
-    std::vector<long> stack;
-    const auto meet = [&](long root) {
-        stack.push_back(root);
-        while (!stack.empty()) {
-            const long index = stack.back();
-            stack.pop_back();
-            if (index < 0 || index >= source.var_count || seen[index] != 0)
-                continue;
-            seen[index] = 1;
-            if (!equations.defined(index)) {
-                (index < registers ? order.registers : order.free).push_back(index);
-                continue;
-            }
-            const std::vector<long> reads = read_indexes(source, equations.member(index));
-            for (auto read = reads.rbegin(); read != reads.rend(); ++read)
-                stack.push_back(*read);
-        }
-    };
-    for (long k = 0; k < registers; ++k)
-        meet(registers + k);
-    meet(watched);
-    for (long i = 0; i < source.var_count; ++i)
-        meet(i);
-    return order;
-}
-
-// The registers each equation reads, directly or through the equations it
-// reads, as bits by source index; computed in latest-date order, where an
-// equation comes after those it reads.
-std::vector<std::vector<uint64_t>> register_cones(vorbel_manager& source,
-                                                  const equation_table& equations, long registers)
-{
-    const std::size_t words = static_cast<std::size_t>((registers + 63) / 64);
-    std::vector<std::vector<uint64_t>> cones(static_cast<std::size_t>(equations.count()),
-                                             std::vector<uint64_t>(words, 0));
-    for (const long i : equations.latest_order()) {
-        if (!equations.defined(i))
-            continue;
-        for (const long read : read_indexes(source, equations.member(i))) {
-            if (read < registers)
-                cones[i][read / 64] |= uint64_t(1) << (read % 64);
-            else if (equations.defined(read))
-                for (std::size_t w = 0; w < words; ++w)
-                    cones[i][w] |= cones[read][w];
-        }
-    }
-    return cones;
-}
 
 struct too_large {};
 

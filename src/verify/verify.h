@@ -7,6 +7,8 @@
 //                        search and its result file
 //   register_transition.h  the successors of a state from the composed
 //                        next-state functions, for counting states
+//   composable_equations.h  whether an automaton's equations compose so,
+//                        and the orders composition follows
 //
 // The equivalence run checks the output "equiv" of the product of two
 // automata with their observer; every violating transition is written to the

@@ -1,0 +1,61 @@
+// An automaton's equations as evaluation reads them, for composing them
+// instead: whether evaluation's cases are the values of the composed
+// functions, the order in which the equations meet the variables, and the
+// registers each equation reads.
+#pragma once
+
+#include "b_automaton.h"
+
+#include <cstdint>
+#include <list>
+#include <vector>
+
+// The equations evaluation works on, by variable index.
+class equation_table {
+public:
+    explicit equation_table(b_automaton& automaton) : forest_(*automaton.wood)
+    {
+        count_ = forest_.nb_bdd_vars;
+        defined_.assign(static_cast<std::size_t>(count_), 0);
+        for (const long i : forest_.exp_ids)
+            if (i >= 0 && i < count_ && forest_.Exp_table()[i] != nullptr)
+                defined_[i] = 1;
+    }
+    long count() const { return count_; }
+    bool defined(long index) const { return index >= 0 && index < count_ && defined_[index] != 0; }
+    const bdd& member(long index) const { return forest_.Exp_table()[index]->bdd_exp; }
+    std::list<long> latest_order() const { return forest_.latest_sort(); }
+
+private:
+    Bddexpressionwood& forest_;
+    long count_ = 0;
+    std::vector<char> defined_;
+};
+
+// The variable indexes a function reads.
+std::vector<long> read_indexes(vorbel_manager& m, const bdd& f);
+
+// Whether the cases of every state are the values of the composed functions,
+// with `watched` the index of the output the check reads: no abstract
+// equation, no equation on a register, a next-state equation and an initial
+// value for every register, no output but the watched one with an equation,
+// and every equation after the equations it reads in the latest-date order,
+// so that every split is made on free variables.
+bool evaluation_is_composition(b_automaton& automaton, const equation_table& equations,
+                               long watched);
+
+// Registers and free variables in the order a depth-first walk of the
+// equations from the next-state functions meets them, which keeps signals
+// read together close.
+struct variable_order {
+    std::vector<long> registers;
+    std::vector<long> free;
+};
+
+variable_order depth_first_order(vorbel_manager& source, const equation_table& equations,
+                                 long registers, long watched);
+
+// The registers each equation reads, directly or through the equations it
+// reads, as bits by source index.
+std::vector<std::vector<uint64_t>> register_cones(vorbel_manager& source,
+                                                  const equation_table& equations, long registers);
