@@ -7,18 +7,9 @@ bool is_abstract(const bdd& f) { return f.manager_ref() == nullptr || f.node() =
 
 }  // namespace
 
-std::vector<long> read_indexes(vorbel_manager& m, const bdd& f)
-{
-    std::vector<long> indexes;
-    for (const int32_t id : f.node()->support)
-        indexes.push_back(m.index_of_id[id]);
-    return indexes;
-}
-
 bool evaluation_is_composition(b_automaton& automaton, const equation_table& equations,
                                long watched)
 {
-    vorbel_manager& m = *automaton.manager_associe();
     const long registers = automaton.state_var_count;
     const long first_output = 2 * registers + automaton.input_count;
     if (!equations.defined(watched))
@@ -45,7 +36,7 @@ bool evaluation_is_composition(b_automaton& automaton, const equation_table& equ
             continue;
         if (is_abstract(equations.member(i)) || position[i] < 0)
             return false;
-        for (const long read : read_indexes(m, equations.member(i)))
+        for (const long read : equations.reads(i))
             if (equations.defined(read) && !(position[read] >= 0 && position[read] < position[i]))
                 return false;
     }
@@ -71,7 +62,7 @@ variable_order depth_first_order(vorbel_manager& source, const equation_table& e
                 (index < registers ? order.registers : order.free).push_back(index);
                 continue;
             }
-            const std::vector<long> reads = read_indexes(source, equations.member(index));
+            const std::set<long> reads = equations.reads(index);
             for (auto read = reads.rbegin(); read != reads.rend(); ++read)
                 stack.push_back(*read);
         }
@@ -86,8 +77,7 @@ variable_order depth_first_order(vorbel_manager& source, const equation_table& e
 
 // Computed in latest-date order, where an equation comes after those it
 // reads.
-std::vector<std::vector<uint64_t>> register_cones(vorbel_manager& source,
-                                                  const equation_table& equations, long registers)
+std::vector<std::vector<uint64_t>> register_cones(const equation_table& equations, long registers)
 {
     const std::size_t words = static_cast<std::size_t>((registers + 63) / 64);
     std::vector<std::vector<uint64_t>> cones(static_cast<std::size_t>(equations.count()),
@@ -95,7 +85,7 @@ std::vector<std::vector<uint64_t>> register_cones(vorbel_manager& source,
     for (const long i : equations.latest_order()) {
         if (!equations.defined(i))
             continue;
-        for (const long read : read_indexes(source, equations.member(i))) {
+        for (const long read : equations.reads(i)) {
             if (read < registers)
                 cones[i][read / 64] |= uint64_t(1) << (read % 64);
             else if (equations.defined(read))

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <list>
+#include <set>
 #include <vector>
 
 // The equations evaluation works on, by variable index.
@@ -24,6 +25,8 @@ public:
     long count() const { return count_; }
     bool defined(long index) const { return index >= 0 && index < count_ && defined_[index] != 0; }
     const bdd& member(long index) const { return forest_.Exp_table()[index]->bdd_exp; }
+    // The variable indexes the right member of an equation reads now.
+    std::set<long> reads(long index) const { return forest_.manager->set_of_index_depend_on(member(index)); }
     std::list<long> latest_order() const { return forest_.latest_sort(); }
 
 private:
@@ -31,9 +34,6 @@ private:
     long count_ = 0;
     std::vector<char> defined_;
 };
-
-// The variable indexes a function reads.
-std::vector<long> read_indexes(vorbel_manager& m, const bdd& f);
 
 // Whether the cases of every state are the values of the composed functions,
 // with `watched` the index of the output the check reads: no abstract
@@ -57,5 +57,4 @@ variable_order depth_first_order(vorbel_manager& source, const equation_table& e
 
 // The registers each equation reads, directly or through the equations it
 // reads, as bits by source index.
-std::vector<std::vector<uint64_t>> register_cones(vorbel_manager& source,
-                                                  const equation_table& equations, long registers);
+std::vector<std::vector<uint64_t>> register_cones(const equation_table& equations, long registers);

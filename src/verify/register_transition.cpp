@@ -41,7 +41,7 @@ struct register_transition::parts {
         range_level.assign(static_cast<std::size_t>(registers), 0);
         for (std::size_t level = 0; level < order.registers.size(); ++level)
             range_level[order.registers[level]] = static_cast<int>(level);
-        register_cone = register_cones(source, equations, registers);
+        register_cone = register_cones(equations, registers);
         packed_state.assign(static_cast<std::size_t>((registers + 63) / 64), 0);
         variable_value.resize(static_cast<std::size_t>(source.var_count));
         variable_stamp.assign(static_cast<std::size_t>(source.var_count), 0);
