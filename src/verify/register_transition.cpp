@@ -9,6 +9,7 @@
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,12 @@ struct handle {
 
 bool is_constant(const handle& h, const vorbel_manager& m) { return h.node == m.one_node; }
 
+// The cofactors of a function by its top variable, 1 then 0.
+handle high_child(const handle& h) { return {h.node->then_node, h.link}; }
+handle low_child(const handle& h) { return {h.node->else_node, h.link * h.node->else_link}; }
+
+handle handle_of(const bdd& f) { return {f.node(), f.link_type()}; }
+
 struct too_large {};
 
 }  // namespace
@@ -31,8 +38,8 @@ struct too_large {};
 // left. Otherwise each state composes the equations anew, its registers
 // already constants, in a manager of the inputs alone.
 struct register_transition::parts {
-    parts(b_automaton& automaton, long watched_index, long most_nodes)
-        : source(*automaton.manager_associe()), equations(automaton),
+    parts(b_automaton& automaton, equation_table table, long watched_index, long most_nodes)
+        : source(*automaton.manager_associe()), equations(std::move(table)),
           registers(automaton.state_var_count), watched(watched_index), node_limit(most_nodes)
     {
         for (long k = 0; k < registers; ++k)
@@ -159,16 +166,12 @@ struct register_transition::parts {
     // the inputs it is in `state`.
     handle walk(const bdd& f, const std::string& state) const
     {
-        handle h{f.node(), f.link_type()};
+        handle h = handle_of(f);
         const vorbel_manager& m = *inputs;
         while (h.node != m.one_node && m.index_of_id[h.node->var_id] < register_levels) {
             const long level = m.index_of_id[h.node->var_id];
-            if (state[static_cast<std::size_t>(register_at_level[level])] == '1') {
-                h.node = h.node->then_node;
-            } else {
-                h.link *= h.node->else_link;
-                h.node = h.node->else_node;
-            }
+            const bool high = state[static_cast<std::size_t>(register_at_level[level])] == '1';
+            h = high ? high_child(h) : low_child(h);
         }
         return h;
     }
@@ -180,7 +183,7 @@ struct register_transition::parts {
         if (register_levels > 0)
             return walk(k < registers ? composed_next[k] : composed_watched, state);
         functions.push_back(variable(k < registers ? registers + k : watched, &state));
-        return {functions.back().node(), functions.back().link_type()};
+        return handle_of(functions.back());
     }
 
     // The function that variable `index` is in `state`, or over the
@@ -319,8 +322,8 @@ struct register_transition::parts {
         for (std::size_t p = 0; p < at.size(); ++p) {
             if (is_constant(at[p], *inputs) || top_level(at[p]) != top)
                 continue;
-            high[p] = {at[p].node->then_node, at[p].link};
-            low[p] = {at[p].node->else_node, at[p].link * at[p].node->else_link};
+            high[p] = high_child(at[p]);
+            low[p] = low_child(at[p]);
         }
         const bdd high_range = range(regs, high);
         const bdd result = ranges->Bdd_or(high_range, range(regs, low));
@@ -330,29 +333,28 @@ struct register_transition::parts {
 
     // Every state whose registers of groups `group` on take values in the
     // sets of their groups, the others those of `state`: from position p of
-    // the group on, at the node and parity reached in the group's set.
-    void visit_assignments(std::size_t group, std::size_t p, bdd_node* node, int link,
+    // the group on, at the function `at` reached in the group's set.
+    void visit_assignments(std::size_t group, std::size_t p, const handle& at,
                            std::string& state, const state_visitor& visit) const
     {
         const vorbel_manager& r = *ranges;
-        if (node == r.one_node && link == -1)
+        if (at.node == r.one_node && at.link == -1)
             return;
         const std::vector<int>& regs = groups[group];
         if (p == regs.size()) {
             if (group + 1 == groups.size())
                 visit(state);
             else
-                visit_assignments(group + 1, 0, sets[group + 1].node(), sets[group + 1].link_type(),
-                                  state, visit);
+                visit_assignments(group + 1, 0, handle_of(sets[group + 1]), state, visit);
             return;
         }
         const std::size_t reg = static_cast<std::size_t>(regs[p]);
-        const bool tested = node != r.one_node && r.index_of_id[node->var_id] == range_level[regs[p]];
+        const bool tested =
+            at.node != r.one_node && r.index_of_id[at.node->var_id] == range_level[regs[p]];
         state[reg] = '1';
-        visit_assignments(group, p + 1, tested ? node->then_node : node, link, state, visit);
+        visit_assignments(group, p + 1, tested ? high_child(at) : at, state, visit);
         state[reg] = '0';
-        visit_assignments(group, p + 1, tested ? node->else_node : node,
-                          tested ? link * node->else_link : link, state, visit);
+        visit_assignments(group, p + 1, tested ? low_child(at) : at, state, visit);
     }
 };
 
@@ -364,12 +366,12 @@ std::unique_ptr<register_transition> register_transition::compose(b_automaton& a
                                                                   const std::string& watched_output,
                                                                   long node_limit)
 {
-    const equation_table equations(automaton);
+    equation_table equations(automaton);
     const long watched = automaton.manager_associe()->Index_var_by_name(watched_output);
     if (!evaluation_is_composition(automaton, equations, watched))
         return nullptr;
-    return std::unique_ptr<register_transition>(
-        new register_transition(std::make_unique<parts>(automaton, watched, node_limit)));
+    return std::unique_ptr<register_transition>(new register_transition(
+        std::make_unique<parts>(automaton, std::move(equations), watched, node_limit)));
 }
 
 std::string register_transition::initial_state() const { return parts_->initial; }
@@ -457,6 +459,6 @@ bool register_transition::expand(const std::string& state, const state_visitor& 
     }
     if (!p.sets_visited.insert(key).second)
         return true;
-    p.visit_assignments(0, 0, p.sets[0].node(), p.sets[0].link_type(), next, visit);
+    p.visit_assignments(0, 0, handle_of(p.sets[0]), next, visit);
     return true;
 }
