@@ -17,6 +17,7 @@
 
 #include "exploration_progress.h"
 #include "fsm_context.h"
+#include "next_state_evaluation.h"
 #include "reached_states.h"
 #include "register_transition.h"
 #include "shared_path.h"
@@ -31,6 +32,16 @@
 namespace {
 
 const char* const path_separator = "-----------------------------------------------";
+
+FSM_context context_of(const shared_path& path)
+{
+    FSM_context context;
+    context.define_manager(path.manager());
+    context.add_state(path.initial_state());
+    for (const shared_path::listed_step& step : path.steps())
+        context.add_trans(step.input, step.output, step.state);
+    return context;
+}
 
 void write_violation(std::ostream& result, int bad_count, const FSM_context& path)
 {
@@ -51,8 +62,10 @@ void write_violation(std::ostream& result, int bad_count, const FSM_context& pat
 // breadth-first order of every case would, runs from the start.
 class state_search {
 public:
-    state_search(b_automaton* automaton, const bdd& property, bool counting_only)
-        : automaton_(automaton), manager_(automaton->manager_associe()), property_(property),
+    state_search(b_automaton* automaton, next_state_evaluation& evaluation, const bdd& property,
+                 bool counting_only)
+        : automaton_(automaton), evaluation_(evaluation),
+          manager_(automaton->manager_associe()), property_(property),
           counting_only_(counting_only), reached_(manager_, automaton->state_var_count)
     {
     }
@@ -71,7 +84,7 @@ public:
             const shared_path front = queue.front();
             queue.pop_front();
             progress.update(state_count, queue.size(), front.step_count());
-            automaton_->successors(front.last_state(), cases, filter);
+            evaluation_.successors(front.last_state(), cases, filter);
             if (counting_only_ && (gave_up_ || !cases.messages.empty()))
                 return false;
             if (!cases.messages.empty())
@@ -98,7 +111,7 @@ public:
                 const shared_path extended(front, condition, outputs, next);
                 if (violates) {
                     ++bad_count;
-                    const FSM_context path = extended.context();
+                    const FSM_context path = context_of(extended);
                     if (bad_count == 1 && first_violation != nullptr)
                         *first_violation = path;
                     write_violation(result, bad_count, path);
@@ -141,6 +154,7 @@ private:
     }
 
     b_automaton* automaton_;
+    next_state_evaluation& evaluation_;
     vorbel_manager* manager_;
     bdd property_;
     bool counting_only_;
@@ -193,16 +207,17 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
     int state_count = 0;
     int bad_count = 0;
     bool counted = false;
+    next_state_evaluation evaluation(*automaton);
     if (std::unique_ptr<register_transition> transition =
             register_transition::compose(*automaton, watched)) {
         counted = count_states(*transition, state_count);
     } else {
-        state_search counting(automaton, property, true);
+        state_search counting(automaton, evaluation, property, true);
         counted = counting.run(result, first_violation);
         state_count = counting.state_count;
     }
     if (!counted) {
-        state_search full(automaton, property, false);
+        state_search full(automaton, evaluation, property, false);
         full.run(result, first_violation);
         state_count = full.state_count;
         bad_count = full.bad_count;
