@@ -38,9 +38,11 @@ struct too_large {};
 // left. Otherwise each state composes the equations anew, its registers
 // already constants, in a manager of the inputs alone.
 struct register_transition::parts {
-    parts(b_automaton& automaton, equation_table table, long watched_index, long most_nodes)
+    parts(b_automaton& automaton, equation_table table, long watched_index, long most_nodes,
+          long once_fraction)
         : source(*automaton.manager_associe()), equations(std::move(table)),
-          registers(automaton.state_var_count), watched(watched_index), node_limit(most_nodes)
+          registers(automaton.state_var_count), watched(watched_index), node_limit(most_nodes),
+          compose_once_fraction(once_fraction)
     {
         for (long k = 0; k < registers; ++k)
             initial += automaton.initial_values[k] == 1 ? '1' : '0';
@@ -71,6 +73,7 @@ struct register_transition::parts {
     long registers;
     long watched;
     long node_limit;  // of each manager, checked before each state
+    long compose_once_fraction;
     std::string initial;
     variable_order order;
     std::vector<int> range_level;  // by register, in the depth-first order
@@ -348,7 +351,7 @@ struct register_transition::parts {
             if (node->else_link != 1)
                 else_part = inputs->Bdd_not(else_part);
             result = inputs->Bdd_ite(frames[f].top, frames[f].then_part, else_part);
-            if (state == nullptr && inputs->next_node_id > node_limit / 20) {
+            if (state == nullptr && inputs->next_node_id > node_limit / compose_once_fraction) {
                 frames.clear();
                 throw too_large();
             }
@@ -463,14 +466,17 @@ register_transition::~register_transition() = default;
 
 std::unique_ptr<register_transition> register_transition::compose(b_automaton& automaton,
                                                                   const std::string& watched_output,
-                                                                  long node_limit)
+                                                                  long node_limit,
+                                                                  long compose_once_fraction,
+                                                                  std::string* why_not)
 {
     equation_table equations(automaton);
     const long watched = automaton.manager_associe()->Index_var_by_name(watched_output);
-    if (!evaluation_is_composition(automaton, equations, watched))
+    if (!evaluation_is_composition(automaton, equations, watched, why_not))
         return nullptr;
     return std::unique_ptr<register_transition>(new register_transition(
-        std::make_unique<parts>(automaton, std::move(equations), watched, node_limit)));
+        std::make_unique<parts>(automaton, std::move(equations), watched, node_limit,
+                                compose_once_fraction)));
 }
 
 std::string register_transition::initial_state() const { return parts_->initial; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "b_automaton.h"
+#include "explore_parameters.h"
 #include "fsm_context.h"
 
 #include <list>
@@ -15,8 +16,10 @@
 // is flushed after the header and after every path, so that whatever ends
 // the process leaves the text written so far. When first_violation is given,
 // the path of the first violating transition (PATH: 1) is copied into it.
+// `parameters` set the exploration's limits and choice of search.
 int check_always_true_property(std::ostream& result, b_automaton* automaton,
-                               int output_index, FSM_context* first_violation = nullptr);
+                               int output_index, FSM_context* first_violation = nullptr,
+                               const explore_parameters& parameters = explore_parameters());
 
 // The same, creating (or truncating) the file result_file_name. A file that
 // cannot be created is named on standard error; the search still runs and

@@ -1,0 +1,42 @@
+// The settings of an exploration, every limit with its reason and its
+// default, set here and nowhere else (in the manner of ABC's parameter
+// records: the caller starts from the defaults and changes what it needs).
+#ifndef ORVANE_EXPLORE_EXPLORE_PARAMETERS_H
+#define ORVANE_EXPLORE_EXPLORE_PARAMETERS_H
+
+struct explore_parameters {
+    // Work the exploration may do, counted in states expanded and successor
+    // cases (or next states) examined, never in time, so that one input gives
+    // one output on every machine; past it the exploration stops with what
+    // it found. 0: no limit, every reachable state is listed.
+    long work_limit = 0;
+
+    // PATH blocks a finished exploration writes; the count of violations
+    // stays exact, the others are only counted. 0: every one is written.
+    long path_bound = 0;
+
+    // The plain breadth-first search, which defines the outputs, instead of
+    // the faster searches the chooser would take (also forced by the
+    // environment variable ORVANE_REFERENCE_SEARCH=1).
+    bool force_reference = false;
+
+    // The search taken, and why, written on standard error.
+    bool show_choice = false;
+
+    // Nodes a manager of the composed transition may hold: past it the
+    // manager, and the memos of functions under states that live in it, are
+    // rebuilt empty before the next state. Without it those memos grow with
+    // every state reached; a million nodes keeps each manager to tens of
+    // megabytes while a rebuild stays rare.
+    long node_limit = 1000000;
+
+    // The next-state functions are composed once, over registers and inputs,
+    // only while that manager stays under node_limit / compose_once_fraction
+    // nodes; past it they are composed anew at each state. Functions that
+    // grow that large make each state's walk down them dearer than composing
+    // under the state: giving up at a twentieth rather than a tenth took
+    // s1196 against its resynthesised copy from 1.08 s to 0.63 s.
+    long compose_once_fraction = 20;
+};
+
+#endif
