@@ -44,12 +44,17 @@ search_choice choose_search(b_automaton& automaton, const std::string& watched,
 {
     if (parameters.force_reference)
         return {search_kind::reference, "forced (--reference)", nullptr};
-    if (reference_forced_by_environment())
+    const std::optional<search_kind> forced = parameters.forced_search;
+    if (forced && *forced != search_kind::composed_count)
+        return {*forced, "forced", nullptr};
+    if (!forced && reference_forced_by_environment())
         return {search_kind::reference, "forced (ORVANE_REFERENCE_SEARCH=1)", nullptr};
     std::string why_not;
     std::unique_ptr<register_transition> transition =
         register_transition::compose(automaton, watched, parameters.node_limit,
                                      parameters.compose_once_fraction, &why_not);
+    if (transition && forced)
+        return {search_kind::composed_count, "forced", std::move(transition)};
     if (transition)
         return {search_kind::composed_count,
                 "every split is on free variables, so the cases of a state are the values of "

@@ -34,8 +34,6 @@ public:
     virtual void violation(const shared_path& path) = 0;
 };
 
-enum class search_kind { reference, filtered, case_count, composed_count };
-
 // The name of a search, as --show-search writes it.
 const char* search_name(search_kind kind);
 

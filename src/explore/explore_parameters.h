@@ -4,6 +4,11 @@
 #ifndef ORVANE_EXPLORE_EXPLORE_PARAMETERS_H
 #define ORVANE_EXPLORE_EXPLORE_PARAMETERS_H
 
+#include <optional>
+
+// The searches of the exploration (exploration.h says what each does).
+enum class search_kind { reference, filtered, case_count, composed_count };
+
 struct explore_parameters {
     // Work the exploration may do, counted in states expanded and successor
     // cases (or next states) examined, never in time, so that one input gives
@@ -22,6 +27,11 @@ struct explore_parameters {
 
     // The search taken, and why, written on standard error.
     bool show_choice = false;
+
+    // For comparing the searches (tests, benchmarks): this search, whatever
+    // the chooser would take; the composed count only where the next-state
+    // functions compose (the case count otherwise). Empty: the chooser's.
+    std::optional<search_kind> forced_search;
 
     // Nodes a manager of the composed transition may hold: past it the
     // manager, and the memos of functions under states that live in it, are
