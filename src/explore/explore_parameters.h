@@ -13,12 +13,20 @@ struct explore_parameters {
     // Work the exploration may do, counted in states expanded and successor
     // cases (or next states) examined, never in time, so that one input gives
     // one output on every machine; past it the exploration stops with what
-    // it found. 0: no limit, every reachable state is listed.
-    long work_limit = 0;
+    // it found, and a prover decides. 0: no limit, every reachable state is
+    // listed. 200,000 steps take about 5 s of processor time with the
+    // slowest search (the filtered search on s382 against a mutant) and
+    // about 2 s with the composed count (s420.1 against its resynthesised
+    // copy, 196,609 steps, still finishes); the limit is checked between
+    // states, so a state of very many cases (s820's mutants: 200,000) may
+    // overrun it.
+    long work_limit = 200000;
 
-    // PATH blocks a finished exploration writes; the count of violations
-    // stays exact, the others are only counted. 0: every one is written.
-    long path_bound = 0;
+    // PATH blocks an exploration writes; the count of violations stays
+    // exact, the others are only counted. 0: every one is written. A
+    // thousand paths are more than anyone reads, and keep the result file to
+    // a few megabytes where a pipelined adder's mutant wrote 1.5 million.
+    long path_bound = 1000;
 
     // The plain breadth-first search, which defines the outputs, instead of
     // the faster searches the chooser would take (also forced by the
