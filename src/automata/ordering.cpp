@@ -11,6 +11,9 @@ std::list<long> b_automaton::sort()
         e->early_date = 0;
         e->setLateDate(0);
     }
+    // The forest computes its dates only while it has no levels: without
+    // this, a second sort would leave every date at 0.
+    wood->nb_level = 0;
     max_date = static_cast<int32_t>(wood->compute_dates());
     return wood->loop_detection();
 }
