@@ -12,7 +12,9 @@ constexpr int message_width = 80;
 
 int main(int argc, char** argv)
 {
-    switch (decide_command(argc, argv)) {
+    const command_request request =
+        read_command_line(argc, argv, std::getenv("ORVANE_REFERENCE_SEARCH"));
+    switch (request.kind) {
     case command_kind::help:
         fl_show_Smessages(help_text());
         std::exit(EXIT_SUCCESS);
@@ -20,10 +22,13 @@ int main(int argc, char** argv)
         fl_show_Smessages(version_text());
         std::exit(EXIT_SUCCESS);
     case command_kind::usage_error:
-        fl_show_Sbigmessages(usage_text(), message_width);
+        fl_show_Sbigmessages(request.problem.empty() ? usage_text()
+                                                     : option_error_text(request.problem),
+                             message_width);
         std::exit(EXIT_FAILURE);
     case command_kind::equivalence_run:
-        start_equivalence_run(derive_file_names(argv[1], argv[2]));
+        start_equivalence_run(derive_file_names(request.name1, request.name2),
+                              request.options);
     }
     return EXIT_FAILURE;
 }

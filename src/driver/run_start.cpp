@@ -2,6 +2,7 @@
 #include "run_start.h"
 
 #include "equivalence_run.h"
+#include "option_wiring.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -85,7 +86,7 @@ bool readable_input(const std::ifstream& input, const std::string& name)
 
 }  // namespace
 
-void start_equivalence_run(const run_file_names& names)
+void start_equivalence_run(const run_file_names& names, const command_options& options)
 {
     std::cout << "parsing of " << names.first_blif << " and " << names.second_blif << std::endl;
 
@@ -107,6 +108,7 @@ void start_equivalence_run(const run_file_names& names)
         end_run(log, EXIT_FAILURE);
     }
 
+    pass_options_on(options);
     equivalence_run(names.first_blif, names.second_blif, names.result,
                     first_input, second_input, log);
 }

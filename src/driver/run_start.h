@@ -20,7 +20,9 @@ std::string out_of_memory_text();
 // log (in that order, so the log exists even when an input is missing) and
 // hands them to the equivalence run. A file that cannot be opened is named
 // on standard error and ends the process with exit code 1. Never returns.
-[[noreturn]] void start_equivalence_run(const run_file_names& names);
+// The options are handed on (option_wiring.h) before the first file is read.
+[[noreturn]] void start_equivalence_run(const run_file_names& names,
+                                        const command_options& options);
 
 // Flushes standard output, closes the log and ends the process with
 // exit_code. Every end of a run goes through here, so that the log holds
