@@ -1,34 +1,52 @@
-// Entry point of orvane: decides what the command line asks for and hands
-// a run to start_equivalence_run. Every path ends with an explicit exit code.
+// Entry point of orvane: decides what the command line asks for, runs the
+// equivalence run and turns what it returns into messages and an exit code.
+// Only here does the program end.
 #include "command_line.h"
+#include "equivalence_run.h"
 #include "message_window.h"
-#include "run_start.h"
+#include "outcome_report.h"
 
 #include <cstdlib>
+#include <iostream>
 
 namespace {
+
 constexpr int message_width = 80;
+
+int run(const command_request& request)
+{
+    const run_file_names names = derive_file_names(request.name1, request.name2);
+    std::cout << "parsing of " << names.first_blif << " and " << names.second_blif << std::endl;
+    const run_outcome outcome = run_equivalence(names, request.options);
+    return report_outcome(outcome, names);
 }
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     const command_request request =
         read_command_line(argc, argv, std::getenv("ORVANE_REFERENCE_SEARCH"));
+    int exit_code = EXIT_FAILURE;
     switch (request.kind) {
     case command_kind::help:
         fl_show_Smessages(help_text());
-        std::exit(EXIT_SUCCESS);
+        exit_code = EXIT_SUCCESS;
+        break;
     case command_kind::version:
         fl_show_Smessages(version_text());
-        std::exit(EXIT_SUCCESS);
+        exit_code = EXIT_SUCCESS;
+        break;
     case command_kind::usage_error:
         fl_show_Sbigmessages(request.problem.empty() ? usage_text()
                                                      : option_error_text(request.problem),
                              message_width);
-        std::exit(EXIT_FAILURE);
+        exit_code = EXIT_FAILURE;
+        break;
     case command_kind::equivalence_run:
-        start_equivalence_run(derive_file_names(request.name1, request.name2),
-                              request.options);
+        exit_code = run(request);
+        break;
     }
-    return EXIT_FAILURE;
+    std::cout.flush();
+    return exit_code;
 }
