@@ -22,6 +22,7 @@
 #include <fstream>
 #include <list>
 #include <new>
+#include <unistd.h>
 
 namespace {
 
@@ -158,10 +159,19 @@ void close_output(std::ofstream& stream, output_file_failure::file_kind kind,
         outcome.file_failures.push_back({kind, output_file_failure::stage::writing, name});
 }
 
+// unlink(2) takes files and links, never a folder, and allocates nothing,
+// so that it serves after memory ran out too.
+void remove_stale(const std::string& name)
+{
+    ::unlink(name.c_str());
+}
+
 }  // namespace
 
 run_outcome run_equivalence(const run_file_names& names, const command_options& options)
 {
+    // Named before anything is read: little may be allocated once memory ran out.
+    const std::string waveform_name = waveform_file_name(names.result);
     run_outcome outcome;
     run_files files;
     files.first_input.open(names.first_blif);
@@ -188,6 +198,7 @@ run_outcome run_equivalence(const run_file_names& names, const command_options& 
         }
     }
 
+    const bool result_written = files.result.is_open();
     // Write failures in the order the files were written: the result, the
     // waveform, and the log, which stays open to the end.
     close_output(files.result, output_file_failure::file_kind::result, names.result, outcome);
@@ -196,5 +207,12 @@ run_outcome run_equivalence(const run_file_names& names, const command_options& 
                                          output_file_failure::stage::writing,
                                          files.unwritten_waveform});
     close_output(files.log, output_file_failure::file_kind::log, names.log, outcome);
+
+    // A result or waveform file of an earlier run with these names would
+    // read as this run's.
+    if (!result_written)
+        remove_stale(names.result);
+    if (outcome.waveform.empty() && files.unwritten_waveform.empty())
+        remove_stale(waveform_name);
     return outcome;
 }

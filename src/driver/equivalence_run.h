@@ -13,7 +13,9 @@
 #include "run_outcome.h"
 
 // Opens both inputs and the log (in that order, so that the log exists even
-// when an input is missing), reads, checks and closes everything. Memory
-// that runs out ends the run with run_end::out_of_memory, the files closed as
+// when an input is missing), reads, checks and closes everything. Result and
+// waveform files of these names that the run does not write are removed, so
+// that no file of an earlier run stands beside this run's log. Memory that
+// runs out ends the run with run_end::out_of_memory, the files closed as
 // written so far.
 run_outcome run_equivalence(const run_file_names& names, const command_options& options);

@@ -6,12 +6,22 @@
 #include "message_window.h"
 #include "outcome_report.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
 namespace {
 
 constexpr int message_width = 80;
+
+// Whether everything written to standard output reached it: a verdict lost
+// on a full disk must not pass for a success.
+bool standard_output_written()
+{
+    std::cout.flush();
+    const bool flushed = std::fflush(stdout) == 0;
+    return flushed && !std::cout.fail() && std::ferror(stdout) == 0;
+}
 
 int run(const command_request& request)
 {
@@ -47,6 +57,9 @@ int main(int argc, char** argv)
         exit_code = run(request);
         break;
     }
-    std::cout.flush();
+    if (!standard_output_written()) {
+        std::cerr << standard_output_failure_text() << std::endl;
+        exit_code = EXIT_FAILURE;
+    }
     return exit_code;
 }

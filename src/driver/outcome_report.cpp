@@ -36,6 +36,11 @@ std::string out_of_memory_text()
     return "ERROR! out of memory: the run needs more memory than the system gives it";
 }
 
+std::string standard_output_failure_text()
+{
+    return "cannot write standard output";
+}
+
 namespace {
 
 constexpr int message_width = 80;

@@ -14,6 +14,9 @@ std::string log_open_failure_text(const std::string& log_name);
 std::string log_write_failure_text(const std::string& log_name);
 std::string result_write_failure_text(const std::string& result_name);
 std::string out_of_memory_text();
+// Text on standard error when standard output could not be written to the
+// end (a full disk).
+std::string standard_output_failure_text();
 
 // Shows what the outcome says and returns the exit code: 0 for a verdict
 // whose files were all written, 1 otherwise.
