@@ -9,6 +9,9 @@
 //   outcome_report.h   what main says of an outcome, and its exit code
 //   foreign_exit_flush.h  the log and result file flushed when a part below
 //                      the driver still ends the process itself
+//   run_signals.h      SIGINT and SIGTERM: a run that stops cleanly
+//   error_line_catch.h the reader's location line of a syntax error, kept
+//                      for the window
 //   message_window.h   the short and the big message window (FLTK), with
 //                      their fallback to standard error without a display
 //   message_save.h     the "save" action of the big window
@@ -26,6 +29,7 @@
 #include "command_options.h"
 #include "display_check.h"
 #include "equivalence_run.h"
+#include "error_line_catch.h"
 #include "foreign_exit_flush.h"
 #include "message_save.h"
 #include "message_window.h"
@@ -33,4 +37,5 @@
 #include "outcome_report.h"
 #include "pause.h"
 #include "run_outcome.h"
+#include "run_signals.h"
 #include "string_helpers.h"

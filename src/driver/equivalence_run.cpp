@@ -6,11 +6,14 @@
 // that cannot be paired (among them an output "equiv" of one file, which
 // would merge with the observer's), and names two product signals would
 // share. The streams of the run are locals here; every way out of the run
-// closes them, so each file holds what was written to it.
+// closes them, so each file holds what was written to it. A signal's request
+// to stop (run_interruption.h) is looked at after each stage and at every
+// state of the exploration, and ends the run as run_end::interrupted.
 #include "equivalence_run.h"
 
 #include "class_blif_parser.h"
 #include "equivalence_observer.h"
+#include "error_line_catch.h"
 #include "foreign_exit_flush.h"
 #include "name_clashes.h"
 #include "option_wiring.h"
@@ -58,13 +61,18 @@ private:
     std::new_handler previous_;
 };
 
+// Null after a syntax error, with the reader's line that says where.
 b_automaton* read_automaton(class_blif_parser* reader, const std::string& blif_name,
-                            std::ifstream& input, std::ofstream& log)
+                            std::ifstream& input, std::ofstream& log, std::string& location)
 {
+    const error_line_catch where(blif_name + ", line ");
     reader->preparse(blif_name);
     reader->lexer->yyrestart(&input);
-    if (reader->parse(log, 1) != 0)
+    if (reader->parse(log, 1) != 0) {
+        location = where.caught();
         return nullptr;
+    }
+    throw_if_interrupted();
     return reader->automaton;
 }
 
@@ -80,10 +88,12 @@ void read_and_check(const run_file_names& names, run_files& files, run_outcome& 
 {
     class_blif_parser* reader = new class_blif_parser();
     reader->lexer = new blifFlexLexer(&files.first_input, &files.log);
-    b_automaton* first = read_automaton(reader, names.first_blif, files.first_input, files.log);
-    b_automaton* second =
-        first == nullptr ? nullptr
-                         : read_automaton(reader, names.second_blif, files.second_input, files.log);
+    b_automaton* first = read_automaton(reader, names.first_blif, files.first_input, files.log,
+                                        outcome.location);
+    b_automaton* second = first == nullptr
+                              ? nullptr
+                              : read_automaton(reader, names.second_blif, files.second_input,
+                                               files.log, outcome.location);
     if (second == nullptr) {
         outcome.end = run_end::syntax_error;
         outcome.file = first == nullptr ? names.first_blif : names.second_blif;
@@ -93,6 +103,7 @@ void read_and_check(const run_file_names& names, run_files& files, run_outcome& 
 
     b_automaton* product = observateur_equivalence(first, second);
     const std::list<long> cycle = product->sort();
+    throw_if_interrupted();
     if (!cycle.empty()) {
         outcome.end = run_end::combinational_cycle;
         for (const long index : cycle)
@@ -195,6 +206,9 @@ run_outcome run_equivalence(const run_file_names& names, const command_options& 
             read_and_check(names, files, outcome);
         } catch (const std::bad_alloc&) {
             outcome.end = run_end::out_of_memory;
+        } catch (const run_interrupted& stop) {
+            outcome.end = run_end::interrupted;
+            outcome.signal = stop.signal_number;
         }
     }
 

@@ -5,6 +5,8 @@
 #include "equivalence_run.h"
 #include "message_window.h"
 #include "outcome_report.h"
+#include "run_interruption.h"
+#include "run_signals.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +29,7 @@ int run(const command_request& request)
 {
     const run_file_names names = derive_file_names(request.name1, request.name2);
     std::cout << "parsing of " << names.first_blif << " and " << names.second_blif << std::endl;
+    stop_run_on_signals();
     const run_outcome outcome = run_equivalence(names, request.options);
     return report_outcome(outcome, names);
 }
@@ -60,6 +63,11 @@ int main(int argc, char** argv)
     if (!standard_output_written()) {
         std::cerr << standard_output_failure_text() << std::endl;
         exit_code = EXIT_FAILURE;
+    }
+    // Said last, whenever the signal came: the files are closed by now.
+    if (const int signal_number = interruption_signal()) {
+        std::cerr << interruption_text(signal_number) << std::endl;
+        exit_code = interruption_exit_code(signal_number);
     }
     return exit_code;
 }

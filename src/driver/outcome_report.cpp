@@ -95,7 +95,10 @@ int report_end(const run_outcome& outcome, const run_file_names& names)
         const std::string text = pair + "\n\n     are not equivalent !!!\n\n" + " open file: "
                                  + names.result + " for understanding ...";
         std::cout << text << std::endl;
-        fl_show_Sbigmessages(text, message_width);
+        fl_show_Sbigmessages(outcome.waveform.empty()
+                                 ? text
+                                 : text + "\n\n waveform file: " + outcome.waveform,
+                             message_width);
         return EXIT_SUCCESS;
     }
     case run_end::input_not_opened:
@@ -105,7 +108,9 @@ int report_end(const run_outcome& outcome, const run_file_names& names)
         std::cerr << log_open_failure_text(outcome.file) << std::endl;
         return EXIT_FAILURE;
     case run_end::syntax_error:
-        fl_show_Sbigmessages("parsing error in file " + outcome.file, message_width);
+        fl_show_Sbigmessages("parsing error in file " + outcome.file
+                                 + (outcome.location.empty() ? "" : "\n" + outcome.location),
+                             message_width);
         return EXIT_FAILURE;
     case run_end::combinational_cycle:
         std::cerr << "ERROR! combinational cycle in " << names.first_blif << " or "
@@ -127,6 +132,8 @@ int report_end(const run_outcome& outcome, const run_file_names& names)
         return EXIT_FAILURE;
     case run_end::out_of_memory:
         break;  // said by report_outcome
+    case run_end::interrupted:
+        break;  // said by main, as for an interruption after the verdict
     }
     return EXIT_FAILURE;
 }

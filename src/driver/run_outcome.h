@@ -12,11 +12,12 @@ enum class run_end {
     not_equivalent,
     input_not_opened,     // `file`: the input that cannot be opened
     log_not_created,      // `file`: the log
-    syntax_error,         // `file`: the BLIF file; `names`: where, when the reader said it
+    syntax_error,         // `file`: the BLIF file; `location`: where, when the reader said it
     unpaired_outputs,     // `names`: the outputs that cannot be paired
     combinational_cycle,  // `names`: the signals caught in the cycle
     name_clash,           // `names`: the names two product signals share
     out_of_memory,
+    interrupted,          // `signal`: the signal that asked the run to stop
 };
 
 // An output file that failed: never created, or not written to the end (a
@@ -33,6 +34,10 @@ struct run_outcome {
     run_end end = run_end::equivalent;
     std::string file;
     std::vector<std::string> names;
+    // The reader's line naming the file, the line and the construct of a
+    // syntax error ("one.blif, line 4: ...").
+    std::string location;
+    int signal = 0;
     // The waveform file of a not-equivalent verdict, when it was written.
     std::string waveform;
     // In the order met: creation failures come before the verdict, write

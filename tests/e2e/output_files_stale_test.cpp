@@ -122,7 +122,8 @@ TEST(standard_output_unwritable, a_lost_verdict_is_said_and_fails_the_run)
         std::string standard_error;
     };
     const std::string window = "File one.blif and file two.blif\n\n     are not equivalent !!!\n\n"
-                               " open file: one_two.rst for understanding ...\n";
+                               " open file: one_two.rst for understanding ...\n\n"
+                               " waveform file: one_two.vcd\n";
     const full_case cases[] = {
         {"equivalent", f_is_a, both_read + failure},
         {"not equivalent", f_is_not_a, both_read + window + failure},
