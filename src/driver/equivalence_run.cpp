@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <list>
+#include <memory>
 #include <new>
 #include <unistd.h>
 
@@ -84,9 +85,12 @@ bool has_output(b_automaton* automaton, const std::string& name)
 
 // Reading, the product and its checks, the always-true check and the
 // waveform: fills outcome (and opens files.result when a check runs).
-void read_and_check(const run_file_names& names, run_files& files, run_outcome& outcome)
+void read_and_check(const run_file_names& names, const std::string& waveform_name,
+                    run_files& files, run_outcome& outcome)
 {
-    class_blif_parser* reader = new class_blif_parser();
+    // The reader releases nothing it built: the automata outlive it.
+    const std::unique_ptr<class_blif_parser> reader_object = std::make_unique<class_blif_parser>();
+    class_blif_parser* reader = reader_object.get();
     reader->lexer = new blifFlexLexer(&files.first_input, &files.log);
     b_automaton* first = read_automaton(reader, names.first_blif, files.first_input, files.log,
                                         outcome.location);
@@ -97,7 +101,6 @@ void read_and_check(const run_file_names& names, run_files& files, run_outcome& 
     if (second == nullptr) {
         outcome.end = run_end::syntax_error;
         outcome.file = first == nullptr ? names.first_blif : names.second_blif;
-        delete reader;
         return;
     }
 
@@ -108,7 +111,6 @@ void read_and_check(const run_file_names& names, run_files& files, run_outcome& 
         outcome.end = run_end::combinational_cycle;
         for (const long index : cycle)
             outcome.names.push_back(product->manager_associe()->Name_var_by_index(index));
-        delete reader;
         return;
     }
 
@@ -121,7 +123,6 @@ void read_and_check(const run_file_names& names, run_files& files, run_outcome& 
         for (const std::string& name : outputs)
             if (name != observer_output || unpaired_equiv)
                 outcome.names.push_back(name);
-        delete reader;
         return;
     }
 
@@ -129,7 +130,6 @@ void read_and_check(const run_file_names& names, run_files& files, run_outcome& 
     if (!clashes.empty()) {
         outcome.end = run_end::name_clash;
         outcome.names.assign(clashes.begin(), clashes.end());
-        delete reader;
         return;
     }
 
@@ -142,7 +142,6 @@ void read_and_check(const run_file_names& names, run_files& files, run_outcome& 
                                                  product->nb_outputs() - 1, &first_violation);
     outcome.end = holds != 0 ? run_end::equivalent : run_end::not_equivalent;
     if (holds == 0) {
-        const std::string waveform_name = waveform_file_name(names.result);
         const waveform_outcome written =
             write_waveform_file(waveform_name, product, first, names.first_blif, second,
                                 names.second_blif, first_violation);
@@ -155,7 +154,6 @@ void read_and_check(const run_file_names& names, run_files& files, run_outcome& 
         else
             outcome.waveform = waveform_name;
     }
-    delete reader;
 }
 
 // Closes an output stream; one that could not be written to the end is
@@ -203,7 +201,7 @@ run_outcome run_equivalence(const run_file_names& names, const command_options& 
         const foreign_exit_flush flush_on_exit({&files.log, &files.result});
         const memory_refusal_unwinds memory_guard;
         try {
-            read_and_check(names, files, outcome);
+            read_and_check(names, waveform_name, files, outcome);
         } catch (const std::bad_alloc&) {
             outcome.end = run_end::out_of_memory;
         } catch (const run_interrupted& stop) {
