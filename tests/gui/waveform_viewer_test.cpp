@@ -168,12 +168,13 @@ TEST(waveform_viewer, gtkwave_reads_and_shows_the_whole_dump)
         const std::string said = wait_for_text(folder.file("gtkwave.out"), "end time:");
         take_screenshot(display.name(), c.artefact);
 
-        // Every declared signal, and the time of the last stamp (10 ns a step).
+        // Every declared signal, and the time of the last stamp (10 ns a
+        // step, a stamp at each edge of the clock).
         const std::size_t stamps = occurrences(dump, "\n#");
         EXPECT_NE(said.find("signals: " + std::to_string(occurrences(dump, "$var ")) + "\n"),
                   std::string::npos)
             << said;
-        EXPECT_NE(said.find("end time: " + std::to_string(10 * (stamps - 1)) + "\n"),
+        EXPECT_NE(said.find("end time: " + std::to_string(5 * (stamps - 1)) + "\n"),
                   std::string::npos)
             << said;
         // GTKWave's complaints about a dump; GTK's own warnings are no concern.
