@@ -3,8 +3,10 @@
 // BLIF simulator confirms (waveform_check.h); an equivalent verdict writes
 // none. Pairs: the shipped examples, small files that reach the corners of
 // the dump (free registers, a register that is also an output, names a VCD
-// reader could mistake, two files of one name), and published circuits
-// against mutants with one cover literal flipped.
+// reader could mistake, two files of one name, buses), a counter made by
+// yosys, and published circuits against mutants with one cover literal
+// flipped. Buses are checked as the dump declares them and as the numbers
+// they give at every rising edge of the clock.
 #include "cover_mutation.h"
 #include "orvane_process.h"
 #include "vcd_reading.h"
@@ -215,6 +217,41 @@ TEST(waveform_dump, buses_are_vectors_read_most_significant_bit_first)
         for (const auto& [vector, values] : c.samples)
             EXPECT_EQ(sampled(dump.vector_values.at(vector)), values) << vector;
     }
+}
+
+// A counter as yosys makes it from Verilog, against a twin that wraps after
+// 11: yosys's names of the bits become one vector that counts.
+TEST(waveform_dump, a_yosys_counter_is_one_vector)
+{
+    if (std::system("command -v yosys >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "yosys is not installed: the yosys counter is skipped (scripts/setup installs it)";
+    const std::string verilog = "module counter(input clk, input en, output reg [3:0] q);\n"
+                                "  initial q = 0;\n"
+                                "  always @(posedge clk) if (en) q <= NEXT;\n"
+                                "endmodule\n";
+    scratch_folder folder;
+    for (const auto& [name, next] : {std::pair{"count16", "q + 1"}, {"count12", "q == 11 ? 0 : q + 1"}}) {
+        std::string source = verilog;
+        source.replace(source.find("NEXT"), 4, next);
+        write_file(folder.file(std::string(name) + ".v"), source);
+        const std::string command = "cd '" + folder.path() + "' && yosys -q -p 'read_verilog " + name
+                                    + ".v; synth -top counter; dffunmap; write_blif " + name
+                                    + ".blif' >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << name;
+    }
+    const pair_run run = run_pair("count16", read_file(folder.file("count16.blif")), "count12",
+                                  read_file(folder.file("count12.blif")));
+    ASSERT_TRUE(not_equivalent(run)) << run.outcome.standard_output;
+    const vcd_contents dump = read_vcd(run.waveform);
+    ASSERT_EQ(dump.error, "");
+    EXPECT_EQ(dump.vector_ranges.at("orvane.c1_count16.q"), "[3:0]");
+    EXPECT_EQ(sampled(dump.vector_values.at("orvane.c1_count16.q")),
+              (std::vector<std::string>{"0000", "0001", "0010", "0011", "0100", "0101", "0110",
+                                        "0111", "1000", "1001", "1010", "1011", "1100", "xxxx"}));
+    EXPECT_EQ(waveform_disagreement(run.waveform, run.result,
+                                    {read_file(folder.file("count16.blif")), "c1_count16"},
+                                    {read_file(folder.file("count12.blif")), "c2_count12"}),
+              "");
 }
 
 TEST(waveform_dump, equivalent_files_leave_no_dump)
