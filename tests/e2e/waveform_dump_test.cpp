@@ -219,6 +219,34 @@ TEST(waveform_dump, buses_are_vectors_read_most_significant_bit_first)
     }
 }
 
+// The dump's clock steps aside for an input of its name, and for a bus of
+// that name.
+TEST(waveform_dump, the_clock_takes_no_name_of_the_circuits)
+{
+    const std::string one_input = ".model m\n.inputs clock\n.outputs f\n.names clock f\n1 1\n.end\n";
+    const std::string not_one_input = ".model m\n.inputs clock\n.outputs f\n.names clock f\n0 1\n.end\n";
+    const std::string bus = ".model m\n.inputs clock[0] clock[1] clock_\n.outputs f\n"
+                            ".names clock[0] clock[1] clock_ f\n111 1\n.end\n";
+    const std::string not_bus = ".model m\n.inputs clock[0] clock[1] clock_\n.outputs f\n"
+                                ".names clock[0] clock[1] clock_ f\n011 1\n.end\n";
+    const struct {
+        std::string first;
+        std::string second;
+        std::string top;
+    } cases[] = {
+        {one_input, not_one_input,
+         "$scope module orvane $end\n$var wire 1 ! clock_ $end\n$var wire 1 \" clock $end\n"},
+        {bus, not_bus,
+         "$scope module orvane $end\n$var wire 1 ! clock__ $end\n$var wire 2 \" clock [1:0] $end\n"
+         "$var wire 1 # clock_ $end\n"},
+    };
+    for (const auto& c : cases) {
+        const pair_run run = run_pair("one", c.first, "two", c.second);
+        ASSERT_TRUE(not_equivalent(run)) << run.outcome.standard_output;
+        EXPECT_NE(run.waveform.find(c.top), std::string::npos) << run.waveform;
+    }
+}
+
 // A counter as yosys makes it from Verilog, against a twin that wraps after
 // 11: yosys's names of the bits become one vector that counts.
 TEST(waveform_dump, a_yosys_counter_is_one_vector)
