@@ -1,37 +1,86 @@
 // The waveform of a not-equivalent run opened in GTKWave on a private X
 // display: the viewer reads every signal and the whole path without a
-// complaint, shows them, and closes from its close box. A screenshot of each
-// is kept in test-artefacts/ of the build folder. Skipped when gtkwave is
-// not installed.
+// complaint, reads each bus as one number of the right value at every step
+// and the clock's edges where the steps are, shows them in the order of the
+// dump (clock, inputs, equiv, the first circuit, the second), and closes
+// from its close box. A screenshot of each viewer window is kept in
+// test-artefacts/ of the build folder. Skipped when gtkwave is not
+// installed.
 #include "orvane_process.h"
 #include "virtual_display.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
+// Last: Xlib's macros (None, Status, ...) would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace {
 
 const std::string examples = std::string(ORVANE_SOURCE_DIR) + "/examples/";
 
-// Adds every signal of the dump to the wave view and says what it read.
-const std::string viewer_script =
-    "set count [gtkwave::getNumFacs]\n"
-    "set names {}\n"
-    "for {set i 0} {$i < $count} {incr i} { lappend names [gtkwave::getFacName $i] }\n"
-    "gtkwave::addSignalsFromList $names\n"
-    "gtkwave::/Time/Zoom/Zoom_Best_Fit\n"
-    "puts \"signals: $count\"\n"
-    "puts \"end time: [gtkwave::getMaxTime]\"\n"
-    "flush stdout\n";
+// GTKWave's names of the signals of a dump in declaration order: scope
+// path, name, and the range of a vector ("orvane.c1_counter.q[3:0]"); each
+// scope below the top is announced by its name alone, with a '#' before it.
+std::vector<std::string> viewer_names(const std::string& dump)
+{
+    std::vector<std::string> names;
+    std::vector<std::string> path;
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line) && line != "$enddefinitions $end";) {
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;)
+            w.push_back(word);
+        if (w.size() == 4 && w[0] == "$scope") {
+            if (!path.empty())
+                names.push_back("#" + w[2]);
+            path.push_back(w[2]);
+        } else if (!w.empty() && w[0] == "$upscope") {
+            path.pop_back();
+        } else if ((w.size() == 6 || w.size() == 7) && w[0] == "$var") {
+            std::string name;
+            for (const std::string& scope : path)
+                name += scope + ".";
+            names.push_back(name + w[4] + (w.size() == 7 ? w[5] : ""));
+        }
+    }
+    return names;
+}
+
+// Shows the signals in the order of the dump, each circuit's under a comment
+// that names its scope, opens the top scope in the hierarchy, and says what
+// the viewer read: the number of signals, the changes of each signal in
+// `watched` as "time value" pairs, and the last time.
+std::string viewer_script(const std::vector<std::string>& shown, const std::vector<std::string>& watched)
+{
+    std::string script;
+    for (const std::string& name : shown)
+        script += name[0] == '#' ? "gtkwave::addCommentTracesFromList [list {" + name.substr(1) + "}]\n"
+                                 : "gtkwave::addSignalsFromList [list {" + name + "}]\n";
+    script += "gtkwave::forceOpenTreeNode orvane\n"
+              "gtkwave::/Time/Zoom/Zoom_Best_Fit\n"
+              "puts \"signals: [gtkwave::getNumFacs]\"\n";
+    // (GTKWave rewrites the name it is given in place: it is written apart.)
+    for (const std::string& name : watched)
+        script += "set changes [gtkwave::signalChangeList {" + name + "} -start_time 0 -max 1000]\n"
+                  "puts \"changes of [join {{" + name + "}}]: $changes\"\n";
+    return script + "puts \"end time: [gtkwave::getMaxTime]\"\nflush stdout\n";
+}
 
 bool gtkwave_installed()
 {
@@ -44,6 +93,122 @@ std::string artefact_folder()
         std::filesystem::path(ORVANE_BINARY).parent_path() / "test-artefacts";
     std::filesystem::create_directories(folder);
     return folder.string();
+}
+
+// A PNG file of 8-bit RGB rows, its image data in stored (uncompressed)
+// deflate blocks: no library needed for a picture a person looks at.
+class png_file {
+public:
+    static bool write(const std::string& path, int width, int height,
+                      const std::vector<unsigned char>& rgb)
+    {
+        std::string raw;
+        for (int y = 0; y < height; ++y) {
+            raw += '\0';  // no filter
+            raw.append(reinterpret_cast<const char*>(rgb.data()) + static_cast<std::size_t>(y) * width * 3,
+                       static_cast<std::size_t>(width) * 3);
+        }
+        std::string header;
+        big_endian(header, static_cast<std::uint32_t>(width));
+        big_endian(header, static_cast<std::uint32_t>(height));
+        header += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB
+        std::string png("\x89PNG\r\n\x1a\n", 8);
+        chunk(png, "IHDR", header);
+        chunk(png, "IDAT", stored_zlib(raw));
+        chunk(png, "IEND", "");
+        write_file(path, png);
+        return read_file(path).size() == png.size();
+    }
+
+private:
+    static void big_endian(std::string& out, std::uint32_t value)
+    {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out += static_cast<char>((value >> shift) & 0xff);
+    }
+
+    static std::uint32_t crc32(const std::string& bytes)
+    {
+        std::uint32_t crc = 0xffffffffu;
+        for (const char c : bytes) {
+            crc ^= static_cast<unsigned char>(c);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        return crc ^ 0xffffffffu;
+    }
+
+    static void chunk(std::string& png, const std::string& type, const std::string& data)
+    {
+        big_endian(png, static_cast<std::uint32_t>(data.size()));
+        png += type + data;
+        big_endian(png, crc32(type + data));
+    }
+
+    static std::string stored_zlib(const std::string& raw)
+    {
+        std::string z("\x78\x01", 2);
+        std::uint32_t a = 1;
+        std::uint32_t b = 0;
+        for (const char c : raw) {
+            a = (a + static_cast<unsigned char>(c)) % 65521;
+            b = (b + a) % 65521;
+        }
+        for (std::size_t at = 0; at == 0 || at < raw.size(); at += 65535) {
+            const std::size_t length = std::min<std::size_t>(65535, raw.size() - at);
+            z += static_cast<char>(at + length == raw.size() ? 1 : 0);
+            z += static_cast<char>(length & 0xff);
+            z += static_cast<char>(length >> 8);
+            z += static_cast<char>(~length & 0xff);
+            z += static_cast<char>((~length >> 8) & 0xff);
+            z += raw.substr(at, length);
+        }
+        big_endian(z, (b << 16) | a);
+        return z;
+    }
+};
+
+// The part of the screen of `display_name` that window `window` covers,
+// written as artefact_folder()/stem.png; whether it was.
+bool save_window_screenshot(const std::string& display_name, const std::string& window,
+                            const std::string& stem)
+{
+    Display* display = XOpenDisplay(display_name.c_str());
+    if (display == nullptr)
+        return false;
+    const Window root = DefaultRootWindow(display);
+    const Window shown = std::stoul(window);
+    XWindowAttributes screen{};
+    XWindowAttributes attributes{};
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    bool written = false;
+    if (XGetWindowAttributes(display, root, &screen) != 0
+        && XGetWindowAttributes(display, shown, &attributes) != 0
+        && XTranslateCoordinates(display, shown, root, 0, 0, &x, &y, &child) != 0) {
+        x = std::max(0, x);
+        y = std::max(0, y);
+        const int width = std::min(attributes.width, screen.width - x);
+        const int height = std::min(attributes.height, screen.height - y);
+        XImage* image = width > 0 && height > 0
+                            ? XGetImage(display, root, x, y, width, height, AllPlanes, ZPixmap)
+                            : nullptr;
+        if (image != nullptr) {
+            std::vector<unsigned char> rgb;
+            for (int row = 0; row < height; ++row)
+                for (int column = 0; column < width; ++column) {
+                    const unsigned long pixel = XGetPixel(image, column, row);
+                    rgb.push_back(static_cast<unsigned char>((pixel & image->red_mask) >> 16));
+                    rgb.push_back(static_cast<unsigned char>((pixel & image->green_mask) >> 8));
+                    rgb.push_back(static_cast<unsigned char>(pixel & image->blue_mask));
+                }
+            XDestroyImage(image);
+            written = png_file::write(artefact_folder() + "/" + stem + ".png", width, height, rgb);
+        }
+    }
+    XCloseDisplay(display);
+    return written;
 }
 
 // GTKWave started in `folder` on `display`, its output in files there.
@@ -118,20 +283,37 @@ std::size_t occurrences(const std::string& text, const std::string& word)
     return count;
 }
 
-void take_screenshot(const std::string& display, const std::string& file_stem)
+std::string fixture(const std::string& name)
 {
-    const std::string target = artefact_folder() + "/" + file_stem;
-    const std::string command =
-        "export DISPLAY=" + display + "; if command -v import >/dev/null 2>&1; then import "
-        "-window root '" + target + ".png'; else xwd -root -silent -out '" + target
-        + ".xwd'; fi >/dev/null 2>&1";
-    std::system(command.c_str());
+    return read_file(std::string(ORVANE_SOURCE_DIR) + "/tests/e2e/waveform_fixtures/" + name + ".blif");
+}
+
+// "time value" pairs of a signal's changes as GTKWave gives them: every
+// step for `steps` steps, value `values[t]` at 10t.
+std::string every_step(const std::vector<std::string>& values)
+{
+    std::string pairs;
+    for (std::size_t t = 0; t < values.size(); ++t)
+        pairs += (t == 0 ? "" : " ") + std::to_string(10 * t) + " " + values[t];
+    return pairs;
+}
+
+std::string clock_edges(std::size_t rises)
+{
+    std::string pairs;
+    for (std::size_t t = 0; t < rises; ++t)
+        pairs += (t == 0 ? "" : " ") + std::to_string(10 * t) + " 1 " + std::to_string(10 * t + 5) + " 0";
+    return pairs;
 }
 
 struct viewer_case {
     const char* artefact;
+    std::string first_name;
     std::string first_text;
+    std::string second_name;
     std::string second_text;
+    // Signals by GTKWave's name, with the beginning of their changes.
+    std::map<std::string, std::string> changes;
 };
 
 TEST(waveform_viewer, gtkwave_reads_and_shows_the_whole_dump)
@@ -140,42 +322,79 @@ TEST(waveform_viewer, gtkwave_reads_and_shows_the_whole_dump)
         GTEST_SKIP() << "gtkwave is not installed: the viewer test is skipped "
                         "(scripts/setup installs it)";
     const viewer_case cases[] = {
-        {"waveform_viewer_controllers", read_file(examples + "controller_binary.blif"),
-         read_file(examples + "controller_onehot_wrong.blif")},
+        // A counter on a bus reads 0 1 2 ... C, its faulty twin wraps after B.
+        {"waveform_viewer_counter", "counter", fixture("counter"), "counter_mod12",
+         fixture("counter_mod12"),
+         {{"orvane.clock", clock_edges(14)},
+          {"orvane.c1_counter.q[3:0]",
+           every_step({"0x0", "0x1", "0x2", "0x3", "0x4", "0x5", "0x6", "0x7", "0x8", "0x9",
+                       "0xA", "0xB", "0xC", "0xx"})},
+          {"orvane.c2_counter_mod12.q#reg[3:0]",
+           every_step({"0x0", "0x1", "0x2", "0x3", "0x4", "0x5", "0x6", "0x7", "0x8", "0x9",
+                       "0xA", "0xB", "0x0", "0x1"})}}},
+        // A state machine whose state register is a bus (GTKWave gives the
+        // changes of a 2-bit vector in binary).
+        {"waveform_viewer_traffic_light", "traffic_light", fixture("traffic_light"),
+         "traffic_light_wrong", fixture("traffic_light_wrong"),
+         {{"orvane.c1_traffic_light.state[1:0]", every_step({"0b00", "0b01", "0b10", "0b00"})},
+          {"orvane.c2_traffic_light_wrong.state[1:0]",
+           every_step({"0b00", "0b01", "0b10", "0b01"})}}},
+        {"waveform_viewer_controllers", "one", read_file(examples + "controller_binary.blif"), "two",
+         read_file(examples + "controller_onehot_wrong.blif"), {}},
         // Names with brackets, angle brackets, a '$' and internal register names.
-        {"waveform_viewer_odd_names",
+        {"waveform_viewer_odd_names", "one",
          ".model counter\n.inputs $go\n.outputs v[0] v<1>\n.latch n0 v[0] 0\n"
          ".latch n1 v<1> 0\n.names $go v[0] n0\n10 1\n01 1\n"
          ".names $go v[0] v<1> n1\n-01 1\n0-1 1\n110 1\n.end\n",
+         "two",
          ".model toggler\n.inputs $go\n.outputs v[0] v<1>\n.latch n0 v[0] 0\n"
          ".latch n1 v<1> 0\n.names $go v[0] n0\n10 1\n01 1\n.names $go v<1> n1\n10 1\n"
-         "01 1\n.end\n"},
+         "01 1\n.end\n",
+         {}},
     };
     for (const viewer_case& c : cases) {
         SCOPED_TRACE(c.artefact);
         scratch_folder folder;
-        write_file(folder.file("one.blif"), c.first_text);
-        write_file(folder.file("two.blif"), c.second_text);
-        ASSERT_EQ(run_orvane_headless({"one", "two"}, folder.path()).exit_code, 0);
-        const std::string dump = read_file(folder.file("one_two.vcd"));
+        write_file(folder.file(c.first_name + ".blif"), c.first_text);
+        write_file(folder.file(c.second_name + ".blif"), c.second_text);
+        ASSERT_EQ(run_orvane_headless({c.first_name, c.second_name}, folder.path()).exit_code, 0);
+        const std::string dump_name = c.first_name + "_" + c.second_name + ".vcd";
+        const std::string dump = read_file(folder.file(dump_name));
         ASSERT_FALSE(dump.empty());
-        write_file(folder.file("viewer.tcl"), viewer_script);
+        const std::vector<std::string> shown = viewer_names(dump);
+        std::vector<std::string> watched;
+        for (const auto& [name, changes] : c.changes)
+            watched.push_back(name);
+        write_file(folder.file("viewer.tcl"), viewer_script(shown, watched));
 
         virtual_display display;
-        gtkwave_process viewer(folder.path(), display.name(), "one_two.vcd");
-        const std::string window = display.wait_for_window("GTKWave - one_two.vcd");
+        gtkwave_process viewer(folder.path(), display.name(), dump_name);
+        const std::string window = display.wait_for_window("GTKWave - " + dump_name);
         ASSERT_FALSE(window.empty()) << read_file(folder.file("gtkwave.err"));
         const std::string said = wait_for_text(folder.file("gtkwave.out"), "end time:");
-        take_screenshot(display.name(), c.artefact);
+        // Time for the wave view to draw what the script added.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(save_window_screenshot(display.name(), window, c.artefact));
 
-        // Every declared signal, and the time of the last stamp (10 ns a step).
+        // Every declared signal, one for each vector, and the time of the last
+        // stamp (10 ns a step, a stamp at each edge of the clock).
         const std::size_t stamps = occurrences(dump, "\n#");
-        EXPECT_NE(said.find("signals: " + std::to_string(occurrences(dump, "$var ")) + "\n"),
+        const std::size_t signals = static_cast<std::size_t>(
+            std::count_if(shown.begin(), shown.end(), [](const std::string& n) { return n[0] != '#'; }));
+        EXPECT_NE(said.find("signals: " + std::to_string(signals) + "\n"), std::string::npos) << said;
+        EXPECT_NE(said.find("end time: " + std::to_string(5 * (stamps - 1)) + "\n"),
                   std::string::npos)
             << said;
-        EXPECT_NE(said.find("end time: " + std::to_string(10 * (stamps - 1)) + "\n"),
-                  std::string::npos)
-            << said;
+        for (const auto& [name, changes] : c.changes)
+            EXPECT_NE(said.find("changes of " + name + ": " + changes + " "), std::string::npos)
+                << said;
+        // The clock first, then the scopes in the order of the files, each
+        // saying which it is.
+        const std::vector<std::string> scopes = {"#c1_" + c.first_name, "#c2_" + c.second_name};
+        const auto first_circuit = std::find(shown.begin(), shown.end(), scopes[0]);
+        const auto second_circuit = std::find(shown.begin(), shown.end(), scopes[1]);
+        EXPECT_EQ(shown.front(), "orvane.clock");
+        EXPECT_TRUE(first_circuit < second_circuit && second_circuit != shown.end());
         // GTKWave's complaints about a dump; GTK's own warnings are no concern.
         const std::string complaints = read_file(folder.file("gtkwave.err"));
         for (const char* complaint : {"Near byte", "malformed", "Error opening"})
