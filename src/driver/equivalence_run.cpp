@@ -72,13 +72,16 @@ struct run_streams {
 }
 
 // Pre-parse, restart the scanner on the file, parse; a syntax error is shown
-// in the big window and ends the run.
+// in the big window and ends the run, a refused file ends it.
 b_automaton* read_automaton(class_blif_parser* reader, const std::string& blif_name,
                             std::ifstream& input, run_streams& streams)
 {
     reader->preparse(blif_name);
     reader->lexer->yyrestart(&input);
-    if (reader->parse(streams.log, 1) != 0) {
+    const int status = reader->parse(streams.log, 1);
+    if (status == blif_refused)  // its message is on standard error already
+        end(streams, reader, EXIT_FAILURE);
+    if (status != blif_accepted) {
         fl_show_Sbigmessages("parsing error in file " + blif_name, message_width);
         end(streams, reader, EXIT_FAILURE);
     }
