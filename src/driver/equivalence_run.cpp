@@ -62,14 +62,19 @@ private:
     std::new_handler previous_;
 };
 
-// Null after a syntax error, with the reader's line that says where.
+// Null when the file was not accepted: `refused` says whether the reader
+// refused it (its message already on standard error) rather than met a
+// syntax error, whose location line it keeps in `location`.
 b_automaton* read_automaton(class_blif_parser* reader, const std::string& blif_name,
-                            std::ifstream& input, std::ofstream& log, std::string& location)
+                            std::ifstream& input, std::ofstream& log, std::string& location,
+                            bool& refused)
 {
     const error_line_catch where(blif_name + ", line ");
     reader->preparse(blif_name);
     reader->lexer->yyrestart(&input);
-    if (reader->parse(log, 1) != 0) {
+    const int status = reader->parse(log, 1);
+    if (status != blif_accepted) {
+        refused = status == blif_refused;
         location = where.caught();
         return nullptr;
     }
@@ -92,14 +97,15 @@ void read_and_check(const run_file_names& names, const std::string& waveform_nam
     const std::unique_ptr<class_blif_parser> reader_object = std::make_unique<class_blif_parser>();
     class_blif_parser* reader = reader_object.get();
     reader->lexer = new blifFlexLexer(&files.first_input, &files.log);
+    bool refused = false;
     b_automaton* first = read_automaton(reader, names.first_blif, files.first_input, files.log,
-                                        outcome.location);
+                                        outcome.location, refused);
     b_automaton* second = first == nullptr
                               ? nullptr
                               : read_automaton(reader, names.second_blif, files.second_input,
-                                               files.log, outcome.location);
+                                               files.log, outcome.location, refused);
     if (second == nullptr) {
-        outcome.end = run_end::syntax_error;
+        outcome.end = refused ? run_end::input_refused : run_end::syntax_error;
         outcome.file = first == nullptr ? names.first_blif : names.second_blif;
         return;
     }

@@ -112,6 +112,8 @@ int report_end(const run_outcome& outcome, const run_file_names& names)
                                  + (outcome.location.empty() ? "" : "\n" + outcome.location),
                              message_width);
         return EXIT_FAILURE;
+    case run_end::input_refused:  // the reader said why on standard error
+        return EXIT_FAILURE;
     case run_end::combinational_cycle:
         std::cerr << "ERROR! combinational cycle in " << names.first_blif << " or "
                   << names.second_blif << ", through: " << joined(outcome.names, ", ")

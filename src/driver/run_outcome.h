@@ -13,6 +13,7 @@ enum class run_end {
     input_not_opened,     // `file`: the input that cannot be opened
     log_not_created,      // `file`: the log
     syntax_error,         // `file`: the BLIF file; `location`: where, when the reader said it
+    input_refused,        // `file`: a BLIF file the reader refused, its reason already said
     unpaired_outputs,     // `names`: the outputs that cannot be paired
     combinational_cycle,  // `names`: the signals caught in the cycle
     name_clash,           // `names`: the names two product signals share

@@ -103,7 +103,7 @@ void expect_syntax_error(const bad_input_run& run, const std::string& message)
 std::string random_bytes(unsigned seed, size_t count)
 {
     std::mt19937 generator(seed);
-    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> byte(1, 255);  // a NUL byte is refused before
     std::string bytes(count, '\0');
     for (char& c : bytes)
         c = static_cast<char>(byte(generator));
