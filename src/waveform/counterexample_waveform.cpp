@@ -66,6 +66,54 @@ std::vector<std::string> outputs_in_order(const std::vector<std::string>& output
     return sorted;
 }
 
+// The name a user gave a register: its internal name without the `#regK`
+// that sets it apart from the output of that name.
+std::string user_register_name(const std::string& name)
+{
+    const std::size_t hash = name.rfind("#reg");
+    if (hash == std::string::npos || hash + 4 == name.size())
+        return name;
+    for (std::size_t i = hash + 4; i < name.size(); ++i)
+        if (std::isdigit(static_cast<unsigned char>(name[i])) == 0)
+            return name;
+    return name.substr(0, hash);
+}
+
+// Internal signals hold '#', which no BLIF name holds; they never show.
+bool is_internal(const std::string& name)
+{
+    return name.find('#') != std::string::npos;
+}
+
+// The registers of a circuit as its user named them. A register the reader
+// renamed `NAME#regK` shows as NAME unless an output has that name, and
+// takes during the steps the values of the circuit's signal NAME when there
+// is one: a copy of the register, or its first value then the register (a
+// register without an initial value). Registers of the reader's own, whose
+// names begin with '#', do not show.
+std::vector<vcd_signal> register_signals(vorbel_manager* manager, b_automaton* circuit,
+                                         const std::string& part, int first_register,
+                                         const simulated_path& simulation)
+{
+    const std::vector<std::string>& outputs = circuit->output_names;
+    std::vector<vcd_signal> signals;
+    for (int k = 0; k < circuit->state_var_count; ++k) {
+        const std::string& name = circuit->state_var_names[k];
+        if (name.empty() || name[0] == '#')
+            continue;
+        std::string values = register_values(simulation, first_register + k);
+        const std::string user = user_register_name(name);
+        const long signal = user == name ? -1 : manager->Index_var_by_name(part + "_" + user);
+        if (signal >= 0) {
+            const std::string steps = values_of(simulation, static_cast<int>(signal));
+            values.replace(0, steps.size() - 1, steps, 0, steps.size() - 1);
+        }
+        const bool output_named_so = std::find(outputs.begin(), outputs.end(), user) != outputs.end();
+        signals.push_back(vcd_scalar(output_named_so ? name : user, true, values));
+    }
+    return signals;
+}
+
 vcd_scope circuit_scope(const std::string& scope_name, b_automaton* product,
                         b_automaton* circuit, const std::string& part,
                         const std::vector<std::string>& outputs, int first_register,
@@ -78,23 +126,9 @@ vcd_scope circuit_scope(const std::string& scope_name, b_automaton* product,
         if (index >= 0)
             signals.push_back(vcd_scalar(name, false, values_of(simulation, static_cast<int>(index))));
     }
-    for (int k = 0; k < circuit->state_var_count; ++k)
-        signals.push_back(vcd_scalar(circuit->state_var_names[k], true,
-                                     register_values(simulation, first_register + k)));
+    for (vcd_signal& s : register_signals(manager, circuit, part, first_register, simulation))
+        signals.push_back(std::move(s));
     return {scope_name, group_buses(signals), {}};
-}
-
-// The name a user gave a register: its internal name without the `#regK`
-// that sets it apart from the output of that name.
-std::string user_register_name(const std::string& name)
-{
-    const std::size_t hash = name.rfind("#reg");
-    if (hash == std::string::npos || hash + 4 == name.size())
-        return name;
-    for (std::size_t i = hash + 4; i < name.size(); ++i)
-        if (std::isdigit(static_cast<unsigned char>(name[i])) == 0)
-            return name;
-    return name.substr(0, hash);
 }
 
 // The registers of the product that start free, in groups that start alike:
@@ -150,7 +184,8 @@ void write_counterexample_waveform(std::ostream& out, const std::string& date,
 
     std::vector<vcd_signal> top_signals;
     for (int q = 0; q < I; ++q)
-        top_signals.push_back(vcd_scalar(product->input_names[q], false, values_of(simulation, 2 * S + q)));
+        if (!is_internal(product->input_names[q]))
+            top_signals.push_back(vcd_scalar(product->input_names[q], false, values_of(simulation, 2 * S + q)));
     const int observer_output = product->output_count - 1;
     top_signals.push_back(vcd_scalar(product->output_names[observer_output], false,
                                      values_of(simulation, 2 * S + I + observer_output)));

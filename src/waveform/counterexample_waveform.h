@@ -4,7 +4,9 @@
 // a clock, the shared inputs and the observer's output; each circuit has a
 // scope of its own, `c1_` or `c2_` and the name of its file, the first
 // circuit's first, with its outputs and its registers. Bits named `q[0]`,
-// `q[1]`, ... are written as one vector (bus_grouping.h).
+// `q[1]`, ... are written as one vector (bus_grouping.h). Signals with '#'
+// in their names are the reader's own: they show only through the register
+// they stand for (`q#reg2` as q, or as itself beside an output q).
 //
 // Time 10t (ns) holds the registers of the state step t starts in, with the
 // inputs, outputs and observer output of that step; the clock rises there

@@ -3,19 +3,17 @@
 // complaint, reads each bus as one number of the right value at every step
 // and the clock's edges where the steps are, shows them in the order of the
 // dump (clock, inputs, equiv, the first circuit, the second), and closes
-// from its close box. A screenshot of each viewer window is kept in
-// test-artefacts/ of the build folder. Skipped when gtkwave is not
-// installed.
+// from its close box. A screenshot of each is kept in test-artefacts/ of
+// the build folder. Skipped when gtkwave is not installed.
 #include "orvane_process.h"
 #include "virtual_display.h"
+#include "window_screenshot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <csignal>
-#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -24,10 +22,6 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-// Last: Xlib's macros (None, Status, ...) would break the headers above.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace {
 
@@ -85,130 +79,6 @@ std::string viewer_script(const std::vector<std::string>& shown, const std::vect
 bool gtkwave_installed()
 {
     return std::system("command -v gtkwave >/dev/null 2>&1") == 0;
-}
-
-std::string artefact_folder()
-{
-    const std::filesystem::path folder =
-        std::filesystem::path(ORVANE_BINARY).parent_path() / "test-artefacts";
-    std::filesystem::create_directories(folder);
-    return folder.string();
-}
-
-// A PNG file of 8-bit RGB rows, its image data in stored (uncompressed)
-// deflate blocks: no library needed for a picture a person looks at.
-class png_file {
-public:
-    static bool write(const std::string& path, int width, int height,
-                      const std::vector<unsigned char>& rgb)
-    {
-        std::string raw;
-        for (int y = 0; y < height; ++y) {
-            raw += '\0';  // no filter
-            raw.append(reinterpret_cast<const char*>(rgb.data()) + static_cast<std::size_t>(y) * width * 3,
-                       static_cast<std::size_t>(width) * 3);
-        }
-        std::string header;
-        big_endian(header, static_cast<std::uint32_t>(width));
-        big_endian(header, static_cast<std::uint32_t>(height));
-        header += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB
-        std::string png("\x89PNG\r\n\x1a\n", 8);
-        chunk(png, "IHDR", header);
-        chunk(png, "IDAT", stored_zlib(raw));
-        chunk(png, "IEND", "");
-        write_file(path, png);
-        return read_file(path).size() == png.size();
-    }
-
-private:
-    static void big_endian(std::string& out, std::uint32_t value)
-    {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            out += static_cast<char>((value >> shift) & 0xff);
-    }
-
-    static std::uint32_t crc32(const std::string& bytes)
-    {
-        std::uint32_t crc = 0xffffffffu;
-        for (const char c : bytes) {
-            crc ^= static_cast<unsigned char>(c);
-            for (int bit = 0; bit < 8; ++bit)
-                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-        }
-        return crc ^ 0xffffffffu;
-    }
-
-    static void chunk(std::string& png, const std::string& type, const std::string& data)
-    {
-        big_endian(png, static_cast<std::uint32_t>(data.size()));
-        png += type + data;
-        big_endian(png, crc32(type + data));
-    }
-
-    static std::string stored_zlib(const std::string& raw)
-    {
-        std::string z("\x78\x01", 2);
-        std::uint32_t a = 1;
-        std::uint32_t b = 0;
-        for (const char c : raw) {
-            a = (a + static_cast<unsigned char>(c)) % 65521;
-            b = (b + a) % 65521;
-        }
-        for (std::size_t at = 0; at == 0 || at < raw.size(); at += 65535) {
-            const std::size_t length = std::min<std::size_t>(65535, raw.size() - at);
-            z += static_cast<char>(at + length == raw.size() ? 1 : 0);
-            z += static_cast<char>(length & 0xff);
-            z += static_cast<char>(length >> 8);
-            z += static_cast<char>(~length & 0xff);
-            z += static_cast<char>((~length >> 8) & 0xff);
-            z += raw.substr(at, length);
-        }
-        big_endian(z, (b << 16) | a);
-        return z;
-    }
-};
-
-// The part of the screen of `display_name` that window `window` covers,
-// written as artefact_folder()/stem.png; whether it was.
-bool save_window_screenshot(const std::string& display_name, const std::string& window,
-                            const std::string& stem)
-{
-    Display* display = XOpenDisplay(display_name.c_str());
-    if (display == nullptr)
-        return false;
-    const Window root = DefaultRootWindow(display);
-    const Window shown = std::stoul(window);
-    XWindowAttributes screen{};
-    XWindowAttributes attributes{};
-    int x = 0;
-    int y = 0;
-    Window child = 0;
-    bool written = false;
-    if (XGetWindowAttributes(display, root, &screen) != 0
-        && XGetWindowAttributes(display, shown, &attributes) != 0
-        && XTranslateCoordinates(display, shown, root, 0, 0, &x, &y, &child) != 0) {
-        x = std::max(0, x);
-        y = std::max(0, y);
-        const int width = std::min(attributes.width, screen.width - x);
-        const int height = std::min(attributes.height, screen.height - y);
-        XImage* image = width > 0 && height > 0
-                            ? XGetImage(display, root, x, y, width, height, AllPlanes, ZPixmap)
-                            : nullptr;
-        if (image != nullptr) {
-            std::vector<unsigned char> rgb;
-            for (int row = 0; row < height; ++row)
-                for (int column = 0; column < width; ++column) {
-                    const unsigned long pixel = XGetPixel(image, column, row);
-                    rgb.push_back(static_cast<unsigned char>((pixel & image->red_mask) >> 16));
-                    rgb.push_back(static_cast<unsigned char>((pixel & image->green_mask) >> 8));
-                    rgb.push_back(static_cast<unsigned char>(pixel & image->blue_mask));
-                }
-            XDestroyImage(image);
-            written = png_file::write(artefact_folder() + "/" + stem + ".png", width, height, rgb);
-        }
-    }
-    XCloseDisplay(display);
-    return written;
 }
 
 // GTKWave started in `folder` on `display`, its output in files there.
@@ -374,7 +244,7 @@ TEST(waveform_viewer, gtkwave_reads_and_shows_the_whole_dump)
         const std::string said = wait_for_text(folder.file("gtkwave.out"), "end time:");
         // Time for the wave view to draw what the script added.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        EXPECT_TRUE(save_window_screenshot(display.name(), window, c.artefact));
+        EXPECT_NE(save_screenshot(display.name(), c.artefact), "");
 
         // Every declared signal, one for each vector, and the time of the last
         // stamp (10 ns a step, a stamp at each edge of the clock).

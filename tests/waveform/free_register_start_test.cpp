@@ -77,4 +77,55 @@ TEST(free_register_start, follows_the_condition_then_pairs_then_zero)
     }
 }
 
+// A circuit as the reader lays out a register q without an initial value:
+// the register's variable q#reg0 starts at 0, the input q#init gives its
+// first value, read while the register #start is 1 (at the first step
+// only), and the signal q is the one or the other.
+b_automaton* register_with_start_input(bool negated)
+{
+    automaton_builder b({"q#reg0", "#start"}, {"n", "#start#next"}, {"a", "q#init"}, {"f"}, {"q"});
+    b.define("q", b.manager().Bdd_ite(b.var("#start"), b.var("q#init"), b.var("q#reg0")));
+    b.define("n", negated ? b.no("a") : b.var("a"));
+    b.define("#start#next", b.manager().Bdd_zero());
+    b.define("f", b.var("q"));
+    return b.build({0, 1});
+}
+
+// The dump shows such a register under its name with its first value, and
+// none of the reader's own signals.
+TEST(free_register_start, a_register_started_by_an_input_shows_its_first_value)
+{
+    for (const bool first_value : {false, true}) {
+        b_automaton* first = register_with_start_input(false);
+        b_automaton* second = register_with_start_input(true);
+        b_automaton* product = observateur_equivalence(first, second);
+        ASSERT_TRUE(product->sort().empty());
+        vorbel_manager& m = *product->manager_associe();
+        FSM_context path;
+        path.define_manager(&m);
+        path.add_state(product->bdd_etat_init());
+        const bdd start = var(m, "q#init");
+        path.add_trans(m.Bdd_and(first_value ? start : m.Bdd_not(start), var(m, "a")), m.Bdd_one(),
+                       m.Bdd_one());
+        path.add_trans(m.Bdd_one(), m.Bdd_one(), m.Bdd_one());
+
+        std::ostringstream out;
+        write_counterexample_waveform(out, "today", "orvane", product, {first, "one.blif"},
+                                      {second, "two.blif"}, path);
+        const vcd_contents dump = read_vcd(out.str());
+        ASSERT_EQ(dump.error, "");
+        const std::string q = first_value ? "1" : "0";
+        // q at the rising edges 0, 10 and 20 (the state after the last
+        // step): its first value, then a (1, then 0) or its negation.
+        const auto at_edges = [&](const std::string& signal) {
+            const std::string& values = dump.signals.at(signal);
+            return std::string{values[0], values[2], values[4]};
+        };
+        EXPECT_EQ(at_edges("orvane.c1_one.q"), q + "10");
+        EXPECT_EQ(at_edges("orvane.c2_two.q"), q + "01");
+        for (const auto& [signal, values] : dump.signals)
+            EXPECT_EQ(signal.find('#'), std::string::npos) << signal;
+    }
+}
+
 }  // namespace
