@@ -8,7 +8,12 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -78,5 +83,64 @@ INSTANTIATE_TEST_SUITE_P(signals, interrupted_run,
                              return std::string(info.param.signal_number == SIGINT ? "sigint"
                                                                                   : "sigterm");
                          });
+
+// On a terminal the progress line shows after a second; an interruption
+// erases it (blanks over it, the cursor back at the start of the line)
+// before its own line, so that the shell's prompt starts on a clean line.
+TEST(interrupted_run_on_a_terminal, erases_the_progress_line_first)
+{
+    scratch_folder folder;
+    write_file(folder.file("one.blif"), counter(24));
+    write_file(folder.file("two.blif"), counter(24));
+    const std::string binary = orvane_binary();
+
+    int terminal = -1;
+    const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0) << "no pseudo-terminal";
+    if (pid == 0) {
+        if (chdir(folder.path().c_str()) != 0)
+            _exit(127);
+        unsetenv("DISPLAY");
+        execl(binary.c_str(), binary.c_str(), "--limit", "0", "one", "two",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::string shown;
+    const auto read_available = [&](int wait_ms) {
+        pollfd ready{terminal, POLLIN, 0};
+        char buffer[4096];
+        while (poll(&ready, 1, wait_ms) > 0) {
+            const ssize_t got = read(terminal, buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            shown.append(buffer, static_cast<size_t>(got));
+        }
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (shown.find("states reached") == std::string::npos
+           && std::chrono::steady_clock::now() < deadline)
+        read_available(100);
+    kill(pid, SIGINT);
+    read_available(2000);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(terminal);
+
+    ASSERT_NE(shown.find("states reached"), std::string::npos) << "no progress line: " << shown;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130);
+    // The last progress line, then blanks as long as it from its start,
+    // then the message (the terminal ends lines with a carriage return).
+    const std::string message = "\rrun interrupted by SIGINT\r\n";
+    ASSERT_GE(shown.size(), message.size());
+    EXPECT_EQ(shown.substr(shown.size() - message.size()), message) << shown;
+    const size_t blanks_end = shown.size() - message.size();
+    const size_t blanks_start = shown.rfind('\r', blanks_end - 1);
+    ASSERT_NE(blanks_start, std::string::npos);
+    const std::string blanks = shown.substr(blanks_start + 1, blanks_end - blanks_start - 1);
+    EXPECT_EQ(blanks.find_first_not_of(' '), std::string::npos) << shown;
+    const size_t line_start = shown.rfind('\r', blanks_start - 1);
+    ASSERT_NE(line_start, std::string::npos);
+    EXPECT_GE(blanks.size(), blanks_start - line_start - 1) << shown;
+}
 
 }  // namespace

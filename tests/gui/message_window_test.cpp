@@ -178,7 +178,8 @@ TEST_P(short_box, closes_with_its_button_and_exits_0)
     EXPECT_EQ(outcome.standard_error, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(help_and_version, short_box, testing::Values("-h", "-v"));
+INSTANTIATE_TEST_SUITE_P(help_and_version, short_box,
+                         testing::Values("-h", "-v", "--help", "--version"));
 
 // The windows of a run: their text, read back through "save" as the user
 // would keep it, their width, and a screenshot each in test-artefacts/.
