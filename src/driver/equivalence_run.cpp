@@ -90,13 +90,14 @@ bool has_output(b_automaton* automaton, const std::string& name)
 
 // Reading, the product and its checks, the always-true check and the
 // waveform: fills outcome (and opens files.result when a check runs).
-void read_and_check(const run_file_names& names, const std::string& waveform_name,
-                    run_files& files, run_outcome& outcome)
+void read_and_check(const run_file_names& names, const command_options& options,
+                    const std::string& waveform_name, run_files& files, run_outcome& outcome)
 {
     // The reader releases nothing it built: the automata outlive it.
     const std::unique_ptr<class_blif_parser> reader_object = std::make_unique<class_blif_parser>();
     class_blif_parser* reader = reader_object.get();
     reader->lexer = new blifFlexLexer(&files.first_input, &files.log);
+    reader->free_registers_start_at_zero = options.zero_init;
     bool refused = false;
     b_automaton* first = read_automaton(reader, names.first_blif, files.first_input, files.log,
                                         outcome.location, refused);
@@ -150,7 +151,7 @@ void read_and_check(const run_file_names& names, const std::string& waveform_nam
     if (holds == 0) {
         const waveform_outcome written =
             write_waveform_file(waveform_name, product, first, names.first_blif, second,
-                                names.second_blif, first_violation);
+                                names.second_blif, first_violation, options.zero_init);
         if (written == waveform_outcome::not_created)
             outcome.file_failures.push_back({output_file_failure::file_kind::waveform,
                                              output_file_failure::stage::creation,
@@ -207,7 +208,7 @@ run_outcome run_equivalence(const run_file_names& names, const command_options& 
         const foreign_exit_flush flush_on_exit({&files.log, &files.result});
         const memory_refusal_unwinds memory_guard;
         try {
-            read_and_check(names, waveform_name, files, outcome);
+            read_and_check(names, options, waveform_name, files, outcome);
         } catch (const std::bad_alloc&) {
             outcome.end = run_end::out_of_memory;
         } catch (const run_interrupted& stop) {
