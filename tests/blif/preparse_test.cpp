@@ -78,8 +78,8 @@ const preparse_case preparse_cases[] = {
      {}, {}, {"a"}, {}, {}},
     {"dots: a leading dot is dropped, a keyword splits off its word",
      ".model m\n.inputs .b a.c ..d\n.outputsx\n.end\n", {}, {}, {"a.c", "b", "d"}, {"x"}, {}},
-    {"a continued line and a backslash between words",
-     ".model m\n.inputs a \\\n b\\c\n.end\n", {}, {}, {"a", "b", "c"}, {}, {}},
+    {"a continued line, and a backslash inside a word",
+     ".model m\n.inputs a \\\n b\\c $0\\q[0]\\\n.end\n", {}, {}, {"$0\\q[0]", "a", "b\\c"}, {}, {}},
     {"published names are single names",
      ".model s27.bench\n.inputs [33] x[0] 1GAT(0) n<12>\n.end\n", {}, {}, {"1GAT(0)", "[33]", "n<12>", "x[0]"}, {}, {}},
     {"only words of 0, 1 and - are cover rows",
@@ -171,8 +171,9 @@ struct after_end_case {
 
 class PreparseAfterEnd : public ::testing::TestWithParam<after_end_case> {};
 
-// The last word is read once more when anything follows it in the file.
-TEST_P(PreparseAfterEnd, WritesOneLinePerWordAfterEnd)
+// The last word is read once more when anything follows it in the file;
+// words after .end write one line at most.
+TEST_P(PreparseAfterEnd, WritesOneLineWhenAWordFollowsEnd)
 {
   std::string expected;
   for (int i = 0; i < GetParam().messages; ++i) expected += "preparsing file ...\n";
@@ -181,7 +182,7 @@ TEST_P(PreparseAfterEnd, WritesOneLinePerWordAfterEnd)
 
 const after_end_case after_end_cases[] = {
     {".model m\n.end\n", 1},          {".model m\n.end", 0},
-    {".model m\n.end\nx y", 2},       {".model m\n.end\nx y\n", 3},
+    {".model m\n.end\nx y", 1},       {".model m\n.end\nx y\n", 1},
     {".model m\n.end # done", 1},     {".model m\n.end\\", 1},
     {".model m\n.end ..", 1},         {".model m\n.endx", 1},
 };
