@@ -70,8 +70,9 @@ int vorbel_manager::exists_common_variables(const bdd& f, const bdd& g) {
   return f_support->intersects(*g_support) ? 1 : 0;
 }
 
+// The constant 1 is the empty conjunction; the constant 0 is no cube.
 int vorbel_manager::Bdd_is_cube(const bdd& f) {
-  if (f.node() == one_node) return 1;
+  if (f.node() == one_node) return f.link_type() == 1 ? 1 : 0;
   bdd then_side = Bdd_then(f);
   bdd else_side = Bdd_else(f);
   if (then_side == Bdd_zero()) return Bdd_is_cube(else_side);

@@ -138,15 +138,16 @@ std::string vorbel_manager::Name_var_by_index(long index) {
   return var_names[id_of_index[index]];
 }
 
+// A constant is its own cofactor, 0 as well as 1.
 bdd vorbel_manager::Bdd_then(const bdd& f) {
   if (f.node() == nullptr) return bdd();
-  if (f.node()->var_id < 0) return Bdd_one();
+  if (f.node()->var_id < 0) return f;
   return bdd(f.manager_ref(), f.link_type(), f.node()->then_node);
 }
 
 bdd vorbel_manager::Bdd_else(const bdd& f) {
   if (f.node() == nullptr) return bdd();
-  if (f.node()->var_id < 0) return Bdd_one();
+  if (f.node()->var_id < 0) return f;
   return bdd(f.manager_ref(), f.link_type() * f.node()->else_link,
              f.node()->else_node);
 }

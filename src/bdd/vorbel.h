@@ -77,6 +77,13 @@ private:
 bool operator==(const bdd& f, const bdd& g);
 bool operator!=(const bdd& f, const bdd& g);
 
+// A key of a handle for hash tables: two handles of one manager have equal
+// keys exactly when their functions are equal (the node's address with the
+// complement in its lowest bit, which the node's alignment leaves 0).
+inline std::uintptr_t bdd_edge_key(const bdd& f) {
+  return reinterpret_cast<std::uintptr_t>(f.node()) | (f.link_type() == 1 ? 0 : 1);
+}
+
 // One-line debug print: manager address, link type, node address and the
 // node's signature.
 std::ostream& operator<<(std::ostream& os, const bdd& f);

@@ -206,16 +206,10 @@ private:
         return found == shallowest_.end() ? INT_MAX : found->second;
     }
 
-    // Handles of one manager are equal exactly when node and link are: the
-    // node's address with the link in its lowest bit, which alignment
-    // leaves 0.
     using case_key = std::pair<std::uintptr_t, std::uintptr_t>;
     static case_key key_of(const bdd& next_state, const bdd& outputs)
     {
-        const auto handle = [](const bdd& f) {
-            return reinterpret_cast<std::uintptr_t>(f.node()) | (f.link_type() == 1 ? 0 : 1);
-        };
-        return {handle(next_state), handle(outputs)};
+        return {bdd_edge_key(next_state), bdd_edge_key(outputs)};
     }
     struct case_key_hash {
         std::size_t operator()(const case_key& key) const

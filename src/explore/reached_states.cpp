@@ -31,12 +31,7 @@ bool reached_states::is_full(const bdd& state) const
     return link == 1;
 }
 
-// Handles of one manager are equal exactly when node and link are: the
-// node's address with the link in its lowest bit, which alignment leaves 0.
-std::uintptr_t reached_states::key(const bdd& state)
-{
-    return reinterpret_cast<std::uintptr_t>(state.node()) | (state.link_type() == 1 ? 0 : 1);
-}
+std::uintptr_t reached_states::key(const bdd& state) { return bdd_edge_key(state); }
 
 void reached_states::switch_to_union()
 {

@@ -186,9 +186,10 @@ TEST(CoreVariables, Cofactors) {
   EXPECT_EQ(m.Bdd_else(f), m.Bdd_one());
   EXPECT_EQ(m.Bdd_then(m.Bdd_not(x)), m.Bdd_zero());
   EXPECT_EQ(m.Bdd_else(m.Bdd_not(x)), m.Bdd_one());
+  // A constant is its own cofactor: 0 stays 0.
   for (const bdd& constant : {m.Bdd_one(), m.Bdd_zero()}) {
-    EXPECT_EQ(m.Bdd_then(constant), m.Bdd_one());
-    EXPECT_EQ(m.Bdd_else(constant), m.Bdd_one());
+    EXPECT_EQ(m.Bdd_then(constant), constant);
+    EXPECT_EQ(m.Bdd_else(constant), constant);
   }
   // The empty handle has no cofactors; it stays empty rather than being read.
   EXPECT_EQ(m.Bdd_then(bdd()), bdd());

@@ -103,7 +103,8 @@ protected:
   void expect_cover(const std::list<bdd>& cover, const Sample& f) {
     bdd covered = m.Bdd_zero();
     for (const bdd& product : cover) {
-      EXPECT_EQ(m.Bdd_is_cube(product), 1);
+      // The cover of 0 may hold the constant 0, which is no cube.
+      EXPECT_EQ(m.Bdd_is_cube(product), product == m.Bdd_zero() ? 0 : 1);
       EXPECT_TRUE(implies(product, f.table));
       covered = m.Bdd_or(covered, product);
     }
@@ -196,8 +197,8 @@ TEST_F(PropertiesTest, SatisfyingCubesImplyTheFunction) {
   for (int s = 0; s < 8 * kSamplesPerSize; ++s) {
     Sample f = random.next(6);
     bdd cube = m.Bdd_satisfy(f.function);
-    EXPECT_EQ(m.Bdd_is_cube(cube), 1);
     bool zero = f.function == m.Bdd_zero();
+    EXPECT_EQ(m.Bdd_is_cube(cube), zero ? 0 : 1);
     EXPECT_EQ(cube == m.Bdd_zero(), zero);
     if (!zero) {
       EXPECT_TRUE(implies(cube, f.table));

@@ -70,13 +70,15 @@ TEST_F(QueriesTest, CommonVariables) {
   EXPECT_EQ(m.exists_common_variables(f("x y"), f("z + !w")), 0);
 }
 
+// The constant 0 is no conjunction of literals: no cube, unlike the
+// constant 1, the empty conjunction.
 TEST_F(QueriesTest, CubeTest) {
   struct Case {
     bdd function;
     int expected;
   };
   const Case cases[] = {
-      {m.Bdd_one(), 1},       {m.Bdd_zero(), 1},         {x, 1},
+      {m.Bdd_one(), 1},       {m.Bdd_zero(), 0},         {x, 1},
       {m.Bdd_not(x), 1},      {f("x !y z"), 1},          {f("!x !w"), 1},
       {f("x + y"), 0},        {m.Bdd_xor(x, y), 0},      {f("!x !y + z"), 0},
   };
