@@ -173,8 +173,6 @@ private:
         } else {
           emit(line.line, w);
         }
-      } else if (is(line, ".cname") || is(line, ".attr") || is(line, ".param")) {
-        // yosys's names, attributes and parameters carry no logic.
       } else if (is(line, ".subckt") && w.size() > 1) {
         emit_instance(line, name_of);
       } else {
