@@ -234,7 +234,7 @@ private:
       return true;
     }
     if (matches("$_DFFE_", 2)) {  // C, E polarities
-      const char e = polarity(7);
+      const char e = polarity(8);
       emit(at, {".names", port("E"), d, q, next});
       emit(at, {std::string(1, e) + "1-", "1"});
       emit(at, {std::string(1, other(e)) + "-1", "1"});
