@@ -17,6 +17,7 @@
 #include "foreign_exit_flush.h"
 #include "name_clashes.h"
 #include "option_wiring.h"
+#include "run_interruption.h"
 #include "verify.h"
 #include "waveform_file.h"
 
