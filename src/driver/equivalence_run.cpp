@@ -76,7 +76,7 @@ struct run_streams {
 b_automaton* read_automaton(class_blif_parser* reader, const std::string& blif_name,
                             std::ifstream& input, run_streams& streams)
 {
-    reader->preparse(blif_name);
+    reader->preparse(input, blif_name);  // read once: pipes and FIFOs work
     reader->lexer->yyrestart(&input);
     const int status = reader->parse(streams.log, 1);
     if (status == blif_refused)  // its message is on standard error already
