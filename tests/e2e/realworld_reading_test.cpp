@@ -59,6 +59,10 @@ const std::string equivalent_output = "parsing of one.blif and two.blif\n"
 const std::string not_equivalent_text = "File one.blif and file two.blif\n\n"
                                         "     are not equivalent !!!\n\n"
                                         " open file: one_two.rst for understanding ...\n";
+// The not-equivalent window (on standard error without a display) names
+// the waveform file too.
+const std::string not_equivalent_window = not_equivalent_text.substr(0, not_equivalent_text.size() - 1)
+                                          + "\n\n waveform file: one_two.vcd\n";
 
 // f is the input of the step before, 0 at the first step: a register that
 // starts at 0.
@@ -103,7 +107,7 @@ TEST(realworld_unknown_initial_value, read_at_the_first_step_is_not_equivalent)
     const run_result run = run_pair(bare_text, reset_text);
     EXPECT_EQ(run.outcome.standard_output,
               "parsing of one.blif and two.blif\n" + not_equivalent_text);
-    EXPECT_EQ(run.outcome.standard_error, reader_messages + not_equivalent_text);
+    EXPECT_EQ(run.outcome.standard_error, reader_messages + not_equivalent_window);
     EXPECT_EQ(run.outcome.exit_code, 0);
     EXPECT_EQ(run.log, bare_trace + reset_trace);
     EXPECT_EQ(run.result,
@@ -127,7 +131,7 @@ TEST(realworld_external_dont_cares, are_read_past_with_a_warning_and_checked_wit
               "preparsing file ...\nwarning: one.blif, line 6: the external don't-care "
               "network (.exdc) is ignored; the check is stricter than those don't-cares "
               "allow\nparsing terminated ...\npreparsing file ...\nparsing terminated ...\n"
-                  + not_equivalent_text);
+                  + not_equivalent_window);
     EXPECT_EQ(run.outcome.exit_code, 0);
     EXPECT_EQ(run.log,
               expected_trace("care", {"a", "b"}, {"f"}, {table({"a", "b", "f"}, {"11 1"})})
@@ -151,7 +155,7 @@ TEST(realworld_unsupported_construct, ends_as_a_syntax_error_with_its_location)
     EXPECT_EQ(run.outcome.standard_error,
               "preparsing file ...\nsyntax error, unexpected TOKEN_NL, expecting "
               "TOKEN_latch or TOKEN_names or TOKEN_end\none.blif, line 4: .subckt is not "
-              "supported\nparsing error in file one.blif\n");
+              "supported\nparsing error in file one.blif\none.blif, line 4: .subckt is not supported\n");
     EXPECT_EQ(run.outcome.exit_code, 1);
     EXPECT_EQ(run.log,
               "6 --> sub\n19 --> nom circuit\n2 --> definition nom declaration\n6 --> a\n"
