@@ -71,7 +71,7 @@ b_automaton* read_automaton(class_blif_parser* reader, const std::string& blif_n
                             bool& refused)
 {
     const error_line_catch where(blif_name + ", line ");
-    reader->preparse(blif_name);
+    reader->preparse(input, blif_name);  // read once: pipes and FIFOs work
     reader->lexer->yyrestart(&input);
     const int status = reader->parse(log, 1);
     if (status != blif_accepted) {

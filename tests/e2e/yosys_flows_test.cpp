@@ -141,6 +141,32 @@ TEST_F(yosys_flows, yosys_flip_flop_cells_are_registers)
     }
 }
 
+// With --zero-init the cells' registers start at 0, as berkeley-abc assumes
+// and as the designs' `initial` values say: the verdicts against the
+// reference copy are then the referee's on the dffunmap copies.
+TEST_F(yosys_flows, yosys_flip_flop_cells_started_at_zero_get_the_referees_verdict)
+{
+    for (const design& d : designs) {
+        scratch_folder folder;
+        const std::string name = d.name;
+        ASSERT_TRUE(run_yosys(folder, name, d.top, reference_flow.commands, "reference"));
+        for (const std::string& twin : {name, name + "_wrong"}) {
+            // The pipeline's twin differs late, after a long exploration.
+            if (twin == "pipeline_wrong")
+                continue;
+            SCOPED_TRACE(twin);
+            ASSERT_TRUE(run_yosys(folder, twin, d.top, "synth -top TOP", "cells"));
+            ASSERT_TRUE(run_yosys(folder, twin, d.top, reference_flow.commands, "unmapped"));
+            const process_outcome outcome = run_orvane_headless(
+                {"--zero-init", "reference", "cells"}, folder.path());
+            EXPECT_EQ(outcome.exit_code, 0) << outcome.standard_error;
+            EXPECT_EQ(outcome.standard_output.find(" are equivalent\n") != std::string::npos,
+                      referee_says_equivalent(folder, "reference", "unmapped"))
+                << outcome.standard_output;
+        }
+    }
+}
+
 TEST_F(yosys_flows, an_asynchronous_reset_is_refused_with_the_yosys_command_that_helps)
 {
     scratch_folder folder;
