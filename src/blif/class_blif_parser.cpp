@@ -68,7 +68,8 @@ void class_blif_parser::store_initial_value(const std::string& register_name,
     if (value == "0" || value == "1")
       initial_values[k] = value == "0" ? 0 : 1;
     else
-      initial_values[k] = free_registers_start_at_zero ? 0 : free_initial_value;
+      // At 0, or at 0 and chosen at the first step by its "#init" input.
+      initial_values[k] = 0;
     return;
   }
   std::cerr << "latch output " << register_name

@@ -58,7 +58,8 @@ public:
   bool check_preparse();
   // The initial value of the next .latch line, whose latch output is
   // `register_name`, goes to that line's register: "0" and "1" as they are,
-  // "2" (don't care) and "3" (unknown) as free_initial_value.
+  // "2" (don't care), "3" (unknown) and none as 0 (the register then starts
+  // with the value of its "#init" input, unless free registers start at 0).
   void store_initial_value(const std::string& register_name,
                            const std::string& value);
   // A .names table with its rows becomes an equation of the forest; its
@@ -82,7 +83,9 @@ public:
 
   // Registers without an initial value (a .latch with 2, 3 or none, a
   // yosys flip-flop cell) start at 0 when set, as berkeley-abc assumes;
-  // free otherwise.
+  // otherwise each starts with the value of an input named "<name>#init",
+  // read at the first step only, so that same-named registers of the two
+  // files start alike and others start apart (register_layout.h).
   bool free_registers_start_at_zero = false;
 
   int preparse_ok;

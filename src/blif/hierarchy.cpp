@@ -173,8 +173,6 @@ private:
         } else {
           emit(line.line, w);
         }
-      } else if (is(line, ".cname") || is(line, ".attr") || is(line, ".param")) {
-        // yosys's names, attributes and parameters carry no logic.
       } else if (is(line, ".subckt") && w.size() > 1) {
         emit_instance(line, name_of);
       } else {
@@ -236,7 +234,7 @@ private:
       return true;
     }
     if (matches("$_DFFE_", 2)) {  // C, E polarities
-      const char e = polarity(7);
+      const char e = polarity(8);
       emit(at, {".names", port("E"), d, q, next});
       emit(at, {std::string(1, e) + "1-", "1"});
       emit(at, {std::string(1, other(e)) + "-1", "1"});

@@ -11,7 +11,7 @@
 // $_SDFFCE_[NP][NP][01][NP]_) become registers of the one clock without an
 // initial value, their enable and synchronous reset a table in front of
 // the register, "<Q>#d", with the cell's polarities. `.conn A B` is a
-// buffer from A to B; `.cname`, `.attr` and `.param` lines are dropped.
+// buffer from A to B; every other line is kept as it is.
 //
 // Internal names are written with a NUL byte where '#' stands: a NUL byte
 // is a name byte to both passes, and no input holds one (the reader refuses

@@ -86,6 +86,16 @@ collected_signals with_internal_names(collected_signals signals)
   return signals;
 }
 
+// A .latch line gives its register a value when its initial value field
+// (the only field, or the third) is 0 or 1.
+bool has_initial_value(const std::vector<std::string>& fields)
+{
+  std::string value;
+  if (fields.size() == 1) value = fields[0];
+  if (fields.size() == 3) value = fields[2];
+  return value == "0" || value == "1";
+}
+
 }  // namespace
 
 int class_blif_parser::preparse(const std::string& file_name)
@@ -148,13 +158,24 @@ int class_blif_parser::preparse(std::istream& input, const std::string& file_nam
     return preparse_ok;
   }
 
+  std::vector<bool> without_value;
+  if (!free_registers_start_at_zero)
+    for (const std::vector<std::string>& fields : signals.latch_field_lists)
+      without_value.push_back(!has_initial_value(fields));
   register_layout layout =
       lay_out_registers(signals.latch_output_list, signals.latch_input_list,
-                        signals.inputs, signals.outputs);
-  declaration = new b_autom_dec(layout.state_names, layout.next_state_names,
-                                signals.inputs, signals.outputs, signals.locals);
-  add_copy_equations(*declaration, layout.copies);
-  initial_values = new int[signals.latch_output_list.size()]();
+                        signals.inputs, signals.outputs, without_value);
+  std::set<std::string> inputs = signals.inputs;
+  inputs.insert(layout.initial_inputs.begin(), layout.initial_inputs.end());
+  std::set<std::string> locals = signals.locals;
+  locals.insert(layout.chosen_locals.begin(), layout.chosen_locals.end());
+  declaration = new b_autom_dec(layout.state_names, layout.next_state_names, inputs,
+                                signals.outputs, locals);
+  add_copy_equations(*declaration, layout);
+  const std::size_t registers = layout.state_names.size();
+  initial_values = new int[registers]();
+  // The start register, last when there is one, is 1 at the first step.
+  if (registers > signals.latch_output_list.size()) initial_values[registers - 1] = 1;
   input_names = signals.inputs;
   register_name_set = signals.latch_outputs;
   register_names.assign(signals.latch_output_list.begin(),

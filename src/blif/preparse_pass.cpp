@@ -83,6 +83,7 @@ private:
       if (leave_on_directive(word, {".end", ".latch", ".names"})) break;
       if (latch_fields_dropped_ < 3 && !is_directive(word)) {
         ++latch_fields_dropped_;
+        signals_.latch_field_lists.back().push_back(word);
         break;
       }
       state_ = preparse_state::tables;
@@ -104,6 +105,7 @@ private:
     words_.read(word);
     signals_.latch_outputs.insert(word);
     signals_.latch_output_list.push_back(word);
+    signals_.latch_field_lists.emplace_back();
   }
 
   static bool is_directive(const std::string& word)

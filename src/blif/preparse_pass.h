@@ -24,6 +24,9 @@ struct collected_signals {
   std::set<std::string> locals;
   std::list<std::string> latch_input_list;   // file order, one per .latch line
   std::list<std::string> latch_output_list;
+  // The words after each latch's input and output (type, control, initial
+  // value), in .latch line order.
+  std::vector<std::vector<std::string>> latch_field_lists;
   int exdc_line = 0;  // line of an external don't-care network read past
   // Names listed twice among the inputs or the outputs, with the line of
   // their second listing, in file order.

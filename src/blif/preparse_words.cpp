@@ -15,7 +15,8 @@ const char* const directive_keywords[] = {".model", ".inputs", ".outputs",
 
 }  // namespace
 
-const char* const annotation_directives[16] = {
+const char* const annotation_directives[19] = {
+    ".cname", ".attr", ".param",
     ".wire_load_slope",       ".default_input_arrival", ".input_arrival",
     ".default_output_required", ".output_required",     ".default_input_drive",
     ".input_drive",           ".default_output_load",   ".output_load",

@@ -63,7 +63,7 @@ private:
 };
 
 // The directives of annotations that carry no logic, the dot included.
-extern const char* const annotation_directives[16];
+extern const char* const annotation_directives[19];
 bool is_annotation_directive(const std::string& word);
 
 #endif

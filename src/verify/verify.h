@@ -7,8 +7,7 @@
 //                        search and its result file
 //
 // The exploration itself, its per-state step and its searches, lives in
-// src/explore/, with run_interruption.h: a signal's request to stop, polled
-// by the exploration's progress.
+// src/explore/.
 //
 // The equivalence run checks the output "equiv" of the product of two
 // automata with their observer; every violating transition is written to the
@@ -18,4 +17,3 @@
 
 #include "always_true_check.h"
 #include "fsm_context.h"
-#include "run_interruption.h"

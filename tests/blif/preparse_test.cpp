@@ -61,10 +61,15 @@ const preparse_case preparse_cases[] = {
      ".model m\n.inputs a # b c\n# x y\n.names a s\n1 1\n.end\n", {}, {}, {"a"}, {}, {"s"}},
     {"latch type and control fields name no signal",
      ".model m\n.latch d q re clk 0\n.end\n", {"q"}, {"d"}, {}, {}, {}},
-    {"latch lines of every form: fields, values and their absence name nothing",
-     ".model m\n.latch a q\n.latch b r 2\n.latch c s fe NIL\n.latch d t re clk 3\n"
+    {"latch lines of every form: fields and values name nothing",
+     ".model m\n.latch a q 1\n.latch b r 0\n.latch c s fe NIL 1\n.latch d t re clk 0\n"
      ".names q r s t f\n1111 1\n.end\n",
      {"q", "r", "s", "t"}, {"a", "b", "c", "d"}, {}, {}, {"f"}},
+    {"registers without a value start with an input's, chosen by the start register",
+     ".model m\n.latch a q 0\n.latch b r 2\n.latch c s fe NIL\n.latch d t re clk 3\n"
+     ".names q r s t f\n1111 1\n.end\n",
+     {"q", "r#reg1", "s#reg2", "t#reg3", "#start"}, {"a", "b", "c", "d", "#start#next"},
+     {"r#init", "s#init", "t#init"}, {}, {"f", "r", "s", "t"}},
     {"annotation lines are read past with their arguments",
      ".model m\n.inputs a\n.input_arrival a 1.0 2.0\n.area 3\n.names a f\n1 1\n"
      ".delay a NONINV 1 999 1 0 1 0\n.wire_load_slope 0.10\n.end\n",

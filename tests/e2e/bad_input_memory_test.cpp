@@ -96,4 +96,26 @@ TEST(bad_input_memory, a_run_out_of_memory_ends_with_one_line_and_exit_code_1)
     EXPECT_FALSE(file_exists(folder.file("one_two.rst")));
 }
 
+// The scanner's buffer grows with a long token: a comment line of 48 MB
+// under a bound of 200 MB runs out of memory while it is read, and ends as
+// any allocation that fails does, not with the scanner's own message and
+// exit code 2.
+TEST(bad_input_memory, a_comment_line_larger_than_the_memory_allows_ends_with_one_line)
+{
+    if (address_sanitizer)
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the bound allows";
+
+    scratch_folder folder;
+    write_file(folder.file("one.blif"),
+               ".model m\n#" + std::string(48 << 20, 'c') + "\n.inputs a\n.end\n");
+    write_file(folder.file("two.blif"), ".model m\n.inputs a\n.end\n");
+
+    const process_outcome outcome = run_bounded(folder, rlim_t(200) << 20, 300);
+
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_EQ(outcome.standard_error,
+              "preparsing file ...\n"
+              "ERROR! out of memory: the run needs more memory than the system gives it\n");
+}
+
 }  // namespace

@@ -145,6 +145,20 @@ public:
                 return true;
             }
         }
+        // The first value of a register without one, an input the dump
+        // leaves out: the register's dumped value at the first step.
+        const std::string first_value = "#init";
+        if (t == 0 && name.size() > first_value.size()
+            && name.compare(name.size() - first_value.size(), first_value.size(), first_value) == 0) {
+            const std::string latch = name.substr(0, name.size() - first_value.size());
+            for (const replayed_circuit* circuit : circuits) {
+                const auto found = circuit->step.find(latch);
+                if (found != circuit->step.end() && circuit->registers.count(latch) != 0) {
+                    bit = found->second;
+                    return true;
+                }
+            }
+        }
         error = "the condition names " + name + ", which the dump does not give";
         return false;
     }

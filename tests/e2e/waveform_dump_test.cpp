@@ -43,7 +43,8 @@ struct pair_run {
 
 // Writes both files (their names may hold a folder) and runs orvane on them.
 pair_run run_pair(const std::string& first_name, const std::string& first_text,
-                  const std::string& second_name, const std::string& second_text)
+                  const std::string& second_name, const std::string& second_text,
+                  const std::vector<std::string>& options = {})
 {
     scratch_folder folder;
     for (const auto& [name, text] : {std::pair{first_name, first_text}, {second_name, second_text}}) {
@@ -54,7 +55,10 @@ pair_run run_pair(const std::string& first_name, const std::string& first_text,
     const std::string stem =
         first_name + "_" + std::filesystem::path(second_name).filename().string();
     pair_run run;
-    run.outcome = run_orvane_headless({first_name, second_name}, folder.path());
+    std::vector<std::string> arguments = options;
+    arguments.push_back(first_name);
+    arguments.push_back(second_name);
+    run.outcome = run_orvane_headless(arguments, folder.path());
     run.result = read_file(folder.file(stem + ".rst"));
     run.waveform_exists = file_exists(folder.file(stem + ".vcd"));
     run.waveform = read_file(folder.file(stem + ".vcd"));
@@ -216,6 +220,48 @@ TEST(waveform_dump, buses_are_vectors_read_most_significant_bit_first)
         ASSERT_EQ(dump.error, "");
         for (const auto& [vector, values] : c.samples)
             EXPECT_EQ(sampled(dump.vector_values.at(vector)), values) << vector;
+    }
+}
+
+// Registers without an initial value: same-named ones of the two files
+// start alike, others apart as the path needs, all at 0 with --zero-init
+// (the circuits then part a step later); either way the dump replays on
+// both files and shows none of the reader's own signals.
+TEST(waveform_dump, registers_without_initial_value_start_as_the_run_has_them)
+{
+    const std::string follows = ".model m\n.inputs a\n.outputs f\n.latch a q\n.names q f\n1 1\n.end\n";
+    const std::string negates = ".model m\n.inputs a\n.outputs f\n.latch n q\n.names a n\n0 1\n"
+                                ".names q f\n1 1\n.end\n";
+    const std::string other_name = ".model m\n.inputs a\n.outputs f\n.latch a r\n.names r f\n1 1\n.end\n";
+    const std::string negates_other = ".model m\n.inputs a\n.outputs f\n.latch n r\n.names a n\n0 1\n"
+                                      ".names r f\n1 1\n.end\n";
+    const struct {
+        const char* what;
+        std::string second;
+        std::vector<std::string> options;
+        std::string second_register;
+        bool alike;
+        std::size_t steps;
+    } cases[] = {
+        {"same name: alike, parted a step later", negates, {}, "q", true, 2},
+        {"other names: apart from the start", other_name, {}, "r", false, 1},
+        {"other names with --zero-init: both at 0", negates_other, {"--zero-init"}, "r", true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const pair_run run = run_pair("one", follows, "two", c.second, c.options);
+        ASSERT_TRUE(not_equivalent(run)) << run.outcome.standard_output << run.outcome.standard_error;
+        const vcd_contents dump = read_vcd(run.waveform);
+        ASSERT_EQ(dump.error, "");
+        const std::string& first = dump.signals.at("orvane.c1_one.q");
+        const std::string& second = dump.signals.at("orvane.c2_two." + c.second_register);
+        EXPECT_EQ(first[0] == second[0], c.alike) << first << " " << second;
+        EXPECT_EQ(dump.times.size(), 2 * (c.steps + 1));
+        for (const auto& [signal, values] : dump.signals)
+            EXPECT_EQ(signal.find('#'), std::string::npos) << signal;
+        EXPECT_EQ(waveform_disagreement(run.waveform, run.result, {follows, "c1_one"},
+                                        {c.second, "c2_two"}),
+                  "");
     }
 }
 
