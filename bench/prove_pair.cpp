@@ -2,6 +2,9 @@
 // beside berkeley-abc's dsec (bench/prove).
 //
 // usage: prove_pair [-v] FIRST.blif SECOND.blif
+// The environment variables PROVE_SIMULATION_WORDS, PROVE_SIMULATION_STEPS,
+// PROVE_BMC_STEPS, PROVE_BMC_CONFLICTS, PROVE_INDUCTION_DEPTH and
+// PROVE_CANDIDATE_CONFLICTS replace the default parameters, for trials.
 // Reads both files as a run does, builds their product with the equivalence
 // observer and prints one line: the verdict, the method and its depth, the
 // prover's own seconds. -v shows the engines and depths on standard error.
@@ -10,6 +13,7 @@
 #include "prove.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -26,6 +30,12 @@ b_automaton* read_automaton(class_blif_parser* reader, const char* path, std::os
     reader->lexer->yyrestart(input);
     if (reader->parse(log, 0) != 0) return nullptr;
     return reader->automaton;
+}
+
+// A parameter taken from the environment variable `name` when it is set.
+void set_from_environment(const char* name, int& field)
+{
+    if (const char* value = std::getenv(name)) field = std::atoi(value);
 }
 
 }  // namespace
@@ -55,7 +65,14 @@ int main(int argc, char** argv)
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             std::cerr << at << " s: " << p.engine << " " << p.depth << "\n";
         };
-    const prove_outcome outcome = prove_always_true(*product, prove_parameters{}, progress);
+    prove_parameters parameters;
+    set_from_environment("PROVE_SIMULATION_WORDS", parameters.simulation_words);
+    set_from_environment("PROVE_SIMULATION_STEPS", parameters.simulation_steps);
+    set_from_environment("PROVE_BMC_STEPS", parameters.bmc_steps);
+    set_from_environment("PROVE_BMC_CONFLICTS", parameters.bmc_conflicts);
+    set_from_environment("PROVE_INDUCTION_DEPTH", parameters.induction_depth);
+    set_from_environment("PROVE_CANDIDATE_CONFLICTS", parameters.candidate_conflicts);
+    const prove_outcome outcome = prove_always_true(*product, parameters, progress);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const char* verdict = !outcome.decided ? "undecided"

@@ -37,8 +37,10 @@ void sat_gates::equal(int a, int b)
 
 void tune_for_incremental_queries(CaDiCaL::Solver& solver)
 {
-    // Variable elimination and the costlier inprocessing pay off on one big
-    // query, not on thousands of small ones that each add assumptions.
+    // Variable elimination and inprocessing pay off on one big query, not on
+    // thousands of small ones that each add assumptions.
+    solver.set("profile", 0);  // no process-time reading around every query
+    solver.set("inprocessing", 0);
     solver.set("elim", 0);
     solver.set("lucky", 0);
     solver.set("walk", 0);
