@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     delete lexer;
   });
 
-  std::istringstream input(text);
-  preparse_word_reader words(input);
+  preparse_word_reader words(text);
   std::string word;
   size_t count = 0;
   while (words.read(word))

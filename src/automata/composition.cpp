@@ -17,6 +17,7 @@
 #include "b_automaton.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -26,14 +27,6 @@ using variable_map = std::vector<int>;
 std::string part_signal(const std::string& part_name, const std::string& signal)
 {
     return part_name + "_" + signal;
-}
-
-int position_of(const std::vector<std::string>& names, const std::string& name)
-{
-    for (std::size_t q = 0; q < names.size(); ++q)
-        if (names[q] == name)
-            return static_cast<int>(q);
-    return -1;
 }
 
 bool input_is_connected(int part, int input, int m, const b_automaton_connector* connectors)
@@ -103,6 +96,10 @@ b_automaton::b_automaton(int n, b_automaton** parts, std::string* names, int m,
 
     // Inputs: connected ones wait as locals, the others are shared by name.
     std::vector<std::string> pending_locals;
+    // Where each name stands in input_names and output_names: a search of
+    // the lists would make many inputs cost their square.
+    std::unordered_map<std::string, int> input_position;
+    std::unordered_map<std::string, int> output_position;
     int c = 2 * S;
     for (int i = 0; i < n; ++i) {
         const b_automaton* part = parts[i];
@@ -112,9 +109,10 @@ b_automaton::b_automaton(int n, b_automaton** parts, std::string* names, int m,
             if (input_is_connected(i, k, m, connectors)) {
                 pending_locals.push_back(part_signal(names[i], name));
                 entry = -1;
-            } else if (const int q = position_of(input_names, name); q >= 0) {
-                entry = 2 * S + q;
+            } else if (const auto q = input_position.find(name); q != input_position.end()) {
+                entry = 2 * S + q->second;
             } else {
+                input_position.emplace(name, static_cast<int>(input_names.size()));
                 input_names.push_back(name);
                 entry = c++;
             }
@@ -132,9 +130,10 @@ b_automaton::b_automaton(int n, b_automaton** parts, std::string* names, int m,
             if (output_is_connected(i, k, m, connectors)) {
                 pending_locals.push_back(part_signal(names[i], name));
                 entry = -1;
-            } else if (const int q = position_of(output_names, name); q >= 0) {
-                entry = 2 * S + I + q;
+            } else if (const auto q = output_position.find(name); q != output_position.end()) {
+                entry = 2 * S + I + q->second;
             } else {
+                output_position.emplace(name, static_cast<int>(output_names.size()));
                 output_names.push_back(name);
                 entry = c++;
             }

@@ -2,8 +2,8 @@
 // the grammar asks of it (start check, initial values, tables, automaton).
 #include "class_blif_parser.h"
 
-#include <cstdlib>
 #include <iostream>
+#include <iterator>
 
 #include "blif_tokens.h"
 #include "class_equation_blif.h"
@@ -20,7 +20,8 @@ class_blif_parser::class_blif_parser()
       initial_values(nullptr),
       latch_lines_read(0),
       lines_before_file(0),
-      last_name_line(0)
+      last_name_line(0),
+      refused(false)
 {
   pblif_parser = this;
 }
@@ -33,19 +34,28 @@ int class_blif_parser::parse(std::ostream& log, int debug)
     std::cerr << "no scanner given to the BLIF reader" << std::endl;
     return 1;
   }
+  text_stream.str(text);
+  text_stream.clear();
+  lexer->yyrestart(&text_stream);
   lex_blif_newline_mode = 0;
   blif_first_unsupported_construct = unsupported_construct();
   lines_before_file = lexer->lineno() - 1;
   latch_lines_read = 0;
+  row_lines.clear();
+  table_lines.clear();
+  first_reads.clear();
+  refused = false;
   pblif_parser = this;
-  return blifparse();
+  const int status = blifparse();
+  return refused ? blif_refused : status;
 }
 
-void class_blif_parser::check_preparse()
+bool class_blif_parser::check_preparse()
 {
-  if (preparse_ok != 0) return;
+  if (preparse_ok != 0) return true;
   std::cerr << "preparsing of blif file failed ! aborting ..." << std::endl;
-  std::exit(1);
+  refused = true;
+  return false;
 }
 
 void class_blif_parser::store_initial_value(const std::string& register_name,
@@ -58,24 +68,36 @@ void class_blif_parser::store_initial_value(const std::string& register_name,
     if (value == "0" || value == "1")
       initial_values[k] = value == "0" ? 0 : 1;
     else
-      initial_values[k] = free_initial_value;
+      // At 0, or at 0 and chosen at the first step by its "#init" input.
+      initial_values[k] = 0;
     return;
   }
   std::cerr << "latch output " << register_name
             << " is not a register: its initial value is dropped" << std::endl;
 }
 
-void class_blif_parser::convert_table(const std::list<std::string>& names,
+bool class_blif_parser::convert_table(const std::list<std::string>& names,
                                       const std::list<std::list<int>>& rows)
 {
+  const int header_line = last_name_line;
+  if (!check_table_target(names.back())) return false;
+  warn_on_rows(names, rows);
+  row_lines.clear();
+  for (auto name = names.begin(); std::next(name) != names.end(); ++name)
+    note_read(*name, header_line);
   class_equation_blif equation;
   equation.add_vars(names);
   equation.add_pla(rows);
-  equation.bddexpression_convert(declaration->wood_associee());
+  if (equation.bddexpression_convert(declaration->wood_associee()) == nullptr)
+    return refuse(header_line, "the table of " + names.back() +
+                                   " is not a BLIF cover (a row longer than its names,"
+                                   " or rows with output 0 and 1 mixed)");
+  return true;
 }
 
 void class_blif_parser::build_automaton()
 {
+  warn_on_undriven_signals();
   vorbel_manager* manager = declaration->manager_associe();
   const bdd one = manager->Bdd_one();
   const bdd zero = manager->Bdd_zero();

@@ -9,12 +9,27 @@
 #define ORVANE_BLIF_CLASS_BLIF_PARSER_H
 
 #include <list>
+#include <map>
+#include <istream>
 #include <ostream>
+#include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "automata.h"
 #include "blif_lexer.h"
+
+// What parse returns. A refused file is one whose reading stopped on a
+// construct that would make the circuit checked differ from the circuit
+// written, or that is not BLIF; its message, naming the file and the line,
+// is already on standard error.
+enum blif_parse_status {
+  blif_accepted = 0,
+  blif_syntax_error = 1,
+  blif_stack_exhausted = 2,
+  blif_refused = 3
+};
 
 class class_blif_parser {
 public:
@@ -22,30 +37,41 @@ public:
 
   // The pre-parse of the named file. On success: a new declaration, a new
   // initial_values array (one entry per register, 0 until its latch line is
-  // read) and preparse_ok 1. On failure (file not readable, a name both input
-  // and output, or both input and register, a register driven by two
-  // latches): preparse_ok 0, the previous declaration kept. Returns
-  // preparse_ok.
+  // read) and preparse_ok 1. On failure (file not readable, a NUL byte, a
+  // name both input and output, or both input and register, a register
+  // driven by two latches): preparse_ok 0, the previous declaration kept.
+  // Returns preparse_ok.
   int preparse(const std::string& file_name);
-  // Reads the current file through `lexer`: 0 when the whole file was
-  // accepted (`automaton` then holds its automaton), 1 after a syntax error,
-  // 2 when the parser's stack is exhausted. Ends the process with exit code 1
-  // when the pre-parse failed or a cover is malformed.
+  // The same on a stream already open, read once to its end into `text`,
+  // which the parse then reads too; `file_name` names it in messages.
+  int preparse(std::istream& input, const std::string& file_name);
+  // Reads the text of the last pre-parse through `lexer` and returns a blif_parse_status:
+  // accepted (`automaton` then holds its automaton), a syntax error, the
+  // parser's stack exhausted, or refused (the pre-parse failed, a cover is
+  // not BLIF, a signal is driven twice or an input or a register is driven
+  // by a table).
   int parse(std::ostream& log, int debug);
 
-  // --- the grammar's actions
-  // The start check: ends the process (exit code 1) when no pre-parse
-  // produced the declaration this parse needs.
-  void check_preparse();
+  // --- the grammar's actions; those returning bool return false when the
+  // file is refused, its message written.
+  // The start check: no pre-parse produced the declaration this parse needs.
+  bool check_preparse();
   // The initial value of the next .latch line, whose latch output is
   // `register_name`, goes to that line's register: "0" and "1" as they are,
-  // "2" (don't care) and "3" (unknown) as free_initial_value.
+  // "2" (don't care), "3" (unknown) and none as 0 (the register then starts
+  // with the value of its "#init" input, unless free registers start at 0).
   void store_initial_value(const std::string& register_name,
                            const std::string& value);
-  // A .names table with its rows becomes an equation of the forest.
-  void convert_table(const std::list<std::string>& names,
+  // A .names table with its rows becomes an equation of the forest; its
+  // rows began on the lines of row_lines, in order.
+  bool convert_table(const std::list<std::string>& names,
                      const std::list<std::list<int>>& rows);
-  // At .end: the automaton of the file, then preparse_ok 0.
+  // A .latch line reads its latch input.
+  void note_latch_input(const std::string& name);
+  // An .outputs line reads its names.
+  void note_outputs(const std::list<std::string>& names);
+  // At .end: the warnings on signals read but never driven, the automaton
+  // of the file, then preparse_ok 0.
   void build_automaton();
   // After a syntax error message: one line on standard error with the file,
   // the line and the unsupported construct that led to the error when the
@@ -54,6 +80,13 @@ public:
   // The same for a latch type or initial value the grammar rejects, found
   // on the line of the last name read.
   void report_latch_field_error(const std::string& field);
+
+  // Registers without an initial value (a .latch with 2, 3 or none, a
+  // yosys flip-flop cell) start at 0 when set, as berkeley-abc assumes;
+  // otherwise each starts with the value of an input named "<name>#init",
+  // read at the first step only, so that same-named registers of the two
+  // files start alike and others start apart (register_layout.h).
+  bool free_registers_start_at_zero = false;
 
   int preparse_ok;
   int debug;
@@ -66,16 +99,52 @@ public:
   // .latch lines the current parse has read.
   std::vector<std::string> register_names;
   int latch_lines_read;
-  // The file of the last pre-parse, and the scanner's line count before the
-  // first line of the current parse.
+  // The file of the last pre-parse, its text and the stream over that text
+  // that the scanner reads; the scanner's line count before the first line
+  // of the current parse.
   std::string file_name;
+  std::string text;
+  std::istringstream text_stream;
+  // For a flattened text (hierarchy, yosys cells), the file's line of each
+  // of its lines; empty when the text is the file's.
+  std::vector<int> line_map;
   int lines_before_file;
   // The scanner's line count at the last name the grammar reduced.
   int last_name_line;
+  // The scanner's line count at the start of each row of the table being
+  // read.
+  std::vector<int> row_lines;
+  // The inputs and the registers (latch outputs, as written) of the file.
+  std::set<std::string> input_names;
+  std::set<std::string> register_name_set;
+  // The line of the table that drives a signal, and of the first reading
+  // of a signal, by name, in the current parse.
+  std::map<std::string, int> table_lines;
+  std::map<std::string, int> first_reads;
+  // Set when the current parse is refused.
+  bool refused;
+
+  // The file's line of line `text_line` of `text`.
+  int original_line(int text_line) const;
 
 private:
   void write_error_location(int scanner_line, const std::string& found);
+  // The line of the file at the scanner's line count `scanner_line`.
+  int file_line(int scanner_line) const;
+  // Writes "<file>, line <n>: <what>" and marks the parse refused.
+  bool refuse(int scanner_line, const std::string& what);
+  // Writes "warning: <file>, line <n>: <what>".
+  void warn(int scanner_line, const std::string& what) const;
+  bool check_table_target(const std::string& name);
+  void warn_on_rows(const std::list<std::string>& names,
+                    const std::list<std::list<int>>& rows) const;
+  void note_read(const std::string& name, int scanner_line);
+  void warn_on_undriven_signals() const;
 };
+
+// A name as read from a text, with the mark of internal names turned back
+// into '#'.
+std::string internal_name(std::string name);
 
 // The reader the grammar and the scanner work for.
 extern class_blif_parser* pblif_parser;

@@ -1,36 +1,27 @@
 // Cover-to-expression conversion of a .names table.
 #include "class_equation_blif.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <vector>
 
 namespace {
 
-enum class cover_kind { no_rows, on_set, off_set };
+enum class cover_kind { no_rows, on_set, off_set, not_blif };
 
 // A row is an OFF-set row when its output column (position n - 1) holds 0;
 // 1, '-' or a missing column make it an ON-set row. Rows longer than the
-// table and covers mixing both kinds are not BLIF: the process ends.
+// table and covers mixing both kinds are not BLIF.
 cover_kind checked_cover_kind(const std::list<std::list<int>>& rows,
-                              std::size_t name_count, const std::string& out)
+                              std::size_t name_count)
 {
   bool on_set = false;
   bool off_set = false;
   for (const std::list<int>& row : rows) {
-    if (row.size() > name_count) {
-      std::cerr << "error in blif definition about " << out << " variable"
-                << std::endl;
-      std::exit(1);
-    }
+    if (row.size() > name_count) return cover_kind::not_blif;
     const bool output_zero = row.size() == name_count && row.back() == 0;
     (output_zero ? off_set : on_set) = true;
   }
-  if (on_set && off_set) {
-    std::cerr << "error in blif definition about " << out << " variable"
-              << std::endl;
-    std::exit(1);
-  }
+  if (on_set && off_set) return cover_kind::not_blif;
   if (off_set) return cover_kind::off_set;
   return on_set ? cover_kind::on_set : cover_kind::no_rows;
 }
@@ -74,8 +65,12 @@ Bddexpression* class_equation_blif::bddexpression_convert(Bddexpressionwood* woo
 {
   vorbel_manager* manager = wood->manager;
   const std::string out = names.back();
+  const cover_kind kind = checked_cover_kind(rows, names.size());
+  if (kind == cover_kind::not_blif) {
+    std::cerr << "error in blif definition about " << out << " variable" << std::endl;
+    return nullptr;
+  }
   const bdd defined = manager->Bdd_var_by_name(out);
-  const cover_kind kind = checked_cover_kind(rows, names.size(), out);
 
   // Every product first, then their sum: the order the nodes are made in.
   std::vector<bdd> products;

@@ -5,8 +5,9 @@
 // equation: the OR of the rows' products for an ON-set cover, its complement
 // for an OFF-set cover (output column 0), the constant 0 without rows. A row
 // shorter than the table lacks don't-cares only. A row longer than the table,
-// or a cover mixing OFF-set and ON-set rows, ends the process with
-// "error in blif definition about <name> variable" and exit code 1.
+// or a cover mixing OFF-set and ON-set rows, is not BLIF: the conversion
+// writes "error in blif definition about <name> variable" on standard error
+// and gives no equation.
 #ifndef ORVANE_BLIF_CLASS_EQUATION_BLIF_H
 #define ORVANE_BLIF_CLASS_EQUATION_BLIF_H
 
@@ -24,7 +25,8 @@ public:
   void add_vars(const std::list<std::string>& names);
   void add_pla(const std::list<std::list<int>>& rows);
   std::list<std::string>& my_vars();
-  // The equation of the defined signal, entered in `wood`, which owns it.
+  // The equation of the defined signal, entered in `wood`, which owns it;
+  // null, after the message, for a cover that is not BLIF.
   Bddexpression* bddexpression_convert(Bddexpressionwood* wood);
 
 private:

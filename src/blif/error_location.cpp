@@ -42,11 +42,11 @@ void class_blif_parser::write_error_location(int scanner_line, const std::string
   const unsupported_construct& construct = blif_first_unsupported_construct;
   std::cerr << file_name << ", line ";
   if (construct.name.empty()) {
-    std::cerr << scanner_line - lines_before_file << ": " << found << std::endl;
+    std::cerr << file_line(scanner_line) << ": " << found << std::endl;
     return;
   }
   const std::string name =
       construct.name == ".start_kiss" ? "a KISS section (.start_kiss)" : construct.name;
-  std::cerr << construct.line - lines_before_file << ": " << name << " is not supported"
+  std::cerr << file_line(construct.line) << ": " << name << " is not supported"
             << std::endl;
 }

@@ -94,7 +94,10 @@ boolean_automaton:
 
 start_check:
     %empty
-        { pblif_parser->check_preparse(); }
+        {
+            if (!pblif_parser->check_preparse())
+                YYABORT;
+        }
     ;
 
 nom_declaration:
@@ -124,9 +127,17 @@ output_declarations:
 
 output_lines:
     TOKEN_outputs ident_list
-        { trace(4, 2, "definition liste output"); delete $2; }
+        {
+            trace(4, 2, "definition liste output");
+            pblif_parser->note_outputs(*$2);
+            delete $2;
+        }
   | output_lines TOKEN_outputs ident_list
-        { trace(4, 3, "ajout liste output"); delete $3; }
+        {
+            trace(4, 3, "ajout liste output");
+            pblif_parser->note_outputs(*$3);
+            delete $3;
+        }
     ;
 
 ident_list:
@@ -148,7 +159,8 @@ ident_list:
 ident:
     TOKEN_ident
         {
-            $$ = new std::string(pblif_parser->lexer->YYText());
+            $$ = new std::string(internal_name(std::string(
+                pblif_parser->lexer->YYText(), pblif_parser->lexer->YYLeng())));
             pblif_parser->last_name_line = pblif_parser->lexer->lineno();
             trace(6, 1, *$$);
         }
@@ -226,15 +238,20 @@ equation_bool:
     declaration_bool TOKEN_NL prod_list TOKEN_NL
         {
             trace(10, 1, "def equation bool");
-            pblif_parser->convert_table(*$1, *$3);
+            const bool converted = pblif_parser->convert_table(*$1, *$3);
             delete $1;
             delete $3;
+            if (!converted)
+                YYABORT;
         }
   | declaration_bool TOKEN_NL
         {
             trace(10, 2, "def equation bool restreinte");
-            pblif_parser->convert_table(*$1, std::list<std::list<int>>());
+            const bool converted =
+                pblif_parser->convert_table(*$1, std::list<std::list<int>>());
             delete $1;
+            if (!converted)
+                YYABORT;
         }
     ;
 
@@ -245,7 +262,11 @@ declaration_bool:
 
 next_var:
     ident
-        { trace(12, 1, "def var suivante"); $$ = $1; }
+        {
+            trace(12, 1, "def var suivante");
+            pblif_parser->note_latch_input(*$1);
+            $$ = $1;
+        }
     ;
 
 actual_var:
@@ -295,7 +316,11 @@ prod:
 
 value_list:
     value
-        { trace(17, 1, " liste de var a 1 element"); $$ = new std::list<int>{$1}; }
+        {
+            trace(17, 1, " liste de var a 1 element");
+            pblif_parser->row_lines.push_back(pblif_parser->lexer->lineno());
+            $$ = new std::list<int>{$1};
+        }
   | value_list value
         { trace(17, 2, " add var liste"); $$ = $1; $$->push_back($2); }
     ;

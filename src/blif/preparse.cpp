@@ -7,8 +7,11 @@
 #include <list>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "class_blif_parser.h"
+#include "hierarchy.h"
+#include "input_text.h"
 #include "preparse_pass.h"
 #include "register_layout.h"
 
@@ -57,39 +60,124 @@ bool kinds_clash(const collected_signals& signals)
                       repeated_names(signals.latch_output_list));
 }
 
+std::set<std::string> with_internal_names(const std::set<std::string>& names)
+{
+  std::set<std::string> renamed;
+  for (const std::string& name : names) renamed.insert(internal_name(name));
+  return renamed;
+}
+
+std::list<std::string> with_internal_names(const std::list<std::string>& names)
+{
+  std::list<std::string> renamed;
+  for (const std::string& name : names) renamed.push_back(internal_name(name));
+  return renamed;
+}
+
+// The names of a flattened text as the user sees them ('#' in internal
+// names).
+collected_signals with_internal_names(collected_signals signals)
+{
+  for (std::set<std::string>* names : {&signals.inputs, &signals.outputs, &signals.latch_inputs,
+                                        &signals.latch_outputs, &signals.locals})
+    *names = with_internal_names(*names);
+  signals.latch_input_list = with_internal_names(signals.latch_input_list);
+  signals.latch_output_list = with_internal_names(signals.latch_output_list);
+  return signals;
+}
+
+// A .latch line gives its register a value when its initial value field
+// (the only field, or the third) is 0 or 1.
+bool has_initial_value(const std::vector<std::string>& fields)
+{
+  std::string value;
+  if (fields.size() == 1) value = fields[0];
+  if (fields.size() == 3) value = fields[2];
+  return value == "0" || value == "1";
+}
+
 }  // namespace
 
 int class_blif_parser::preparse(const std::string& file_name)
 {
-  this->file_name = file_name;
-  std::ifstream input(file_name);
+  std::ifstream input(file_name, std::ios::binary);
   // A folder opens as a stream on Linux, but holds no text.
   if (!input.is_open() || std::filesystem::is_directory(file_name)) {
+    this->file_name = file_name;
     preparse_ok = 0;
     return preparse_ok;
   }
-  collected_signals signals = collect_signals(input);
-  input.close();
+  return preparse(input, file_name);
+}
+
+int class_blif_parser::preparse(std::istream& input, const std::string& file_name)
+{
+  this->file_name = file_name;
+  input_text read = read_input_text(input);
+  text = std::move(read.text);
+  if (read.nul_line != 0) {
+    std::cerr << file_name << ", line " << read.nul_line
+              << ": a NUL byte, which no BLIF text holds" << std::endl;
+    preparse_ok = 0;
+    return preparse_ok;
+  }
+  line_map.clear();
+  flattened_text flat = flatten_hierarchy(text);
+  if (!flat.error.empty()) {
+    std::cerr << file_name << ", " << flat.error << std::endl;
+    preparse_ok = 0;
+    return preparse_ok;
+  }
+  if (flat.changed) {
+    text = std::move(flat.text);
+    line_map = std::move(flat.lines);
+  }
+  collected_signals signals = with_internal_names(collect_signals(text));
   if (signals.exdc_line != 0)
-    std::cerr << "warning: " << file_name << ", line " << signals.exdc_line
+    std::cerr << "warning: " << file_name << ", line " << original_line(signals.exdc_line)
               << ": the external don't-care network (.exdc) is ignored; the check is"
                  " stricter than those don't-cares allow"
               << std::endl;
 
+  for (const auto& [line, name] : signals.repeated_inputs)
+    std::cerr << "warning: " << file_name << ", line " << original_line(line) << ": input "
+              << name << " is listed twice; it is read once" << std::endl;
+  for (const auto& [line, name] : signals.repeated_outputs)
+    std::cerr << "warning: " << file_name << ", line " << original_line(line) << ": output "
+              << name << " is listed twice; it is read once" << std::endl;
+
   for (const std::string& name : signals.latch_outputs) signals.locals.erase(name);
   for (const std::string& name : signals.latch_inputs) signals.locals.erase(name);
   if (kinds_clash(signals)) {
+    // A mistyped directive (".nmaes") reads as a name and is often why.
+    if (!signals.dropped_dot_word.empty())
+      std::cerr << file_name << ", line " << original_line(signals.dropped_dot_line) << ": "
+                << signals.dropped_dot_word << " is no directive; it was read as the name "
+                << signals.dropped_dot_word.substr(1) << std::endl;
     preparse_ok = 0;
     return preparse_ok;
   }
 
+  std::vector<bool> without_value;
+  if (!free_registers_start_at_zero)
+    for (const std::vector<std::string>& fields : signals.latch_field_lists)
+      without_value.push_back(!has_initial_value(fields));
   register_layout layout =
       lay_out_registers(signals.latch_output_list, signals.latch_input_list,
-                        signals.inputs, signals.outputs);
-  declaration = new b_autom_dec(layout.state_names, layout.next_state_names,
-                                signals.inputs, signals.outputs, signals.locals);
-  add_copy_equations(*declaration, layout.copies);
-  initial_values = new int[signals.latch_output_list.size()]();
+                        signals.inputs, signals.outputs, without_value);
+  std::set<std::string> inputs = signals.inputs;
+  inputs.insert(layout.initial_inputs.begin(), layout.initial_inputs.end());
+  std::set<std::string> locals = signals.locals;
+  locals.insert(layout.chosen_locals.begin(), layout.chosen_locals.end());
+  declaration = new b_autom_dec(layout.state_names, layout.next_state_names, inputs,
+                                signals.outputs, locals);
+  add_copy_equations(*declaration, layout);
+  const std::size_t registers = layout.state_names.size();
+  initial_values = new int[registers]();
+  // The start register, last when there is one, is 1 at the first step.
+  if (registers > signals.latch_output_list.size()) initial_values[registers - 1] = 1;
+  input_names = signals.inputs;
+  register_name_set = signals.latch_outputs;
   register_names.assign(signals.latch_output_list.begin(),
                         signals.latch_output_list.end());
   preparse_ok = 1;

@@ -26,7 +26,7 @@ bool is_cover_word(const std::string& word)
 
 class preparse_pass {
 public:
-  explicit preparse_pass(std::istream& input) : words_(input) {}
+  explicit preparse_pass(const std::string& text) : words_(text) {}
 
   collected_signals run()
   {
@@ -36,6 +36,8 @@ public:
       act_on(word);
     }
     signals_.exdc_line = words_.exdc_line();
+    signals_.dropped_dot_word = words_.first_dropped_dot_word();
+    signals_.dropped_dot_line = words_.first_dropped_dot_line();
     return signals_;
   }
 
@@ -52,12 +54,14 @@ private:
       break;
     case preparse_state::inputs:
       // A repeated .inputs line adds to the inputs.
-      if (!leave_on_directive(word, {".inputs", ".outputs", ".names", ".latch", ".end"}))
-        signals_.inputs.insert(word);
+      if (!leave_on_directive(word, {".inputs", ".outputs", ".names", ".latch", ".end"}) &&
+          !signals_.inputs.insert(word).second)
+        signals_.repeated_inputs.emplace_back(words_.word_line(), word);
       break;
     case preparse_state::outputs:
-      if (!leave_on_directive(word, {".outputs", ".names", ".latch", ".end"}))
-        signals_.outputs.insert(word);
+      if (!leave_on_directive(word, {".outputs", ".names", ".latch", ".end"}) &&
+          !signals_.outputs.insert(word).second)
+        signals_.repeated_outputs.emplace_back(words_.word_line(), word);
       break;
     case preparse_state::tables:
       if (leave_on_directive(word, {".end", ".latch", ".names"})) break;
@@ -79,13 +83,15 @@ private:
       if (leave_on_directive(word, {".end", ".latch", ".names"})) break;
       if (latch_fields_dropped_ < 3 && !is_directive(word)) {
         ++latch_fields_dropped_;
+        signals_.latch_field_lists.back().push_back(word);
         break;
       }
       state_ = preparse_state::tables;
       act_on(word);
       break;
     case preparse_state::after_end:
-      std::cerr << "preparsing file ..." << std::endl;
+      if (!after_end_written_) std::cerr << "preparsing file ..." << std::endl;
+      after_end_written_ = true;
       break;
     }
   }
@@ -99,6 +105,7 @@ private:
     words_.read(word);
     signals_.latch_outputs.insert(word);
     signals_.latch_output_list.push_back(word);
+    signals_.latch_field_lists.emplace_back();
   }
 
   static bool is_directive(const std::string& word)
@@ -132,12 +139,13 @@ private:
   preparse_word_reader words_;
   preparse_state state_ = preparse_state::before_model;
   int latch_fields_dropped_ = 0;
+  bool after_end_written_ = false;
   collected_signals signals_;
 };
 
 }  // namespace
 
-collected_signals collect_signals(std::istream& input)
+collected_signals collect_signals(const std::string& text)
 {
-  return preparse_pass(input).run();
+  return preparse_pass(text).run();
 }

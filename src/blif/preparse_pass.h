@@ -2,15 +2,17 @@
 // state machine, sorted into the sets and lists of its signals. Directives
 // are compared exactly; a directive not expected in the current state is a
 // name. A .latch line holds its input, its output, then up to three fields
-// (type, control, initial value) that name no signal. Words after .end are not read as signals: each writes "preparsing
-// file ..." on standard error.
+// (type, control, initial value) that name no signal. Words after .end
+// are not read as signals: the first writes "preparsing file ..." on
+// standard error.
 #ifndef ORVANE_BLIF_PREPARSE_PASS_H
 #define ORVANE_BLIF_PREPARSE_PASS_H
 
-#include <istream>
 #include <list>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The signals of one file, as the pass collects them. Sets are ordered by
 // unsigned bytes.
@@ -22,11 +24,21 @@ struct collected_signals {
   std::set<std::string> locals;
   std::list<std::string> latch_input_list;   // file order, one per .latch line
   std::list<std::string> latch_output_list;
+  // The words after each latch's input and output (type, control, initial
+  // value), in .latch line order.
+  std::vector<std::vector<std::string>> latch_field_lists;
   int exdc_line = 0;  // line of an external don't-care network read past
+  // Names listed twice among the inputs or the outputs, with the line of
+  // their second listing, in file order.
+  std::vector<std::pair<int, std::string>> repeated_inputs;
+  std::vector<std::pair<int, std::string>> repeated_outputs;
+  // The first word whose leading '.' was dropped (".nmaes"), and its line.
+  std::string dropped_dot_word;
+  int dropped_dot_line = 0;
 };
 
-// Reads `input` to its end. Locals still hold the names that turn out to be
+// Reads the whole `text`. Locals still hold the names that turn out to be
 // latch inputs or outputs.
-collected_signals collect_signals(std::istream& input);
+collected_signals collect_signals(const std::string& text);
 
 #endif

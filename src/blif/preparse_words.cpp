@@ -8,14 +8,15 @@ bool is_white_space(int c)
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
 
-bool ends_word(int c) { return is_white_space(c) || c == '#' || c == '\\'; }
+constexpr int end_of_text = -1;
 
 const char* const directive_keywords[] = {".model", ".inputs", ".outputs",
                                           ".latch", ".names",  ".end"};
 
 }  // namespace
 
-const char* const annotation_directives[16] = {
+const char* const annotation_directives[19] = {
+    ".cname", ".attr", ".param",
     ".wire_load_slope",       ".default_input_arrival", ".input_arrival",
     ".default_output_required", ".output_required",     ".default_input_drive",
     ".input_drive",           ".default_output_load",   ".output_load",
@@ -30,16 +31,34 @@ bool is_annotation_directive(const std::string& word)
   return false;
 }
 
-preparse_word_reader::preparse_word_reader(std::istream& input)
-    : input_(input), end_reached_(false), line_(1), word_line_(1), exdc_line_(0)
+preparse_word_reader::preparse_word_reader(const std::string& text)
+    : text_(text), end_reached_(false), line_(1), word_line_(1), exdc_line_(0)
 {
+}
+
+int preparse_word_reader::peek() const
+{
+  if (position_ >= text_.size()) return end_of_text;
+  return static_cast<unsigned char>(text_[position_]);
 }
 
 int preparse_word_reader::get()
 {
-  const int c = input_.get();
+  const int c = peek();
+  if (c == end_of_text) return c;
+  ++position_;
   if (c == '\n') ++line_;
   return c;
+}
+
+// A backslash at `position` followed by its line end, carriage returns
+// allowed between.
+bool preparse_word_reader::continuation_at(std::size_t position) const
+{
+  if (position >= text_.size() || text_[position] != '\\') return false;
+  std::size_t next = position + 1;
+  while (next < text_.size() && text_[next] == '\r') ++next;
+  return next < text_.size() && text_[next] == '\n';
 }
 
 bool preparse_word_reader::at_end() const { return end_reached_ && pending_.empty(); }
@@ -58,16 +77,15 @@ bool preparse_word_reader::read(std::string& word)
 
 void preparse_word_reader::skip_separators()
 {
-  using traits = std::istream::traits_type;
   for (;;) {
-    const int c = input_.peek();
-    if (c == traits::eof()) {
+    const int c = peek();
+    if (c == end_of_text) {
       end_reached_ = true;
       return;
     }
     if (c == '#') {
-      while (input_.peek() != traits::eof() && input_.peek() != '\n') get();
-    } else if (is_white_space(c) || c == '\\') {
+      while (peek() != end_of_text && peek() != '\n') get();
+    } else if (is_white_space(c) || continuation_at(position_)) {
       get();
     } else {
       return;
@@ -77,20 +95,21 @@ void preparse_word_reader::skip_separators()
 
 bool preparse_word_reader::read_raw_word(std::string& raw)
 {
-  using traits = std::istream::traits_type;
   if (end_reached_) return false;
   skip_separators();
   if (end_reached_) return false;
   word_line_ = line_;
+  const std::size_t start = position_;
   for (;;) {
-    const int c = input_.peek();
-    if (c == traits::eof()) {
+    const int c = peek();
+    if (c == end_of_text) {
       end_reached_ = true;
       break;
     }
-    if (ends_word(c)) break;
-    raw.push_back(static_cast<char>(get()));
+    if (is_white_space(c) || c == '#' || continuation_at(position_)) break;
+    get();
   }
+  raw.assign(text_, start, position_ - start);
   return true;
 }
 
@@ -117,9 +136,8 @@ bool preparse_word_reader::read_meaningful_raw_word(std::string& raw)
 
 void preparse_word_reader::skip_line()
 {
-  using traits = std::istream::traits_type;
-  while (input_.peek() != traits::eof() && input_.peek() != '\n') get();
-  if (input_.peek() == traits::eof()) end_reached_ = true;
+  while (peek() != end_of_text && peek() != '\n') get();
+  if (peek() == end_of_text) end_reached_ = true;
 }
 
 void preparse_word_reader::split_leading_dots(const std::string& raw)
@@ -131,6 +149,10 @@ void preparse_word_reader::split_leading_dots(const std::string& raw)
       if (rest.compare(0, std::string(candidate).size(), candidate) == 0)
         keyword = candidate;
     if (keyword.empty()) {
+      if (dropped_dot_line_ == 0 && rest.size() > 1 && rest[1] != '.') {
+        dropped_dot_word_ = rest;
+        dropped_dot_line_ = word_line_;
+      }
       rest.erase(0, 1);
     } else {
       pending_.push_back(keyword);

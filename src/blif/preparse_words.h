@@ -2,8 +2,10 @@
 // the same words the scanner makes names, cover values and keywords of.
 //
 // Words are separated by white space (blank, tab, carriage return, line
-// feed, form feed, vertical tab) and backslashes; '#' starts a comment that
-// runs to the line end. A word beginning with '.' reads as the scanner reads
+// feed, form feed, vertical tab) and by a backslash that is the last byte
+// before its line end (carriage returns may stand between), which joins the
+// lines; any other backslash is a byte of its word. '#' starts a comment
+// that runs to the line end. A word beginning with '.' reads as the scanner reads
 // it: a directive keyword at its start is that keyword, the rest a new word
 // (".modelx" gives ".model" then "x"), and any other leading '.' is dropped,
 // repeatedly (".b" gives "b").
@@ -16,12 +18,12 @@
 #define ORVANE_BLIF_PREPARSE_WORDS_H
 
 #include <deque>
-#include <istream>
 #include <string>
 
 class preparse_word_reader {
 public:
-  explicit preparse_word_reader(std::istream& input);
+  // Reads `text`, which must outlive the reader.
+  explicit preparse_word_reader(const std::string& text);
 
   // The next word into `word`; false, `word` unchanged, when none is left.
   bool read(std::string& word);
@@ -32,6 +34,12 @@ public:
   bool at_end() const;
   // The line of the first .exdc read past, 0 when there was none.
   int exdc_line() const { return exdc_line_; }
+  // The line of the last word read.
+  int word_line() const { return word_line_; }
+  // The first word that began with a '.' the scanner echoes (".nmaes"), and
+  // its line; empty and 0 while there was none.
+  const std::string& first_dropped_dot_word() const { return dropped_dot_word_; }
+  int first_dropped_dot_line() const { return dropped_dot_line_; }
 
 private:
   bool read_raw_word(std::string& raw);
@@ -39,18 +47,23 @@ private:
   void skip_separators();
   void skip_line();
   int get();
+  int peek() const;
+  bool continuation_at(std::size_t position) const;
   void split_leading_dots(const std::string& raw);
 
-  std::istream& input_;
+  const std::string& text_;
+  std::size_t position_ = 0;
   std::deque<std::string> pending_;
   bool end_reached_;
   int line_;       // the line being read, from 1
   int word_line_;  // the line of the last raw word
   int exdc_line_;
+  std::string dropped_dot_word_;
+  int dropped_dot_line_ = 0;
 };
 
 // The directives of annotations that carry no logic, the dot included.
-extern const char* const annotation_directives[16];
+extern const char* const annotation_directives[19];
 bool is_annotation_directive(const std::string& word);
 
 #endif

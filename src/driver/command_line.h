@@ -3,6 +3,8 @@
 // its two arguments.
 #pragma once
 
+#include "command_options.h"
+
 #include <string>
 
 // The version of the program, shown by "orvane -v" and in the help text.
@@ -10,12 +12,28 @@ extern const char* const orvane_version;
 
 enum class command_kind { usage_error, help, version, equivalence_run };
 
-// Decided on the first argument: "-h" and "-v" win whatever follows; a
-// single other argument, or none, is a usage error; two or more start a run
-// on the first two.
-command_kind decide_command(int argc, const char* const* argv);
+// What the command line asks for. For a run, the options and the two
+// names (without a ".blif" extension); for a usage error caused by the
+// options, what is wrong with them (empty when names are missing).
+struct command_request {
+    command_kind kind = command_kind::usage_error;
+    command_options options;
+    std::string name1;
+    std::string name2;
+    std::string problem;
+};
 
+// Decided on the first argument: "-h"/"--help" and "-v"/"--version" win
+// whatever follows. Otherwise the options are read, then two names are
+// needed; further arguments are ignored, unless they look like options.
+// reference_search is the value of ORVANE_REFERENCE_SEARCH (null when unset).
+command_request read_command_line(int argc, const char* const* argv,
+                                  const char* reference_search);
+
+// The usage error when names are missing, and when the options are wrong
+// (problem says how).
 std::string usage_text();
+std::string option_error_text(const std::string& problem);
 std::string help_text();
 std::string version_text();
 

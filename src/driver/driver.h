@@ -2,9 +2,16 @@
 //
 //   command_line.h     what the arguments ask for, the help, version and
 //                      usage texts, the file names of a run
-//   run_start.h        the progress line, the streams of a run and their
-//                      checks, the common end of a run
-//   equivalence_run.h  reads both files, checks the product, gives the verdict
+//   command_options.h  the options before the names
+//   option_wiring.h    the one place the options reach the parts of a run
+//   equivalence_run.h  run_equivalence: opens, reads, checks, writes the
+//                      files, and returns a run_outcome (run_outcome.h)
+//   outcome_report.h   what main says of an outcome, and its exit code
+//   foreign_exit_flush.h  the log and result file flushed when a part below
+//                      the driver still ends the process itself
+//   run_signals.h      SIGINT and SIGTERM: a run that stops cleanly
+//   error_line_catch.h the reader's location line of a syntax error, kept
+//                      for the window
 //   message_window.h   the short and the big message window (FLTK), with
 //                      their fallback to standard error without a display
 //   message_save.h     the "save" action of the big window
@@ -13,15 +20,22 @@
 //   pause.h            orvane::usleep, the program's own pause
 //
 // main.cpp decides on the first argument: help and version go to the short
-// window (exit 0), a usage error to the big window (exit 1), and two
-// arguments start a run, which ends the process itself.
+// window (exit 0), a usage error to the big window (exit 1), and two names
+// start a run; main reports its outcome and is the only place that ends the
+// process.
 #pragma once
 
 #include "command_line.h"
+#include "command_options.h"
 #include "display_check.h"
 #include "equivalence_run.h"
+#include "error_line_catch.h"
+#include "foreign_exit_flush.h"
 #include "message_save.h"
 #include "message_window.h"
+#include "option_wiring.h"
+#include "outcome_report.h"
 #include "pause.h"
-#include "run_start.h"
+#include "run_outcome.h"
+#include "run_signals.h"
 #include "string_helpers.h"

@@ -1,87 +1,84 @@
 // The equivalence run: both BLIF files read by one reader and one scanner,
 // the product of their automata with the equivalence observer, its checks,
-// the always-true check of "equiv" and the verdict.
+// the always-true check of "equiv" and the waveform of a difference.
 //
-// A run refuses a product it cannot judge: a combinational cycle (named on
-// standard error), outputs that cannot be paired (among them an output
-// "equiv" of one file, which would merge with the observer's), and names two
-// product signals would share. A result file that cannot be created, or not
-// written to the end (a full disk), is named on standard error; the verdict
-// is still given, with exit code 1. A log that cannot be written to the end
-// is named likewise when the run ends. A not-equivalent verdict also writes
-// the waveform of the first violating path (waveform_file.h), before the
-// verdict is shown; that file fails like the result file.
+// A run refuses a product it cannot judge: a combinational cycle, outputs
+// that cannot be paired (among them an output "equiv" of one file, which
+// would merge with the observer's), and names two product signals would
+// share. The streams of the run are locals here; every way out of the run
+// closes them, so each file holds what was written to it. A signal's request
+// to stop (run_interruption.h) is looked at after each stage and at every
+// state of the exploration, and ends the run as run_end::interrupted.
 #include "equivalence_run.h"
 
 #include "class_blif_parser.h"
 #include "equivalence_observer.h"
-#include "message_window.h"
+#include "error_line_catch.h"
+#include "foreign_exit_flush.h"
 #include "name_clashes.h"
-#include "run_start.h"
+#include "option_wiring.h"
 #include "verify.h"
 #include "waveform_file.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <iostream>
+#include <filesystem>
+#include <fstream>
 #include <list>
+#include <memory>
+#include <new>
+#include <unistd.h>
 
 namespace {
 
-constexpr int message_width = 80;
 const std::string observer_output = "equiv";
 
-// The log and the result file of the run, flushed by whatever ends the
-// process, so that each holds what was written to it so far.
-std::ofstream* run_log = nullptr;
-std::ofstream* run_result = nullptr;
-std::string run_result_name;
-std::string unwritten_waveform_name;  // a waveform file not written to the end
-
-void flush_run_files()
-{
-    if (run_log != nullptr)
-        run_log->flush();
-    if (run_result != nullptr)
-        run_result->flush();
-}
-
-struct run_streams {
-    std::ifstream& first_input;
-    std::ifstream& second_input;
-    std::ofstream& log;
+struct run_files {
+    std::ifstream first_input;
+    std::ifstream second_input;
+    std::ofstream log;
+    std::ofstream result;
+    std::string unwritten_waveform;  // a waveform file not written to the end
 };
 
-[[noreturn]] void end(run_streams& streams, class_blif_parser* reader, int exit_code)
+// A folder opens as a stream on Linux but reads as nothing: it is no input.
+bool readable_input(const std::ifstream& input, const std::string& name)
 {
-    streams.first_input.close();
-    streams.second_input.close();
-    delete reader;
-    if (run_result != nullptr && run_result->is_open()) {
-        run_result->close();
-        if (run_result->fail()) {
-            std::cerr << result_write_failure_text(run_result_name) << std::endl;
-            exit_code = EXIT_FAILURE;
-        }
-    }
-    if (!unwritten_waveform_name.empty()) {
-        std::cerr << waveform_write_failure_text(unwritten_waveform_name) << std::endl;
-        exit_code = EXIT_FAILURE;
-    }
-    end_run(streams.log, exit_code);
+    std::error_code ignored;
+    return input.good() && !std::filesystem::is_directory(name, ignored);
 }
 
-// Pre-parse, restart the scanner on the file, parse; a syntax error is shown
-// in the big window and ends the run.
+// Memory refused to the run, by operator new or by the BDD engine (which
+// calls the new-handler), unwinds to run_equivalence as std::bad_alloc. The
+// handler before the run is put back after it.
+class memory_refusal_unwinds {
+public:
+    memory_refusal_unwinds() : previous_(std::set_new_handler(refuse)) {}
+    ~memory_refusal_unwinds() { std::set_new_handler(previous_); }
+    memory_refusal_unwinds(const memory_refusal_unwinds&) = delete;
+    memory_refusal_unwinds& operator=(const memory_refusal_unwinds&) = delete;
+
+private:
+    [[noreturn]] static void refuse() { throw std::bad_alloc(); }
+    std::new_handler previous_;
+};
+
+// Null when the file was not accepted: `refused` says whether the reader
+// refused it (its message already on standard error) rather than met a
+// syntax error, whose location line it keeps in `location`.
 b_automaton* read_automaton(class_blif_parser* reader, const std::string& blif_name,
-                            std::ifstream& input, run_streams& streams)
+                            std::ifstream& input, std::ofstream& log, std::string& location,
+                            bool& refused)
 {
+    const error_line_catch where(blif_name + ", line ");
     reader->preparse(blif_name);
     reader->lexer->yyrestart(&input);
-    if (reader->parse(streams.log, 1) != 0) {
-        fl_show_Sbigmessages("parsing error in file " + blif_name, message_width);
-        end(streams, reader, EXIT_FAILURE);
+    const int status = reader->parse(log, 1);
+    if (status != blif_accepted) {
+        refused = status == blif_refused;
+        location = where.caught();
+        return nullptr;
     }
+    throw_if_interrupted();
     return reader->automaton;
 }
 
@@ -91,38 +88,37 @@ bool has_output(b_automaton* automaton, const std::string& name)
     return std::find(outputs.begin(), outputs.end(), name) != outputs.end();
 }
 
-std::string names_of(b_automaton* product, const std::list<long>& indexes)
+// Reading, the product and its checks, the always-true check and the
+// waveform: fills outcome (and opens files.result when a check runs).
+void read_and_check(const run_file_names& names, const command_options& options,
+                    const std::string& waveform_name, run_files& files, run_outcome& outcome)
 {
-    std::string text;
-    for (const long index : indexes) {
-        if (!text.empty())
-            text += ", ";
-        text += product->manager_associe()->Name_var_by_index(index);
+    // The reader releases nothing it built: the automata outlive it.
+    const std::unique_ptr<class_blif_parser> reader_object = std::make_unique<class_blif_parser>();
+    class_blif_parser* reader = reader_object.get();
+    reader->lexer = new blifFlexLexer(&files.first_input, &files.log);
+    reader->free_registers_start_at_zero = options.zero_init;
+    bool refused = false;
+    b_automaton* first = read_automaton(reader, names.first_blif, files.first_input, files.log,
+                                        outcome.location, refused);
+    b_automaton* second = first == nullptr
+                              ? nullptr
+                              : read_automaton(reader, names.second_blif, files.second_input,
+                                               files.log, outcome.location, refused);
+    if (second == nullptr) {
+        outcome.end = refused ? run_end::input_refused : run_end::syntax_error;
+        outcome.file = first == nullptr ? names.first_blif : names.second_blif;
+        return;
     }
-    return text;
-}
-
-}  // namespace
-
-void equivalence_run(const std::string& first_blif, const std::string& second_blif,
-                     const std::string& result_name, std::ifstream& first_input,
-                     std::ifstream& second_input, std::ofstream& log)
-{
-    run_log = &log;
-    std::atexit(flush_run_files);
-    run_streams streams{first_input, second_input, log};
-
-    class_blif_parser* reader = new class_blif_parser();
-    reader->lexer = new blifFlexLexer(&first_input, &log);
-    b_automaton* first = read_automaton(reader, first_blif, first_input, streams);
-    b_automaton* second = read_automaton(reader, second_blif, second_input, streams);
 
     b_automaton* product = observateur_equivalence(first, second);
     const std::list<long> cycle = product->sort();
+    throw_if_interrupted();
     if (!cycle.empty()) {
-        std::cerr << "ERROR! combinational cycle in " << first_blif << " or " << second_blif
-                  << ", through: " << names_of(product, cycle) << std::endl;
-        end(streams, reader, EXIT_FAILURE);
+        outcome.end = run_end::combinational_cycle;
+        for (const long index : cycle)
+            outcome.names.push_back(product->manager_associe()->Name_var_by_index(index));
+        return;
     }
 
     // An output "equiv" of only one file merged with the observer's own.
@@ -130,56 +126,112 @@ void equivalence_run(const std::string& first_blif, const std::string& second_bl
         has_output(first, observer_output) != has_output(second, observer_output);
     const std::list<std::string> outputs = product->outputs_list();
     if (outputs.size() > 1 || unpaired_equiv) {
-        std::string text = "ERROR!\n\n The following outputs list can't be comparated:\n";
+        outcome.end = run_end::unpaired_outputs;
         for (const std::string& name : outputs)
             if (name != observer_output || unpaired_equiv)
-                text += "\n   - " + name;
-        fl_show_Sbigmessages(text, message_width);
-        std::cout << "File " << first_blif << " and file " << second_blif
-                  << " differ on outputs !" << std::endl;
-        end(streams, reader, EXIT_FAILURE);
+                outcome.names.push_back(name);
+        return;
     }
 
     const std::list<std::string> clashes = repeated_signal_names(*product);
     if (!clashes.empty()) {
-        for (const std::string& name : clashes)
-            std::cerr << "ERROR! in the product of " << first_blif << " and " << second_blif
-                      << ", two signals are named " << name << std::endl;
-        end(streams, reader, EXIT_FAILURE);
+        outcome.end = run_end::name_clash;
+        outcome.names.assign(clashes.begin(), clashes.end());
+        return;
     }
 
-    std::ofstream result(result_name);
-    run_result = &result;
-    run_result_name = result_name;
-    const bool result_created = result.is_open();
-    if (!result_created)
-        std::cerr << result_file_failure_text(result_name) << std::endl;
+    files.result.open(names.result);
+    if (!files.result.is_open())
+        outcome.file_failures.push_back({output_file_failure::file_kind::result,
+                                         output_file_failure::stage::creation, names.result});
     FSM_context first_violation;
-    const int holds = check_always_true_property(result, product, product->nb_outputs() - 1,
-                                                 &first_violation);
-    bool waveform_created = true;
+    const int holds = check_always_true_property(files.result, product,
+                                                 product->nb_outputs() - 1, &first_violation);
+    outcome.end = holds != 0 ? run_end::equivalent : run_end::not_equivalent;
     if (holds == 0) {
-        const std::string waveform_name = waveform_file_name(result_name);
-        const waveform_outcome outcome =
-            write_waveform_file(waveform_name, product, first, first_blif, second,
-                                second_blif, first_violation);
-        if (outcome == waveform_outcome::not_created) {
-            std::cerr << waveform_creation_failure_text(waveform_name) << std::endl;
-            waveform_created = false;
-        } else if (outcome == waveform_outcome::not_written) {
-            unwritten_waveform_name = waveform_name;
+        const waveform_outcome written =
+            write_waveform_file(waveform_name, product, first, names.first_blif, second,
+                                names.second_blif, first_violation, options.zero_init);
+        if (written == waveform_outcome::not_created)
+            outcome.file_failures.push_back({output_file_failure::file_kind::waveform,
+                                             output_file_failure::stage::creation,
+                                             waveform_name});
+        else if (written == waveform_outcome::not_written)
+            files.unwritten_waveform = waveform_name;
+        else
+            outcome.waveform = waveform_name;
+    }
+}
+
+// Closes an output stream; one that could not be written to the end is
+// added to the failures.
+void close_output(std::ofstream& stream, output_file_failure::file_kind kind,
+                  const std::string& name, run_outcome& outcome)
+{
+    if (!stream.is_open())
+        return;
+    stream.close();
+    if (stream.fail())
+        outcome.file_failures.push_back({kind, output_file_failure::stage::writing, name});
+}
+
+// unlink(2) takes files and links, never a folder, and allocates nothing,
+// so that it serves after memory ran out too.
+void remove_stale(const std::string& name)
+{
+    ::unlink(name.c_str());
+}
+
+}  // namespace
+
+run_outcome run_equivalence(const run_file_names& names, const command_options& options)
+{
+    // Named before anything is read: little may be allocated once memory ran out.
+    const std::string waveform_name = waveform_file_name(names.result);
+    run_outcome outcome;
+    run_files files;
+    files.first_input.open(names.first_blif);
+    files.second_input.open(names.second_blif);
+    files.log.open(names.log);
+
+    if (!readable_input(files.first_input, names.first_blif)) {
+        outcome.end = run_end::input_not_opened;
+        outcome.file = names.first_blif;
+    } else if (!readable_input(files.second_input, names.second_blif)) {
+        outcome.end = run_end::input_not_opened;
+        outcome.file = names.second_blif;
+    } else if (!files.log.is_open()) {
+        outcome.end = run_end::log_not_created;
+        outcome.file = names.log;
+    } else {
+        pass_options_on(options);
+        const foreign_exit_flush flush_on_exit({&files.log, &files.result});
+        const memory_refusal_unwinds memory_guard;
+        try {
+            read_and_check(names, options, waveform_name, files, outcome);
+        } catch (const std::bad_alloc&) {
+            outcome.end = run_end::out_of_memory;
+        } catch (const run_interrupted& stop) {
+            outcome.end = run_end::interrupted;
+            outcome.signal = stop.signal_number;
         }
     }
 
-    if (holds != 0) {
-        std::cout << "File " << first_blif << " and file " << second_blif << " are equivalent"
-                  << std::endl;
-    } else {
-        const std::string text = "File " + first_blif + " and file " + second_blif
-                                 + "\n\n     are not equivalent !!!\n\n" + " open file: "
-                                 + result_name + " for understanding ...";
-        std::cout << text << std::endl;
-        fl_show_Sbigmessages(text, message_width);
-    }
-    end(streams, reader, result_created && waveform_created ? EXIT_SUCCESS : EXIT_FAILURE);
+    const bool result_written = files.result.is_open();
+    // Write failures in the order the files were written: the result, the
+    // waveform, and the log, which stays open to the end.
+    close_output(files.result, output_file_failure::file_kind::result, names.result, outcome);
+    if (!files.unwritten_waveform.empty())
+        outcome.file_failures.push_back({output_file_failure::file_kind::waveform,
+                                         output_file_failure::stage::writing,
+                                         files.unwritten_waveform});
+    close_output(files.log, output_file_failure::file_kind::log, names.log, outcome);
+
+    // A result or waveform file of an earlier run with these names would
+    // read as this run's.
+    if (!result_written)
+        remove_stale(names.result);
+    if (outcome.waveform.empty() && files.unwritten_waveform.empty())
+        remove_stale(waveform_name);
+    return outcome;
 }

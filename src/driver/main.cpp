@@ -1,29 +1,73 @@
-// Entry point of orvane: decides what the command line asks for and hands
-// a run to start_equivalence_run. Every path ends with an explicit exit code.
+// Entry point of orvane: decides what the command line asks for, runs the
+// equivalence run and turns what it returns into messages and an exit code.
+// Only here does the program end.
 #include "command_line.h"
+#include "equivalence_run.h"
 #include "message_window.h"
-#include "run_start.h"
+#include "outcome_report.h"
+#include "run_interruption.h"
+#include "run_signals.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 namespace {
+
 constexpr int message_width = 80;
+
+// Whether everything written to standard output reached it: a verdict lost
+// on a full disk must not pass for a success.
+bool standard_output_written()
+{
+    std::cout.flush();
+    const bool flushed = std::fflush(stdout) == 0;
+    return flushed && !std::cout.fail() && std::ferror(stdout) == 0;
 }
+
+int run(const command_request& request)
+{
+    const run_file_names names = derive_file_names(request.name1, request.name2);
+    std::cout << "parsing of " << names.first_blif << " and " << names.second_blif << std::endl;
+    stop_run_on_signals();
+    const run_outcome outcome = run_equivalence(names, request.options);
+    return report_outcome(outcome, names);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    switch (decide_command(argc, argv)) {
+    const command_request request =
+        read_command_line(argc, argv, std::getenv("ORVANE_REFERENCE_SEARCH"));
+    int exit_code = EXIT_FAILURE;
+    switch (request.kind) {
     case command_kind::help:
         fl_show_Smessages(help_text());
-        std::exit(EXIT_SUCCESS);
+        exit_code = EXIT_SUCCESS;
+        break;
     case command_kind::version:
         fl_show_Smessages(version_text());
-        std::exit(EXIT_SUCCESS);
+        exit_code = EXIT_SUCCESS;
+        break;
     case command_kind::usage_error:
-        fl_show_Sbigmessages(usage_text(), message_width);
-        std::exit(EXIT_FAILURE);
+        fl_show_Sbigmessages(request.problem.empty() ? usage_text()
+                                                     : option_error_text(request.problem),
+                             message_width);
+        exit_code = EXIT_FAILURE;
+        break;
     case command_kind::equivalence_run:
-        start_equivalence_run(derive_file_names(argv[1], argv[2]));
+        exit_code = run(request);
+        break;
     }
-    return EXIT_FAILURE;
+    if (!standard_output_written()) {
+        std::cerr << standard_output_failure_text() << std::endl;
+        exit_code = EXIT_FAILURE;
+    }
+    // Said last, whenever the signal came: the files are closed by now.
+    if (const int signal_number = interruption_signal()) {
+        std::cerr << interruption_text(signal_number) << std::endl;
+        exit_code = interruption_exit_code(signal_number);
+    }
+    return exit_code;
 }

@@ -35,13 +35,14 @@ std::string waveform_file_name(const std::string& result_name)
 waveform_outcome write_waveform_file(const std::string& file_name, b_automaton* product,
                                      b_automaton* first, const std::string& first_blif,
                                      b_automaton* second, const std::string& second_blif,
-                                     const FSM_context& path)
+                                     const FSM_context& path, bool free_registers_start_at_zero)
 {
     std::ofstream out(file_name);
     if (!out.is_open())
         return waveform_outcome::not_created;
     write_counterexample_waveform(out, current_date(), std::string("orvane ") + orvane_version,
-                                  product, {first, first_blif}, {second, second_blif}, path);
+                                  product, {first, first_blif}, {second, second_blif}, path,
+                                  free_registers_start_at_zero);
     out.close();
     return out.fail() ? waveform_outcome::not_written : waveform_outcome::written;
 }

@@ -2,6 +2,8 @@
 // how it is rewritten in place and erased with carriage returns.
 #include "exploration_progress.h"
 
+#include "run_interruption.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -41,6 +43,7 @@ std::string progress_text(long states_reached, std::size_t queued, std::size_t d
 
 void exploration_progress::update(long states_reached, std::size_t queued, std::size_t depth)
 {
+    throw_if_interrupted();
     if (!terminal_)
         return;
     const clock::time_point now = clock::now();

@@ -24,7 +24,9 @@ public:
     exploration_progress(const exploration_progress&) = delete;
     exploration_progress& operator=(const exploration_progress&) = delete;
 
-    // Called once per expanded state; cheap when nothing is due.
+    // Called once per expanded state; cheap when nothing is due. Throws
+    // run_interrupted (run_interruption.h) once a signal asked the run to
+    // stop; the line is erased as the object goes.
     void update(long states_reached, std::size_t queued, std::size_t depth);
     // Erases the line when one is shown; later updates may show it again.
     void finish();

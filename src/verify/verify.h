@@ -9,6 +9,8 @@
 //                        next-state functions, for counting states
 //   composable_equations.h  whether an automaton's equations compose so,
 //                        and the orders composition follows
+//   run_interruption.h   a signal's request to stop, polled by the
+//                        exploration's progress
 //
 // The equivalence run checks the output "equiv" of the product of two
 // automata with their observer; every violating transition is written to the
@@ -18,3 +20,4 @@
 
 #include "always_true_check.h"
 #include "fsm_context.h"
+#include "run_interruption.h"

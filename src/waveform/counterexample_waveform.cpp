@@ -5,14 +5,19 @@
 // the product gives them.
 #include "counterexample_waveform.h"
 
+#include "b_autom_dec.h"
+#include "bus_grouping.h"
 #include "path_simulation.h"
 #include "vcd_writer.h"
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 
 namespace {
 
 constexpr int step_length_ns = 10;
+const std::string clock_name = "clock";
 
 // The names observateur_equivalence gives the two circuits in the product;
 // a paired output x of circuit P becomes the product signal P_x.
@@ -61,54 +66,138 @@ std::vector<std::string> outputs_in_order(const std::vector<std::string>& output
     return sorted;
 }
 
+// The name a user gave a register: its internal name without the `#regK`
+// that sets it apart from the output of that name.
+std::string user_register_name(const std::string& name)
+{
+    const std::size_t hash = name.rfind("#reg");
+    if (hash == std::string::npos || hash + 4 == name.size())
+        return name;
+    for (std::size_t i = hash + 4; i < name.size(); ++i)
+        if (std::isdigit(static_cast<unsigned char>(name[i])) == 0)
+            return name;
+    return name.substr(0, hash);
+}
+
+// Internal signals hold '#', which no BLIF name holds; they never show.
+bool is_internal(const std::string& name)
+{
+    return name.find('#') != std::string::npos;
+}
+
+// The registers of a circuit as its user named them. A register the reader
+// renamed `NAME#regK` shows as NAME unless an output has that name, and
+// takes during the steps the values of the circuit's signal NAME when there
+// is one: a copy of the register, or its first value then the register (a
+// register without an initial value). Registers of the reader's own, whose
+// names begin with '#', do not show.
+std::vector<vcd_signal> register_signals(vorbel_manager* manager, b_automaton* circuit,
+                                         const std::string& part, int first_register,
+                                         const simulated_path& simulation)
+{
+    const std::vector<std::string>& outputs = circuit->output_names;
+    std::vector<vcd_signal> signals;
+    for (int k = 0; k < circuit->state_var_count; ++k) {
+        const std::string& name = circuit->state_var_names[k];
+        if (name.empty() || name[0] == '#')
+            continue;
+        std::string values = register_values(simulation, first_register + k);
+        const std::string user = user_register_name(name);
+        const long signal = user == name ? -1 : manager->Index_var_by_name(part + "_" + user);
+        if (signal >= 0) {
+            const std::string steps = values_of(simulation, static_cast<int>(signal));
+            values.replace(0, steps.size() - 1, steps, 0, steps.size() - 1);
+        }
+        const bool output_named_so = std::find(outputs.begin(), outputs.end(), user) != outputs.end();
+        signals.push_back(vcd_scalar(output_named_so ? name : user, true, values));
+    }
+    return signals;
+}
+
 vcd_scope circuit_scope(const std::string& scope_name, b_automaton* product,
                         b_automaton* circuit, const std::string& part,
                         const std::vector<std::string>& outputs, int first_register,
                         const simulated_path& simulation)
 {
-    vcd_scope scope{scope_name, {}, {}};
+    std::vector<vcd_signal> signals;
     vorbel_manager* manager = product->manager_associe();
     for (const std::string& name : outputs) {
         const long index = manager->Index_var_by_name(part + "_" + name);
         if (index >= 0)
-            scope.signals.push_back({name, false, values_of(simulation, static_cast<int>(index))});
+            signals.push_back(vcd_scalar(name, false, values_of(simulation, static_cast<int>(index))));
     }
-    for (int k = 0; k < circuit->state_var_count; ++k)
-        scope.signals.push_back({circuit->state_var_names[k], true,
-                                 register_values(simulation, first_register + k)});
-    return scope;
+    for (vcd_signal& s : register_signals(manager, circuit, part, first_register, simulation))
+        signals.push_back(std::move(s));
+    return {scope_name, group_buses(signals), {}};
+}
+
+// The registers of the product that start free, in groups that start alike:
+// each register of the first circuit with the same-named one of the second,
+// when both start free; every register alone when all start at 0.
+std::vector<register_group> free_register_groups(const compared_circuit& first,
+                                                 const compared_circuit& second,
+                                                 bool each_alone)
+{
+    const int second_offset = first.automaton->state_var_count;
+    std::vector<register_group> groups;
+    std::map<std::string, std::size_t> group_of_name;
+    auto add = [&](b_automaton* circuit, int offset) {
+        for (int k = 0; k < circuit->state_var_count; ++k) {
+            if (circuit->initial_values[k] != free_initial_value)
+                continue;
+            const auto [named, is_new] = group_of_name.emplace(
+                user_register_name(circuit->state_var_names[k]), groups.size());
+            if (is_new || each_alone || offset == 0)
+                groups.push_back({offset + k});
+            else
+                groups[named->second].push_back(offset + k);
+        }
+    };
+    add(first.automaton, 0);
+    add(second.automaton, second_offset);
+    return groups;
+}
+
+// `name`, with '_' added until no signal of the scope is named so.
+std::string unused_name(std::string name, const std::vector<vcd_signal>& signals)
+{
+    auto taken = [&](const std::string& candidate) {
+        return std::any_of(signals.begin(), signals.end(),
+                           [&](const vcd_signal& s) { return s.name == candidate; });
+    };
+    while (taken(name))
+        name += '_';
+    return name;
 }
 
 }  // namespace
 
 void write_counterexample_waveform(std::ostream& out, const std::string& date,
-                                   const std::string& version, b_automaton* product, const compared_circuit& first,
-                                   const compared_circuit& second, const FSM_context& path)
+                                   const std::string& version, b_automaton* product,
+                                   const compared_circuit& first, const compared_circuit& second,
+                                   const FSM_context& path, bool free_registers_start_at_zero)
 {
-    const simulated_path simulation = simulate_path(product, path);
+    const simulated_path simulation = simulate_path(
+        product, path, free_register_groups(first, second, free_registers_start_at_zero));
     const int S = product->state_var_count;
     const int I = product->input_count;
 
-    vcd_scope top{"orvane", {}, {}};
+    std::vector<vcd_signal> top_signals;
     for (int q = 0; q < I; ++q)
-        top.signals.push_back({product->input_names[q], false, values_of(simulation, 2 * S + q)});
+        if (!is_internal(product->input_names[q]))
+            top_signals.push_back(vcd_scalar(product->input_names[q], false, values_of(simulation, 2 * S + q)));
     const int observer_output = product->output_count - 1;
-    top.signals.push_back({product->output_names[observer_output], false,
-                           values_of(simulation, 2 * S + I + observer_output)});
+    top_signals.push_back(vcd_scalar(product->output_names[observer_output], false,
+                                     values_of(simulation, 2 * S + I + observer_output)));
+    vcd_scope top{"orvane", group_buses(top_signals), {}};
 
-    std::string first_scope = vcd_scope_name(file_stem(first.file_name));
-    std::string second_scope = vcd_scope_name(file_stem(second.file_name));
-    if (first_scope == second_scope) {
-        first_scope += "_1";
-        second_scope += "_2";
-    }
     const std::vector<std::string>& first_outputs = first.automaton->output_names;
-    top.scopes.push_back(circuit_scope(first_scope, product, first.automaton, first_part,
-                                       first_outputs, 0, simulation));
+    top.scopes.push_back(circuit_scope(vcd_scope_name("c1_" + file_stem(first.file_name)), product,
+                                       first.automaton, first_part, first_outputs, 0, simulation));
     top.scopes.push_back(circuit_scope(
-        second_scope, product, second.automaton, second_part,
+        vcd_scope_name("c2_" + file_stem(second.file_name)), product, second.automaton, second_part,
         outputs_in_order(second.automaton->output_names, first_outputs),
         first.automaton->state_var_count, simulation));
 
-    write_vcd(out, {date, version, step_length_ns}, top);
+    write_vcd(out, {date, version, step_length_ns, unused_name(clock_name, top.signals)}, top);
 }

@@ -1,13 +1,24 @@
 // The waveform of a counterexample of the equivalence product: the path of
 // one violating transition simulated with concrete values (see
 // path_simulation.h) and written as a Value Change Dump. The top scope holds
-// the shared inputs and the observer's output; each circuit has a scope of
-// its own, named after its file, with its outputs and its registers.
+// a clock, the shared inputs and the observer's output; each circuit has a
+// scope of its own, `c1_` or `c2_` and the name of its file, the first
+// circuit's first, with its outputs and its registers. Bits named `q[0]`,
+// `q[1]`, ... are written as one vector (bus_grouping.h). Signals with '#'
+// in their names are the reader's own: they show only through the register
+// they stand for (`q#reg2` as q, or as itself beside an output q).
 //
-// Time t (in steps of ten nanoseconds) holds the registers of the state
-// step t starts in, with the inputs, outputs and observer output of that
-// step. One more time stamp after the last step holds the registers of the
-// state it leads to, every other signal unknown (x).
+// Time 10t (ns) holds the registers of the state step t starts in, with the
+// inputs, outputs and observer output of that step; the clock rises there
+// and falls at 10t + 5. One more time stamp after the last step holds the
+// registers of the state it leads to, every other signal unknown (x), and a
+// last half step closes the dump.
+//
+// A register the initial state leaves free starts as the first step's
+// condition gives it, at 0 when that condition leaves it free; same-named
+// registers of the two circuits start alike whenever the path allows. With
+// `free_registers_start_at_zero`, every such register starts at 0 instead
+// whenever the path allows.
 #pragma once
 
 #include "b_automaton.h"
@@ -25,5 +36,7 @@ struct compared_circuit {
 // (observateur_equivalence) and `path` one of its paths, in its manager.
 // `date` and `version` go into the dump's header.
 void write_counterexample_waveform(std::ostream& out, const std::string& date,
-                                   const std::string& version, b_automaton* product, const compared_circuit& first,
-                                   const compared_circuit& second, const FSM_context& path);
+                                   const std::string& version, b_automaton* product,
+                                   const compared_circuit& first, const compared_circuit& second,
+                                   const FSM_context& path,
+                                   bool free_registers_start_at_zero = false);

@@ -86,9 +86,30 @@ bdd state_cube(vorbel_manager* manager, const variable_values& registers, int co
     return cube;
 }
 
+// `first_step` narrowed, group after group, to the group's registers all 0,
+// else all 1, whichever it allows first.
+bdd with_starting_values(vorbel_manager* manager, bdd first_step,
+                         const std::vector<register_group>& free_registers)
+{
+    for (const register_group& group : free_registers)
+        for (const bool value : {false, true}) {
+            bdd narrowed = first_step;
+            for (const int k : group) {
+                const bdd literal = manager->Bdd_var_by_index(k);
+                narrowed = manager->Bdd_and(narrowed, value ? literal : manager->Bdd_not(literal));
+            }
+            if (manager->Bdd_is_zero_tautologic(narrowed) == 0) {
+                first_step = narrowed;
+                break;
+            }
+        }
+    return first_step;
+}
+
 }  // namespace
 
-simulated_path simulate_path(b_automaton* automaton, const FSM_context& path)
+simulated_path simulate_path(b_automaton* automaton, const FSM_context& path,
+                             const std::vector<register_group>& free_registers)
 {
     vorbel_manager* manager = automaton->manager_associe();
     Bddexpressionwood* wood = automaton->wood_associee();
@@ -109,7 +130,10 @@ simulated_path simulate_path(b_automaton* automaton, const FSM_context& path)
         // A path of the automaton always meets its condition in the state it
         // is in; should the two ever part, the condition alone still gives
         // the inputs.
-        if (!one_assignment(manager, manager->Bdd_and(*input, state), literals))
+        bdd step = manager->Bdd_and(*input, state);
+        if (t == 0)
+            step = with_starting_values(manager, step, free_registers);
+        if (!one_assignment(manager, step, literals))
             one_assignment(manager, *input, literals);
 
         variable_values values(variables, false);

@@ -19,9 +19,16 @@ struct simulated_path {
     variable_values final_state;
 };
 
+// Registers that start alike: the same-named registers of two circuits, or
+// one register alone.
+using register_group = std::vector<int>;
+
 // Step t takes one satisfying assignment of path.inputs[t] that agrees with
 // the state the simulation is in; a variable without equation that the
-// condition leaves free (an input, an undriven signal) takes 0. A register
-// the initial state leaves free takes the value the first step's condition
-// gives it, 0 when that condition leaves it free too.
-simulated_path simulate_path(b_automaton* automaton, const FSM_context& path);
+// condition leaves free (an input, an undriven signal) takes 0. Registers
+// the initial state leaves free are given in `free_registers`, in groups:
+// each group in turn starts at 0 when the first step's condition (with the
+// groups before it) allows, else at 1 when it allows, else as that
+// condition gives.
+simulated_path simulate_path(b_automaton* automaton, const FSM_context& path,
+                             const std::vector<register_group>& free_registers);

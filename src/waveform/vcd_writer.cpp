@@ -21,22 +21,52 @@ struct declared_signal {
     std::string code;
 };
 
-void declare(std::ostream& out, const vcd_scope& scope, std::vector<declared_signal>& declared)
+void declare_signal(std::ostream& out, const vcd_signal& signal,
+                    std::vector<declared_signal>& declared)
+{
+    declared.push_back({&signal, vcd_identifier(declared.size())});
+    out << "$var " << (signal.is_register ? "reg" : "wire") << ' ' << signal.bits.size() << ' '
+        << declared.back().code << ' ' << vcd_reference(signal.name);
+    if (signal.is_vector)
+        out << " [" << signal.msb << ':' << signal.lsb << ']';
+    out << " $end\n";
+}
+
+void declare(std::ostream& out, const vcd_scope& scope, const vcd_signal* clock,
+             std::vector<declared_signal>& declared)
 {
     out << "$scope module " << scope.name << " $end\n";
-    for (const vcd_signal& signal : scope.signals) {
-        declared.push_back({&signal, vcd_identifier(declared.size())});
-        out << "$var " << (signal.is_register ? "reg" : "wire") << " 1 "
-            << declared.back().code << ' ' << vcd_reference(signal.name) << " $end\n";
-    }
+    if (clock != nullptr)
+        declare_signal(out, *clock, declared);
+    for (const vcd_signal& signal : scope.signals)
+        declare_signal(out, signal, declared);
     for (const vcd_scope& inner : scope.scopes)
-        declare(out, inner, declared);
+        declare(out, inner, nullptr, declared);
     out << "$upscope $end\n";
 }
 
-char value_at(const vcd_signal& signal, std::size_t step)
+// The value of a signal at one step as the dump spells it: one character
+// for a scalar, 'b' and one character per bit for a vector.
+std::string value_at(const vcd_signal& signal, std::size_t step)
 {
-    return step < signal.values.size() ? signal.values[step] : 'x';
+    std::string value = signal.is_vector ? "b" : "";
+    for (const std::string& bit : signal.bits)
+        value += step < bit.size() ? bit[step] : 'x';
+    return value;
+}
+
+void write_change(std::ostream& out, const declared_signal& d, const std::string& value)
+{
+    out << value << (d.signal->is_vector ? " " : "") << d.code << '\n';
+}
+
+std::size_t step_count(const std::vector<declared_signal>& declared)
+{
+    std::size_t steps = 0;
+    for (const declared_signal& d : declared)
+        for (const std::string& bit : d.signal->bits)
+            steps = std::max(steps, bit.size());
+    return steps;
 }
 
 }  // namespace
@@ -79,28 +109,41 @@ std::string vcd_scope_name(const std::string& name)
     return scope;
 }
 
+vcd_signal vcd_scalar(const std::string& name, bool is_register, const std::string& values)
+{
+    return {name, is_register, {values}};
+}
+
 void write_vcd(std::ostream& out, const vcd_header& header, const vcd_scope& top)
 {
     out << "$date\n    " << header.date << "\n$end\n";
     out << "$version\n    " << header.version << "\n$end\n";
     out << "$timescale 1 ns $end\n";
+    // The clock's values are written below, not sampled: its bits stay empty.
+    const vcd_signal clock{header.clock, false, {""}};
+    const bool has_clock = !header.clock.empty();
     std::vector<declared_signal> declared;
-    declare(out, top, declared);
+    declare(out, top, has_clock ? &clock : nullptr, declared);
     out << "$enddefinitions $end\n";
 
-    std::size_t steps = 0;
-    for (const declared_signal& d : declared)
-        steps = std::max(steps, d.signal->values.size());
+    const std::size_t steps = step_count(declared);
+    const std::size_t first_sampled = has_clock ? 1 : 0;
+    const long half_step = header.step_length_ns / 2;
     for (std::size_t step = 0; step < steps; ++step) {
-        out << '#' << step * header.step_length_ns << '\n';
+        const long time = static_cast<long>(step) * header.step_length_ns;
+        out << '#' << time << '\n';
         if (step == 0)
             out << "$dumpvars\n";
-        for (const declared_signal& d : declared) {
-            const char value = value_at(*d.signal, step);
-            if (step == 0 || value != value_at(*d.signal, step - 1))
-                out << value << d.code << '\n';
+        if (has_clock)
+            write_change(out, declared.front(), "1");
+        for (std::size_t s = first_sampled; s < declared.size(); ++s) {
+            const std::string value = value_at(*declared[s].signal, step);
+            if (step == 0 || value != value_at(*declared[s].signal, step - 1))
+                write_change(out, declared[s], value);
         }
         if (step == 0)
             out << "$end\n";
+        if (has_clock)
+            out << '#' << time + half_step << '\n' << "0" << declared.front().code << '\n';
     }
 }

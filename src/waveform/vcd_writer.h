@@ -1,6 +1,8 @@
-// A Value Change Dump (IEEE 1364) of one-bit signals sampled at regular
-// steps: the header, one scope per group of signals, the values at time 0
-// and, at every later step, the signals that changed.
+// A Value Change Dump (IEEE 1364) of signals sampled at regular steps: the
+// header, one scope per group of signals, the values at time 0 and, at every
+// later step, the signals that changed. A signal is one bit (a scalar) or a
+// vector of bits declared with its index range, most significant bit first.
+// An optional clock rises at the start of every step and falls at its middle.
 #pragma once
 
 #include <ostream>
@@ -10,8 +12,17 @@
 struct vcd_signal {
     std::string name;      // as the circuit names it; escaped when written
     bool is_register;      // declared "reg", else "wire"
-    std::string values;    // one of '0', '1', 'x' per step
+    // One string per bit, most significant first, holding one of '0', '1',
+    // 'x' per step. A scalar has exactly one.
+    std::vector<std::string> bits;
+    // The index range of a vector, declared "[msb:lsb]"; bits.size() is
+    // |msb - lsb| + 1. Meaningless for a scalar.
+    bool is_vector = false;
+    int msb = 0;
+    int lsb = 0;
 };
+
+vcd_signal vcd_scalar(const std::string& name, bool is_register, const std::string& values);
 
 struct vcd_scope {
     std::string name;      // a VCD identifier (see vcd_scope_name)
@@ -22,7 +33,12 @@ struct vcd_scope {
 struct vcd_header {
     std::string date;
     std::string version;
-    int step_length_ns;    // time between two steps
+    int step_length_ns;    // time between two steps; even when there is a clock
+    // When not empty, the name of a clock declared first in the top scope:
+    // 1 from the start of each step, 0 from its middle. A last half step
+    // after the last sample then closes the dump, so that a viewer shows the
+    // last values over a width of their own.
+    std::string clock;
 };
 
 // Writes the dump of `top` and everything below it. Every step gets its

@@ -24,12 +24,11 @@ blif_reading read_blif_file(const std::string& path)
 {
   blif_reading reading{};
   reading.reader = new class_blif_parser();
-  std::ifstream input(path, std::ios::binary);
-  std::ostringstream log;
+  reading.log_stream = new std::ostringstream();
+  std::ostringstream& log = *reading.log_stream;
   ::testing::internal::CaptureStderr();
-  reading.reader->lexer = new blifFlexLexer(input, log);
+  reading.reader->lexer = new blifFlexLexer(&reading.reader->text_stream, &log);
   reading.reader->preparse(path);
-  reading.reader->lexer->yyrestart(input);
   reading.status = reading.reader->parse(log, 1);
   reading.errors = ::testing::internal::GetCapturedStderr();
   reading.log = log.str();

@@ -4,6 +4,7 @@
 #ifndef ORVANE_TESTS_BLIF_BLIF_READING_H
 #define ORVANE_TESTS_BLIF_BLIF_READING_H
 
+#include <sstream>
 #include <string>
 
 #include "class_blif_parser.h"
@@ -12,7 +13,10 @@ struct blif_reading {
   int status;           // what parse returned
   std::string log;      // trace and echoed characters
   std::string errors;   // standard error during the pre-parse and the parse
-  class_blif_parser* reader;  // kept for inspection, never released
+  // Kept for inspection, never released, with the streams its scanner and
+  // its log point to: the reader can go on reading after the call.
+  class_blif_parser* reader;
+  std::ostringstream* log_stream;
 };
 
 // Writes `text` into a file of the test's temporary folder; returns its path.

@@ -1,5 +1,5 @@
 // Cover-to-expression conversion: ON-set and OFF-set covers, short rows,
-// tables without rows, and the covers that are not BLIF.
+// tables without rows, and the covers that are not BLIF (no equation).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -99,15 +99,17 @@ struct malformed_cover_case {
   rows cover;
 };
 
-class CoverConversionDeathTest : public ::testing::TestWithParam<malformed_cover_case> {};
+class CoverConversionRefusal : public ::testing::TestWithParam<malformed_cover_case> {};
 
-TEST_P(CoverConversionDeathTest, EndsWithTheLongRowMessage)
+TEST_P(CoverConversionRefusal, GivesNoEquationAfterTheLongRowMessage)
 {
   b_autom_dec* declaration = declaration_of_a_b_f();
-  EXPECT_EXIT(converted(declaration, GetParam().names, GetParam().cover),
-              ::testing::ExitedWithCode(1),
-              "^error in blif definition about f variable\n$")
+  ::testing::internal::CaptureStderr();
+  const Bddexpression* equation = converted(declaration, GetParam().names, GetParam().cover);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "error in blif definition about f variable\n")
       << GetParam().what;
+  EXPECT_EQ(equation, nullptr) << GetParam().what;
 }
 
 const malformed_cover_case malformed_cover_cases[] = {
@@ -116,7 +118,7 @@ const malformed_cover_case malformed_cover_cases[] = {
     {"an OFF-set row and a short row", {"a", "b", "f"}, {{0, 0, 0}, {1}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CoverConversionDeathTest,
+INSTANTIATE_TEST_SUITE_P(Cases, CoverConversionRefusal,
                          ::testing::ValuesIn(malformed_cover_cases));
 
 }  // namespace

@@ -175,9 +175,6 @@ const syntax_error_case syntax_error_cases[] = {
      "3: at \".inputs\""},
     {"an identifier before .model", "m\n.model m\n.end\n",
      "syntax error, unexpected TOKEN_ident, expecting TOKEN_model", "1: at \"m\""},
-    {"a second .model after .end", ".model m\n.end\n.model n\n.end\n",
-     "syntax error, unexpected TOKEN_model, expecting $end",
-     "3: a second .model is not supported"},
     {"a latch type that is none of the five", ".model m\n.latch d q xx clk 0\n.end\n",
      "syntax error, latch type xx is none of fe, re, ah, al, as", "2: at \"xx\""},
     {"a latch with a type and no control", ".model m\n\n.latch d q re\n.end\n",
@@ -226,7 +223,7 @@ TEST(Grammar, KeepsThePreviousAutomatonAfterASyntaxError)
   EXPECT_EQ(first.reader->automaton, built);
 }
 
-TEST(GrammarDeathTest, StopsBeforeAnyTokenWithoutAPreparse)
+TEST(Grammar, StopsBeforeAnyTokenWithoutAPreparse)
 {
   const std::string path = write_blif_file(".model m\n.inputs b\n.outputs b\n.end\n");
   class_blif_parser reader;
@@ -236,8 +233,11 @@ TEST(GrammarDeathTest, StopsBeforeAnyTokenWithoutAPreparse)
   ::testing::internal::CaptureStderr();
   reader.preparse(path);
   ::testing::internal::GetCapturedStderr();
-  EXPECT_EXIT(reader.parse(log, 1), ::testing::ExitedWithCode(1),
-              "^preparsing of blif file failed ! aborting ...\n$");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(reader.parse(log, 1), blif_refused);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "preparsing of blif file failed ! aborting ...\n");
+  EXPECT_EQ(log.str(), "");
 }
 
 // A .latch line whose output is not the register the pre-parse gave its
@@ -257,22 +257,18 @@ TEST(Grammar, DropsTheInitialValueOfALatchOutputThatIsNoRegister)
   EXPECT_EQ(reader->initial_values[0], 0);
 }
 
-TEST(GrammarDeathTest, EndsOnACoverThatIsNotBlif)
+TEST(Grammar, RefusesACoverThatIsNotBlif)
 {
   for (const char* cover : {"1 1\n0 0\n", "1 1 1\n"}) {
-    const std::string path =
-        write_blif_file(std::string(".model m\n.inputs a\n.outputs f\n.names a f\n") + cover +
-                        ".end\n");
-    class_blif_parser reader;
-    std::ifstream input(path);
-    std::ostringstream log;
-    reader.lexer = new blifFlexLexer(input, log);
-    ::testing::internal::CaptureStderr();
-    reader.preparse(path);
-    ::testing::internal::GetCapturedStderr();
-    EXPECT_EXIT(reader.parse(log, 1), ::testing::ExitedWithCode(1),
-                "^error in blif definition about f variable\n$")
-        << cover;
+    const blif_reading reading = read_blif_text(
+        std::string(".model m\n.inputs a\n.outputs f\n.names a f\n") + cover + ".end\n");
+    EXPECT_EQ(reading.status, blif_refused) << cover;
+    EXPECT_NE(reading.errors.find("error in blif definition about f variable\n"),
+              std::string::npos)
+        << reading.errors;
+    EXPECT_NE(reading.errors.find(", line 4: the table of f is not a BLIF cover"),
+              std::string::npos)
+        << reading.errors;
   }
 }
 

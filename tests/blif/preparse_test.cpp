@@ -61,10 +61,15 @@ const preparse_case preparse_cases[] = {
      ".model m\n.inputs a # b c\n# x y\n.names a s\n1 1\n.end\n", {}, {}, {"a"}, {}, {"s"}},
     {"latch type and control fields name no signal",
      ".model m\n.latch d q re clk 0\n.end\n", {"q"}, {"d"}, {}, {}, {}},
-    {"latch lines of every form: fields, values and their absence name nothing",
-     ".model m\n.latch a q\n.latch b r 2\n.latch c s fe NIL\n.latch d t re clk 3\n"
+    {"latch lines of every form: fields and values name nothing",
+     ".model m\n.latch a q 1\n.latch b r 0\n.latch c s fe NIL 1\n.latch d t re clk 0\n"
      ".names q r s t f\n1111 1\n.end\n",
      {"q", "r", "s", "t"}, {"a", "b", "c", "d"}, {}, {}, {"f"}},
+    {"registers without a value start with an input's, chosen by the start register",
+     ".model m\n.latch a q 0\n.latch b r 2\n.latch c s fe NIL\n.latch d t re clk 3\n"
+     ".names q r s t f\n1111 1\n.end\n",
+     {"q", "r#reg1", "s#reg2", "t#reg3", "#start"}, {"a", "b", "c", "d", "#start#next"},
+     {"r#init", "s#init", "t#init"}, {}, {"f", "r", "s", "t"}},
     {"annotation lines are read past with their arguments",
      ".model m\n.inputs a\n.input_arrival a 1.0 2.0\n.area 3\n.names a f\n1 1\n"
      ".delay a NONINV 1 999 1 0 1 0\n.wire_load_slope 0.10\n.end\n",
@@ -78,8 +83,8 @@ const preparse_case preparse_cases[] = {
      {}, {}, {"a"}, {}, {}},
     {"dots: a leading dot is dropped, a keyword splits off its word",
      ".model m\n.inputs .b a.c ..d\n.outputsx\n.end\n", {}, {}, {"a.c", "b", "d"}, {"x"}, {}},
-    {"a continued line and a backslash between words",
-     ".model m\n.inputs a \\\n b\\c\n.end\n", {}, {}, {"a", "b", "c"}, {}, {}},
+    {"a continued line, and a backslash inside a word",
+     ".model m\n.inputs a \\\n b\\c $0\\q[0]\\\n.end\n", {}, {}, {"$0\\q[0]", "a", "b\\c"}, {}, {}},
     {"published names are single names",
      ".model s27.bench\n.inputs [33] x[0] 1GAT(0) n<12>\n.end\n", {}, {}, {"1GAT(0)", "[33]", "n<12>", "x[0]"}, {}, {}},
     {"only words of 0, 1 and - are cover rows",
@@ -171,8 +176,9 @@ struct after_end_case {
 
 class PreparseAfterEnd : public ::testing::TestWithParam<after_end_case> {};
 
-// The last word is read once more when anything follows it in the file.
-TEST_P(PreparseAfterEnd, WritesOneLinePerWordAfterEnd)
+// The last word is read once more when anything follows it in the file;
+// words after .end write one line at most.
+TEST_P(PreparseAfterEnd, WritesOneLineWhenAWordFollowsEnd)
 {
   std::string expected;
   for (int i = 0; i < GetParam().messages; ++i) expected += "preparsing file ...\n";
@@ -181,7 +187,7 @@ TEST_P(PreparseAfterEnd, WritesOneLinePerWordAfterEnd)
 
 const after_end_case after_end_cases[] = {
     {".model m\n.end\n", 1},          {".model m\n.end", 0},
-    {".model m\n.end\nx y", 2},       {".model m\n.end\nx y\n", 3},
+    {".model m\n.end\nx y", 1},       {".model m\n.end\nx y\n", 1},
     {".model m\n.end # done", 1},     {".model m\n.end\\", 1},
     {".model m\n.end ..", 1},         {".model m\n.endx", 1},
 };

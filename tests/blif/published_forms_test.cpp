@@ -4,6 +4,7 @@
 // networks.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,9 @@ TEST(AnnotationLine, FileReadsWithOneLogLinePerSkippedLine)
 
 struct latch_case {
   const char* latches;                 // .latch lines of d = a, e = b
-  std::vector<int> initial_values;     // 2 stands for free
+  // Without a value, the register starts at 0 and is chosen at the first
+  // step by its "#init" input: the start register, 1, follows.
+  std::vector<int> initial_values;
   std::vector<const char*> trace;      // the latch reductions' trace lines
 };
 
@@ -114,19 +117,43 @@ TEST_P(LatchForm, GivesItsRegisterAndInitialValue)
 const latch_case latch_cases[] = {
     {".latch a q 1\n", {1}, {"14,2 --> valeur initiale 1\n9 --> def equation latch\n"}},
     {".latch a q 0\n", {0}, {"14 --> valeur initiale 0\n9 --> def equation latch\n"}},
-    {".latch a q 2\n", {2}, {"14,3 --> valeur initiale inconnue\n9 --> def equation latch\n"}},
-    {".latch a q 3\n", {2}, {"14,3 --> valeur initiale inconnue\n"}},
-    {".latch a q\n", {2}, {"9,2 --> def equation latch sans valeur initiale\n"}},
+    {".latch a q 2\n", {0, 1}, {"14,3 --> valeur initiale inconnue\n9 --> def equation latch\n"}},
+    {".latch a q 3\n", {0, 1}, {"14,3 --> valeur initiale inconnue\n"}},
+    {".latch a q\n", {0, 1}, {"9,2 --> def equation latch sans valeur initiale\n"}},
     {".latch a q re clk 1\n", {1},
      {"20 --> type et controle de latch\n", "14,2 --> valeur initiale 1\n",
       "9,3 --> def equation latch avec horloge\n"}},
-    {".latch a q fe NIL 3\n", {2}, {"9,3 --> def equation latch avec horloge\n"}},
-    {".latch a q ah clk\n", {2},
+    {".latch a q fe NIL 3\n", {0, 1}, {"9,3 --> def equation latch avec horloge\n"}},
+    {".latch a q ah clk\n", {0, 1},
      {"9,4 --> def equation latch avec horloge sans valeur initiale\n"}},
-    {".latch a q al NIL 0\n.latch b r as clk\n.latch a s\n", {0, 2, 2}, {}},
+    {".latch a q al NIL 0\n.latch b r as clk\n.latch a s\n", {0, 0, 0, 1}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LatchForm, ::testing::ValuesIn(latch_cases));
+
+// The setting that starts registers without a value at 0, as berkeley-abc
+// does: no "#init" input, no start register.
+TEST(LatchForm, RegistersWithoutValueStartAtZeroWhenSet)
+{
+  const std::string path = write_blif_file(
+      ".model m\n.inputs a b\n.outputs f\n.latch a q 1\n.latch b r\n.latch a s 3\n"
+      ".names q r s f\n111 1\n.end\n");
+  class_blif_parser reader;
+  std::ostringstream log;
+  reader.lexer = new blifFlexLexer(&reader.text_stream, &log);
+  reader.free_registers_start_at_zero = true;
+  ::testing::internal::CaptureStderr();
+  reader.preparse(path);
+  const int status = reader.parse(log, 1);
+  ::testing::internal::GetCapturedStderr();
+  ASSERT_EQ(status, blif_accepted);
+  b_automaton* automaton = reader.automaton;
+  ASSERT_EQ(automaton->state_var_count, 3);
+  EXPECT_EQ(automaton->input_count, 2);
+  EXPECT_EQ(automaton->valeur_initiale_state_var(0), 1);
+  EXPECT_EQ(automaton->valeur_initiale_state_var(1), 0);
+  EXPECT_EQ(automaton->valeur_initiale_state_var(2), 0);
+}
 
 TEST(RepeatedDeclarations, AddToTheListsWithTheirTraceLines)
 {

@@ -1,6 +1,7 @@
 // The scanner and the pre-parse cut any text into the same words: every
 // name the grammar reads is a name the pre-parse declared. Checked on
-// random texts made of the pieces that decide where words begin and end.
+// random texts made of the pieces that decide where words begin and end,
+// backslashes inside words and before line ends among them.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -30,8 +31,7 @@ std::vector<std::string> scanner_words(const std::string& text)
 // The pre-parse's words, cover words cut into their characters.
 std::vector<std::string> preparse_words(const std::string& text)
 {
-  std::istringstream input(text);
-  preparse_word_reader reader(input);
+  preparse_word_reader reader(text);
   std::vector<std::string> words;
   std::string word;
   while (reader.read(word)) {
@@ -48,7 +48,7 @@ TEST(SameWords, ScannerAndPreparseAgreeOnRandomTexts)
 {
   const std::vector<std::string> pieces{
       "a", "b7", "0", "1", "-", ".", "..", " ", "\t", "\n", "\r\n", "\r", "#",
-      "\\", "\\\n", "[", "]", "(", "\xc3\xa9", "\f", ".model", ".inputs",
+      "\\", "\\\n", "\\\r\n", "\\\r", "\\\\", "$0\\q[3:0][0]", "[", "]", "(", "\xc3\xa9", "\f", ".model", ".inputs",
       ".outputs", ".latch", ".names", ".end", ".MODEL", ".subckt", "_", "@"};
   std::mt19937 random(20261213);
   std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);

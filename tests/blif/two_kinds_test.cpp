@@ -124,23 +124,15 @@ TEST(TwoKinds, NextStateAndOutputEquationsAreKept)
   for (int index = 14; index < 16; ++index) EXPECT_EQ(table[index]->user_type, 1) << index;
 }
 
-TEST(TwoKindsDeathTest, AnInputThatIsARegisterEndsTheRead)
+TEST(TwoKinds, AnInputThatIsARegisterIsRefused)
 {
-  const std::string path = write_blif_file(".model m\n.inputs q\n.latch q q 0\n.end\n");
-  class_blif_parser reader;
-  std::ifstream input(path);
-  std::ostringstream log;
-  reader.lexer = new blifFlexLexer(input, log);
-  EXPECT_EXIT(
-      {
-        reader.preparse(path);
-        reader.parse(log, 1);
-      },
-      ::testing::ExitedWithCode(1),
-      "^preparsing file ...\n"
-      "PARSING ERROR: sets of inputs and registers are not exclusive !\n"
-      " --> Found Signal\\(s\\): \\{q\\}\n\n"
-      "preparsing of blif file failed ! aborting ...\n$");
+  const blif_reading reading = read_blif_text(".model m\n.inputs q\n.latch q q 0\n.end\n");
+  EXPECT_EQ(reading.status, blif_refused);
+  EXPECT_EQ(reading.errors,
+            "preparsing file ...\n"
+            "PARSING ERROR: sets of inputs and registers are not exclusive !\n"
+            " --> Found Signal(s): {q}\n\n"
+            "preparsing of blif file failed ! aborting ...\n");
 }
 
 }  // namespace

@@ -86,8 +86,16 @@ void expect_syntax_error(const bad_input_run& run, const std::string& message)
 {
     EXPECT_EQ(run.outcome.standard_output, progress);
     EXPECT_TRUE(contains(run.outcome.standard_error, message)) << run.outcome.standard_error;
-    EXPECT_TRUE(ends_with(run.outcome.standard_error, "parsing error in file one.blif\n"))
-        << run.outcome.standard_error;
+    // The window's text (standard error without a display): the file, then
+    // the reader's line that says where.
+    const std::string& errors = run.outcome.standard_error;
+    const std::string window = "parsing error in file one.blif\none.blif, line ";
+    const size_t at = errors.rfind(window);
+    EXPECT_NE(at, std::string::npos) << errors;
+    if (at != std::string::npos) {
+        EXPECT_TRUE(ends_with(errors, "\n")) << errors;
+        EXPECT_EQ(errors.find('\n', at + window.size()), errors.size() - 1) << errors;
+    }
     EXPECT_EQ(run.outcome.exit_code, 1);
     EXPECT_EQ(run.left, inputs_and_log);
 }
@@ -95,7 +103,7 @@ void expect_syntax_error(const bad_input_run& run, const std::string& message)
 std::string random_bytes(unsigned seed, size_t count)
 {
     std::mt19937 generator(seed);
-    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> byte(1, 255);  // a NUL byte is refused before
     std::string bytes(count, '\0');
     for (char& c : bytes)
         c = static_cast<char>(byte(generator));

@@ -29,11 +29,29 @@ const std::string help =
     "   options:\n\n"
     "      -h : this help\n\n"
     "      -v : version\n\n"
+    "      --help, --version : the same as -h, -v\n\n"
+    "      before the file names (a name may end in .blif):\n\n"
+    "      --limit N : stop listing states after N steps of work (states\n"
+    "                  and cases) and let the prover decide; 0 = no limit\n\n"
+    "      --paths N : write at most N PATH blocks in the result file;\n"
+    "                  0 = all of them\n\n"
+    "      --zero-init : registers without an initial value start at 0\n"
+    "                    (as berkeley-abc assumes) instead of free\n\n"
+    "      --reference : always take the reference search (also when\n"
+    "                    ORVANE_REFERENCE_SEARCH=1)\n\n"
+    "      --show-search : say on standard error which search was taken,\n"
+    "                      and why\n\n"
     "\n";
 
 const std::string version = "orvane : version  0.2.0\n";
 
 const std::string some_blif = ".model m\n.end\n";
+
+std::string option_error(const std::string& problem)
+{
+    return problem + "\nsyntax :\n\n   orvane [options] <filename1> <filename2>\n\n"
+                     "   or orvane -v\n\n   or orvane -h\n";
+}
 
 // Folder contents: relative path to file contents; folders end with '/'.
 using folder_contents = std::map<std::string, std::string>;
@@ -141,6 +159,25 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"a.blif", some_blif}, {"dir2/", ""}},
                      "parsing of a.blif and dir2/b.blif\n",
                      "cannot open input file dir2/b.blif\n", 1, {{"a_b.log", ""}}},
+        command_case{"long_help", {"--help", "--limit"}, {}, "", help, 0, {}},
+        command_case{"long_version", {"--version", "a", "b"}, both_inputs, "", version, 0, {}},
+        command_case{"unknown_option", {"--fast", "a", "b"}, both_inputs, "",
+                     option_error("unknown option --fast"), 1, {}},
+        command_case{"option_without_its_number", {"--limit", "a", "b"}, both_inputs, "",
+                     option_error("option --limit needs a whole number (0 or more), not \"a\""),
+                     1, {}},
+        command_case{"option_after_the_names", {"a", "b", "--zero-init"}, both_inputs, "",
+                     option_error("options come before the file names: --zero-init"), 1, {}},
+        command_case{"options_without_names", {"--zero-init", "--limit", "3", "a"}, both_inputs,
+                     "", usage, 1, {}},
+        command_case{"blif_extension_is_dropped", {"--zero-init", "a.blif", "dir2/b.blif"},
+                     {{"a.blif", some_blif}, {"dir2/", ""}},
+                     "parsing of a.blif and dir2/b.blif\n",
+                     "cannot open input file dir2/b.blif\n", 1, {{"a_b.log", ""}}},
+        command_case{"names_after_the_end_of_options", {"--", "--a", "b"},
+                     {{"--a.blif", some_blif}},
+                     "parsing of --a.blif and b.blif\n",
+                     "cannot open input file b.blif\n", 1, {{"--a_b.log", ""}}},
         command_case{"first_argument_alone_carries_a_folder", {"dir1/a", "b"},
                      {{"dir1/", ""}, {"dir1/a.blif", some_blif}},
                      "parsing of dir1/a.blif and b.blif\n",

@@ -22,6 +22,8 @@ const std::string f_is_not_a = ".model m\n.inputs a\n.outputs f\n.names a f\n0 1
 const std::string equivalent = progress + "File one.blif and file two.blif are equivalent\n";
 const std::string not_equivalent = "File one.blif and file two.blif\n\n     are not equivalent !!!\n\n"
                                    " open file: one_two.rst for understanding ...\n";
+const std::string not_equivalent_window =
+    not_equivalent.substr(0, not_equivalent.size() - 1) + "\n\n waveform file: one_two.vcd\n";
 
 struct blocked_case {
     const char* what;
@@ -73,8 +75,10 @@ TEST(output_files_unwritable, each_failure_is_named_after_the_verdict_with_exit_
         const bool at_creation = c.as_folder;
         if (at_creation)
             errors += std::string(c.expected_error) + "\n";
+        // The window names the waveform when it was written.
+        const bool waveform_written = std::string(c.blocked) != "one_two.vcd";
         if (!c.same_circuits)
-            errors += not_equivalent;
+            errors += waveform_written ? not_equivalent_window : not_equivalent;
         if (!at_creation)
             errors += std::string(c.expected_error) + "\n";
         EXPECT_EQ(outcome.standard_error, errors);

@@ -59,6 +59,10 @@ const std::string equivalent_output = "parsing of one.blif and two.blif\n"
 const std::string not_equivalent_text = "File one.blif and file two.blif\n\n"
                                         "     are not equivalent !!!\n\n"
                                         " open file: one_two.rst for understanding ...\n";
+// The not-equivalent window (on standard error without a display) names
+// the waveform file too.
+const std::string not_equivalent_window = not_equivalent_text.substr(0, not_equivalent_text.size() - 1)
+                                          + "\n\n waveform file: one_two.vcd\n";
 
 // f is the input of the step before, 0 at the first step: a register that
 // starts at 0.
@@ -96,19 +100,19 @@ TEST(realworld_unknown_initial_value, masked_at_the_first_step_is_equivalent)
     EXPECT_EQ(run.result, result_file("", 2, 0));
 }
 
-// Exploration starts from both values of q: the first step differs when q
-// starts at 1, whatever a is; the condition names the initial value.
+// q starts with the value of the input q#init, read at the first step: the
+// first step differs when it is 1, whatever a is; the condition names it.
 TEST(realworld_unknown_initial_value, read_at_the_first_step_is_not_equivalent)
 {
     const run_result run = run_pair(bare_text, reset_text);
     EXPECT_EQ(run.outcome.standard_output,
               "parsing of one.blif and two.blif\n" + not_equivalent_text);
-    EXPECT_EQ(run.outcome.standard_error, reader_messages + not_equivalent_text);
+    EXPECT_EQ(run.outcome.standard_error, reader_messages + not_equivalent_window);
     EXPECT_EQ(run.outcome.exit_code, 0);
     EXPECT_EQ(run.log, bare_trace + reset_trace);
     EXPECT_EQ(run.result,
-              result_file("PATH: 1\n- autom1_q and a  ---> not equiv ::\n\n" + separator
-                              + "PATH: 2\n- autom1_q and not a  ---> not equiv ::\n\n"
+              result_file("PATH: 1\n- a and q#init  ---> not equiv ::\n\n" + separator
+                              + "PATH: 2\n- not a and q#init  ---> not equiv ::\n\n"
                               + separator,
                           2, 2));
 }
@@ -127,7 +131,7 @@ TEST(realworld_external_dont_cares, are_read_past_with_a_warning_and_checked_wit
               "preparsing file ...\nwarning: one.blif, line 6: the external don't-care "
               "network (.exdc) is ignored; the check is stricter than those don't-cares "
               "allow\nparsing terminated ...\npreparsing file ...\nparsing terminated ...\n"
-                  + not_equivalent_text);
+                  + not_equivalent_window);
     EXPECT_EQ(run.outcome.exit_code, 0);
     EXPECT_EQ(run.log,
               expected_trace("care", {"a", "b"}, {"f"}, {table({"a", "b", "f"}, {"11 1"})})
@@ -151,7 +155,7 @@ TEST(realworld_unsupported_construct, ends_as_a_syntax_error_with_its_location)
     EXPECT_EQ(run.outcome.standard_error,
               "preparsing file ...\nsyntax error, unexpected TOKEN_NL, expecting "
               "TOKEN_latch or TOKEN_names or TOKEN_end\none.blif, line 4: .subckt is not "
-              "supported\nparsing error in file one.blif\n");
+              "supported\nparsing error in file one.blif\none.blif, line 4: .subckt is not supported\n");
     EXPECT_EQ(run.outcome.exit_code, 1);
     EXPECT_EQ(run.log,
               "6 --> sub\n19 --> nom circuit\n2 --> definition nom declaration\n6 --> a\n"
@@ -161,6 +165,24 @@ TEST(realworld_unsupported_construct, ends_as_a_syntax_error_with_its_location)
               "5,2 --> ajout ident liste\n6 --> y=f\n5,2 --> ajout ident liste\n"
               "4,2 --> definition liste output\n7 --> equation booleenne gen seule\n");
     EXPECT_FALSE(run.result_exists);
+}
+
+// Registers without a value start alike when they have one name in both
+// files, and apart otherwise: a file is equivalent to itself, not to its
+// copy with the register renamed.
+TEST(realworld_unknown_initial_value, same_named_registers_start_alike)
+{
+    const run_result itself = run_pair(bare_text, bare_text);
+    EXPECT_EQ(itself.outcome.standard_output, equivalent_output);
+    EXPECT_EQ(itself.outcome.exit_code, 0);
+
+    std::string renamed = bare_text;
+    for (std::size_t at = renamed.find(" q"); at != std::string::npos;
+         at = renamed.find(" q", at + 1))
+        renamed.replace(at, 2, " p");
+    const run_result apart = run_pair(bare_text, renamed);
+    EXPECT_NE(apart.outcome.standard_output.find("are not equivalent"), std::string::npos)
+        << apart.outcome.standard_output << renamed;
 }
 
 }  // namespace

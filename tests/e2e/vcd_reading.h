@@ -1,6 +1,7 @@
 // A small Value Change Dump reader for the tests: it checks the structure a
-// waveform viewer relies on and gives every one-bit signal's value at every
-// time stamp.
+// waveform viewer relies on and gives every bit's value at every time stamp.
+// A vector `q [3:0]` gives the bits `q[3]` to `q[0]`, and its values as
+// written as well.
 #pragma once
 
 #include <map>
@@ -14,7 +15,11 @@ struct vcd_contents {
     // Every signal by its path ("top.inner.name", escapes \xHH undone):
     // one character per time stamp ('0', '1', 'x' or 'z').
     std::map<std::string, std::string> signals;
-    std::map<std::string, std::string> kinds;  // "wire", "reg", ...
+    std::map<std::string, std::string> kinds;  // "wire", "reg", ... of every bit
+    // Every vector by its path, its range as declared ("[3:0]"), and its
+    // value at every time stamp, most significant bit first ("0101").
+    std::map<std::string, std::string> vector_ranges;
+    std::map<std::string, std::vector<std::string>> vector_values;
     std::string error;              // what is wrong, empty for a well-formed dump
 };
 

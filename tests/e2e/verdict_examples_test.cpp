@@ -99,7 +99,10 @@ TEST(verdict_examples, the_wrong_transition_is_found_after_start_stop_and_one_ti
         " open file: controller_binary_controller_onehot_wrong.rst for understanding ...\n";
     EXPECT_EQ(run.outcome.standard_output,
               "parsing of controller_binary.blif and controller_onehot_wrong.blif\n" + verdict);
-    EXPECT_EQ(run.outcome.standard_error, both_read + verdict);
+    // The window (standard error without a display) names the waveform too.
+    EXPECT_EQ(run.outcome.standard_error,
+              both_read + verdict.substr(0, verdict.size() - 1)
+                  + "\n\n waveform file: controller_binary_controller_onehot_wrong.vcd\n");
     EXPECT_EQ(run.outcome.exit_code, 0);
     EXPECT_EQ(run.log, binary_trace + wrong_trace);
     // From idle: start (running), not start (idle again); from running the

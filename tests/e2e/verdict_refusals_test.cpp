@@ -47,7 +47,8 @@ TEST(verdict_refusals, a_syntax_error_shows_its_window_and_fails)
               "preparsing file ...\nparsing terminated ...\npreparsing file ...\n"
               "syntax error, unexpected TOKEN_ident, expecting TOKEN_model\n"
               "two.blif, line 1: at \"x\"\n"
-              "parsing error in file two.blif\n");
+              "parsing error in file two.blif\n"
+              "two.blif, line 1: at \"x\"\n");
     EXPECT_EQ(run.outcome.exit_code, 1);
     EXPECT_EQ(run.log, f_is_a_trace);
     EXPECT_FALSE(run.result_exists);

@@ -87,6 +87,10 @@ const std::string equivalent_output = "parsing of one.blif and two.blif\n"
 const std::string not_equivalent_text = "File one.blif and file two.blif\n\n"
                                         "     are not equivalent !!!\n\n"
                                         " open file: one_two.rst for understanding ...\n";
+// The not-equivalent window (on standard error without a display) names
+// the waveform file too.
+const std::string not_equivalent_window = not_equivalent_text.substr(0, not_equivalent_text.size() - 1)
+                                          + "\n\n waveform file: one_two.vcd\n";
 
 void expect_equivalent(const run_result& run, const blif_file& first, const blif_file& second)
 {
@@ -104,7 +108,7 @@ void expect_not_equivalent(const run_result& run, const blif_file& first,
 {
     EXPECT_EQ(run.outcome.standard_output, "parsing of one.blif and two.blif\n" + not_equivalent_text);
     // Without a display the window writes its text on standard error.
-    EXPECT_EQ(run.outcome.standard_error, reader_messages + not_equivalent_text);
+    EXPECT_EQ(run.outcome.standard_error, reader_messages + not_equivalent_window);
     EXPECT_EQ(run.outcome.exit_code, 0);
     EXPECT_EQ(run.log, first.trace + second.trace);
     EXPECT_EQ(run.result, result_file(paths, states, bad_cases));

@@ -5,6 +5,7 @@
 #include "vcd_reading.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace {
@@ -38,10 +39,49 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
 }
 
 // A register's name in the dump is its latch output, or an internal name
-// that begins with it and a '#'.
-std::string without_internal_suffix(const std::string& name)
+// that adds `#regK` to it (`q[0]#reg3`), or a bit of a vector of such
+// registers (`q#reg[0]`).
+std::string without_internal_suffix(std::string name)
 {
-    return name.substr(0, name.find('#'));
+    const std::size_t hash = name.find("#reg");
+    if (hash == std::string::npos)
+        return name;
+    std::size_t end = hash + 4;
+    while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end])) != 0)
+        ++end;
+    return name.erase(hash, end - hash);
+}
+
+// The dump at its samples: the time stamps 0, 10, 20, ... where the clock
+// rises, each followed by one 5 ns later where it falls. Empty with `error`
+// set when the time stamps or the clock are not so.
+vcd_contents samples(const vcd_contents& dump, const std::string& clock, std::string& error)
+{
+    vcd_contents sampled = dump;
+    sampled.times.clear();
+    for (auto& [name, values] : sampled.signals)
+        values.clear();
+    const auto clock_values = dump.signals.find(clock);
+    if (clock_values == dump.signals.end()) {
+        error = "no clock " + clock + " in the dump";
+        return sampled;
+    }
+    for (std::size_t i = 0; i < dump.times.size(); ++i) {
+        const bool rises = i % 2 == 0;
+        if (dump.times[i] != static_cast<long>(5 * i) || clock_values->second[i] != (rises ? '1' : '0')) {
+            error = "time stamp " + std::to_string(i) + " is #" + std::to_string(dump.times[i])
+                    + " with the clock at " + clock_values->second[i];
+            return sampled;
+        }
+        if (!rises)
+            continue;
+        sampled.times.push_back(dump.times[i]);
+        for (auto& [name, values] : sampled.signals)
+            values += dump.signals.at(name)[i];
+    }
+    if (dump.times.size() % 2 != 0)
+        error = "the dump ends without the clock's last fall";
+    return sampled;
 }
 
 struct replayed_circuit {
@@ -170,18 +210,22 @@ std::string prepare(replayed_circuit& circuit, const vcd_contents& dump, const r
 std::string waveform_disagreement(const std::string& vcd_text, const std::string& result_text,
                                   const dumped_circuit& first, const dumped_circuit& second)
 {
-    const vcd_contents dump = read_vcd(vcd_text);
-    if (!dump.error.empty())
-        return "not a VCD file: " + dump.error;
-    if (dump.scopes.empty())
+    const vcd_contents written = read_vcd(vcd_text);
+    if (!written.error.empty())
+        return "not a VCD file: " + written.error;
+    if (written.scopes.empty())
         return "the dump has no scope";
-    const std::string top = dump.scopes.front();
+    const std::string top = written.scopes.front();
+    std::string clock_error;
+    const vcd_contents dump = samples(written, top + ".clock", clock_error);
+    if (!clock_error.empty())
+        return clock_error;
     const std::vector<std::string> conditions = first_path_conditions(result_text);
     if (conditions.empty())
         return "the result file has no PATH: 1";
     const std::size_t steps = conditions.size();
     if (dump.times.size() != steps + 1)
-        return std::to_string(dump.times.size()) + " time stamps for a path of "
+        return std::to_string(dump.times.size()) + " samples for a path of "
                + std::to_string(steps) + " steps";
 
     const replay values(dump, top);

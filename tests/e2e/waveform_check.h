@@ -11,10 +11,11 @@ struct dumped_circuit {
     std::string scope;  // the scope the dump gives the circuit, under the top scope
 };
 
-// Empty when the dump of `vcd_text` is well formed, holds one time stamp
-// per step of PATH: 1 of `result_text` plus one, every input value meets its
-// step's condition, the replayed circuits agree with every dumped value and
-// some pair of same-named outputs differs at the last step; else what is
-// wrong, with its time stamp.
+// Empty when the dump of `vcd_text` is well formed, holds one sample (a
+// rising edge of the clock `clock` in the top scope, every 10 ns, with its
+// fall 5 ns later) per step of PATH: 1 of `result_text` plus one, every
+// input value meets its step's condition, the replayed circuits agree with
+// every dumped value and some pair of same-named outputs differs at the last
+// step; else what is wrong, with its sample.
 std::string waveform_disagreement(const std::string& vcd_text, const std::string& result_text,
                                   const dumped_circuit& first, const dumped_circuit& second);

@@ -3,20 +3,29 @@
 // BLIF simulator confirms (waveform_check.h); an equivalent verdict writes
 // none. Pairs: the shipped examples, small files that reach the corners of
 // the dump (free registers, a register that is also an output, names a VCD
-// reader could mistake, two files of one name), and published circuits
-// against mutants with one cover literal flipped.
+// reader could mistake, two files of one name, buses), a counter made by
+// yosys, and published circuits against mutants with one cover literal
+// flipped. Buses are checked as the dump declares them and as the numbers
+// they give at every rising edge of the clock.
 #include "cover_mutation.h"
 #include "orvane_process.h"
+#include "vcd_reading.h"
 #include "waveform_check.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 namespace {
 
 const std::string examples = std::string(ORVANE_SOURCE_DIR) + "/examples/";
+
+std::string fixture(const std::string& name)
+{
+    return read_file(std::string(ORVANE_SOURCE_DIR) + "/tests/e2e/waveform_fixtures/" + name + ".blif");
+}
 
 std::string corpus_folder()
 {
@@ -101,13 +110,18 @@ std::vector<dump_case> dump_cases()
     const std::string wrong = read_file(examples + "controller_onehot_wrong.blif");
     return {
         {"shipped controllers, one wrong transition", "controller_binary", binary,
-         "controller_onehot_wrong", wrong, "controller_binary", "controller_onehot_wrong"},
-        {"one step, no register", "one", f_is_a, "two", f_is_not_a, "one", "two"},
-        {"a split on a product", "one", c1, "two", d1, "one", "two"},
-        {"a register of unknown initial value", "one", bare, "two", reset, "one", "two"},
-        {"an external don't-care network", "one", care, "two", b_only, "one", "two"},
-        {"registers that are outputs, odd names", "one", counter, "two", toggler, "one", "two"},
-        {"two files of one name", "one", f_is_a, "sub/one", f_is_not_a, "one_1", "one_2"},
+         "controller_onehot_wrong", wrong, "c1_controller_binary", "c2_controller_onehot_wrong"},
+        {"one step, no register", "one", f_is_a, "two", f_is_not_a, "c1_one", "c2_two"},
+        {"a split on a product", "one", c1, "two", d1, "c1_one", "c2_two"},
+        {"a register of unknown initial value", "one", bare, "two", reset, "c1_one", "c2_two"},
+        {"an external don't-care network", "one", care, "two", b_only, "c1_one", "c2_two"},
+        {"registers that are outputs, odd names", "one", counter, "two", toggler, "c1_one", "c2_two"},
+        {"two files of one name", "one", f_is_a, "sub/one", f_is_not_a, "c1_one", "c2_one"},
+        {"a counter on a bus", "counter", fixture("counter"), "counter_mod12",
+         fixture("counter_mod12"), "c1_counter", "c2_counter_mod12"},
+        {"a state register on a bus", "traffic_light", fixture("traffic_light"),
+         "traffic_light_wrong", fixture("traffic_light_wrong"), "c1_traffic_light",
+         "c2_traffic_light_wrong"},
     };
 }
 
@@ -122,6 +136,150 @@ TEST(waveform_dump, the_first_path_replays_on_both_files)
                                         {c.second_text, c.second_scope}),
                   "");
     }
+}
+
+struct bus_case {
+    const char* first;
+    const char* second;
+    std::string declarations;  // from $timescale to $enddefinitions
+    // Vectors by their path, with their values at every rising edge of the clock.
+    std::map<std::string, std::vector<std::string>> samples;
+};
+
+// The values of a vector at the samples (the even time stamps, where the
+// clock rises).
+std::vector<std::string> sampled(const std::vector<std::string>& values)
+{
+    std::vector<std::string> at_samples;
+    for (std::size_t i = 0; i < values.size(); i += 2)
+        at_samples.push_back(values[i]);
+    return at_samples;
+}
+
+std::string between(const std::string& text, const std::string& from, const std::string& to)
+{
+    const std::size_t start = text.find(from);
+    const std::size_t end = text.find(to, start);
+    if (start == std::string::npos || end == std::string::npos)
+        return "";
+    return text.substr(start, end + to.size() - start);
+}
+
+// A counter whose twin wraps after 11, and a state machine whose state
+// register is a bus: each bus is one vector, most significant bit first, in
+// scopes that say which file is which, the first file's first, beside a
+// clock of the step.
+TEST(waveform_dump, buses_are_vectors_read_most_significant_bit_first)
+{
+    const bus_case cases[] = {
+        {"counter", "counter_mod12",
+         "$timescale 1 ns $end\n"
+         "$scope module orvane $end\n$var wire 1 ! clock $end\n$var wire 1 \" clk $end\n"
+         "$var wire 1 # en $end\n$var wire 1 $ equiv $end\n"
+         "$scope module c1_counter $end\n$var wire 4 % q [3:0] $end\n"
+         "$var reg 4 & q#reg [3:0] $end\n$upscope $end\n"
+         "$scope module c2_counter_mod12 $end\n$var wire 4 ' q [3:0] $end\n"
+         "$var reg 4 ( q#reg [3:0] $end\n$upscope $end\n$upscope $end\n"
+         "$enddefinitions $end\n",
+         {{"orvane.c1_counter.q",
+           {"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111", "1000", "1001",
+            "1010", "1011", "1100", "xxxx"}},
+          {"orvane.c1_counter.q#reg",
+           {"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111", "1000", "1001",
+            "1010", "1011", "1100", "1101"}},
+          {"orvane.c2_counter_mod12.q",
+           {"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111", "1000", "1001",
+            "1010", "1011", "0000", "xxxx"}},
+          {"orvane.c2_counter_mod12.q#reg",
+           {"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111", "1000", "1001",
+            "1010", "1011", "0000", "0001"}}}},
+        {"traffic_light", "traffic_light_wrong",
+         "$timescale 1 ns $end\n"
+         "$scope module orvane $end\n$var wire 1 ! clock $end\n$var wire 1 \" car $end\n"
+         "$var wire 1 # clk $end\n$var wire 1 $ equiv $end\n"
+         "$scope module c1_traffic_light $end\n$var wire 1 % go $end\n"
+         "$var wire 1 & stop $end\n$var wire 1 ' warn $end\n$var reg 2 ( state [1:0] $end\n"
+         "$upscope $end\n"
+         "$scope module c2_traffic_light_wrong $end\n$var wire 1 ) go $end\n"
+         "$var wire 1 * stop $end\n$var wire 1 + warn $end\n$var reg 2 , state [1:0] $end\n"
+         "$upscope $end\n$upscope $end\n"
+         "$enddefinitions $end\n",
+         {{"orvane.c1_traffic_light.state", {"00", "01", "10", "00", "01"}},
+          {"orvane.c2_traffic_light_wrong.state", {"00", "01", "10", "01", "10"}}}},
+    };
+    for (const bus_case& c : cases) {
+        SCOPED_TRACE(c.first);
+        const pair_run run = run_pair(c.first, fixture(c.first), c.second, fixture(c.second));
+        ASSERT_TRUE(not_equivalent(run)) << run.outcome.standard_output;
+        EXPECT_EQ(between(run.waveform, "$timescale", "$enddefinitions $end\n"), c.declarations);
+        const vcd_contents dump = read_vcd(run.waveform);
+        ASSERT_EQ(dump.error, "");
+        for (const auto& [vector, values] : c.samples)
+            EXPECT_EQ(sampled(dump.vector_values.at(vector)), values) << vector;
+    }
+}
+
+// The dump's clock steps aside for an input of its name, and for a bus of
+// that name.
+TEST(waveform_dump, the_clock_takes_no_name_of_the_circuits)
+{
+    const std::string one_input = ".model m\n.inputs clock\n.outputs f\n.names clock f\n1 1\n.end\n";
+    const std::string not_one_input = ".model m\n.inputs clock\n.outputs f\n.names clock f\n0 1\n.end\n";
+    const std::string bus = ".model m\n.inputs clock[0] clock[1] clock_\n.outputs f\n"
+                            ".names clock[0] clock[1] clock_ f\n111 1\n.end\n";
+    const std::string not_bus = ".model m\n.inputs clock[0] clock[1] clock_\n.outputs f\n"
+                                ".names clock[0] clock[1] clock_ f\n011 1\n.end\n";
+    const struct {
+        std::string first;
+        std::string second;
+        std::string top;
+    } cases[] = {
+        {one_input, not_one_input,
+         "$scope module orvane $end\n$var wire 1 ! clock_ $end\n$var wire 1 \" clock $end\n"},
+        {bus, not_bus,
+         "$scope module orvane $end\n$var wire 1 ! clock__ $end\n$var wire 2 \" clock [1:0] $end\n"
+         "$var wire 1 # clock_ $end\n"},
+    };
+    for (const auto& c : cases) {
+        const pair_run run = run_pair("one", c.first, "two", c.second);
+        ASSERT_TRUE(not_equivalent(run)) << run.outcome.standard_output;
+        EXPECT_NE(run.waveform.find(c.top), std::string::npos) << run.waveform;
+    }
+}
+
+// A counter as yosys makes it from Verilog, against a twin that wraps after
+// 11: yosys's names of the bits become one vector that counts.
+TEST(waveform_dump, a_yosys_counter_is_one_vector)
+{
+    if (std::system("command -v yosys >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "yosys is not installed: the yosys counter is skipped (scripts/setup installs it)";
+    const std::string verilog = "module counter(input clk, input en, output reg [3:0] q);\n"
+                                "  initial q = 0;\n"
+                                "  always @(posedge clk) if (en) q <= NEXT;\n"
+                                "endmodule\n";
+    scratch_folder folder;
+    for (const auto& [name, next] : {std::pair{"count16", "q + 1"}, {"count12", "q == 11 ? 0 : q + 1"}}) {
+        std::string source = verilog;
+        source.replace(source.find("NEXT"), 4, next);
+        write_file(folder.file(std::string(name) + ".v"), source);
+        const std::string command = "cd '" + folder.path() + "' && yosys -q -p 'read_verilog " + name
+                                    + ".v; synth -top counter; dffunmap; write_blif " + name
+                                    + ".blif' >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << name;
+    }
+    const pair_run run = run_pair("count16", read_file(folder.file("count16.blif")), "count12",
+                                  read_file(folder.file("count12.blif")));
+    ASSERT_TRUE(not_equivalent(run)) << run.outcome.standard_output;
+    const vcd_contents dump = read_vcd(run.waveform);
+    ASSERT_EQ(dump.error, "");
+    EXPECT_EQ(dump.vector_ranges.at("orvane.c1_count16.q"), "[3:0]");
+    EXPECT_EQ(sampled(dump.vector_values.at("orvane.c1_count16.q")),
+              (std::vector<std::string>{"0000", "0001", "0010", "0011", "0100", "0101", "0110",
+                                        "0111", "1000", "1001", "1010", "1011", "1100", "xxxx"}));
+    EXPECT_EQ(waveform_disagreement(run.waveform, run.result,
+                                    {read_file(folder.file("count16.blif")), "c1_count16"},
+                                    {read_file(folder.file("count12.blif")), "c2_count12"}),
+              "");
 }
 
 TEST(waveform_dump, equivalent_files_leave_no_dump)
@@ -158,8 +316,8 @@ TEST(waveform_dump, published_circuits_against_mutants_replay)
             }
             ++dumps;
             ASSERT_TRUE(run.waveform_exists);
-            EXPECT_EQ(waveform_disagreement(run.waveform, run.result, {original, "c"},
-                                            {mutant, "mutant"}),
+            EXPECT_EQ(waveform_disagreement(run.waveform, run.result, {original, "c1_c"},
+                                            {mutant, "c2_mutant"}),
                       "");
         }
     }

@@ -2,8 +2,10 @@
 // a user would: clicks, keys, the file chooser, the close box.
 #include "orvane_process.h"
 #include "virtual_display.h"
+#include "window_screenshot.h"
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <gtest/gtest.h>
@@ -176,6 +178,104 @@ TEST_P(short_box, closes_with_its_button_and_exits_0)
     EXPECT_EQ(outcome.standard_error, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(help_and_version, short_box, testing::Values("-h", "-v"));
+INSTANTIATE_TEST_SUITE_P(help_and_version, short_box,
+                         testing::Values("-h", "-v", "--help", "--version"));
+
+// The windows of a run: their text, read back through "save" as the user
+// would keep it, their width, and a screenshot each in test-artefacts/.
+const std::string f_is_a = ".model m\n.inputs a\n.outputs f\n.names a f\n1 1\n.end\n";
+const std::string f_is_not_a = ".model m\n.inputs a\n.outputs f\n.names a f\n0 1\n.end\n";
+
+class run_window : public testing::Test {
+protected:
+    // Starts orvane on folder/<subfolder>one and two, with the given files,
+    // and waits for its "Messages" window.
+    void start(const std::string& subfolder, const std::string& first, const std::string& second)
+    {
+        if (!subfolder.empty())
+            std::filesystem::create_directory(folder.file(subfolder));
+        write_file(folder.file(subfolder + "one.blif"), first);
+        write_file(folder.file(subfolder + "two.blif"), second);
+        process = std::make_unique<orvane_process>(
+            std::vector<std::string>{subfolder + "one", subfolder + "two"}, folder.path(),
+            display.name());
+        window = display.wait_for_window("Messages");
+        ASSERT_FALSE(window.empty()) << "the window did not appear";
+    }
+
+    // The window's text, as "save" writes it.
+    std::string saved_text()
+    {
+        display.click(window, save_x, save_y);
+        const std::string chooser = display.wait_for_window("save message");
+        if (chooser.empty())
+            return "<no file chooser>";
+        display.press_key(chooser, "End");
+        display.type_text(chooser, "saved.txt");
+        display.press_key(chooser, "Return");
+        if (!wait_for_file(folder.file("saved.txt")))
+            return "<not saved>";
+        pause_a_little();
+        return read_file(folder.file("saved.txt"));
+    }
+
+    process_outcome quit()
+    {
+        display.click(window, quit_x, quit_y);
+        return process->wait_for_exit(exit_timeout_seconds);
+    }
+
+    virtual_display display;
+    scratch_folder folder;
+    std::unique_ptr<orvane_process> process;
+    std::string window;
+};
+
+TEST_F(run_window, syntax_error_names_the_file_then_where_the_reader_stopped)
+{
+    start("", f_is_a, "x\n.model m\n.end\n");
+    EXPECT_EQ(saved_text(), "parsing error in file two.blif\ntwo.blif, line 1: at \"x\"");
+    EXPECT_EQ(display.window_size(window), std::make_pair(490, 570));
+    EXPECT_FALSE(save_screenshot(display.name(), "syntax_error_window").empty());
+    EXPECT_EQ(quit().exit_code, 1);
+}
+
+// Names as long as a real project's: the window widens to its longest line.
+TEST_F(run_window, not_equivalent_names_the_waveform_and_widens_to_long_names)
+{
+    const std::string subfolder = "designs_of_the_traffic_light_controller_after_synthesis/";
+    start(subfolder, f_is_a, f_is_not_a);
+    const std::string result = subfolder + "one_two.rst";
+    EXPECT_EQ(saved_text(), "File " + subfolder + "one.blif and file " + subfolder
+                                + "two.blif\n\n     are not equivalent !!!\n\n open file: "
+                                + result + " for understanding ...\n\n waveform file: "
+                                + subfolder + "one_two.vcd");
+    const auto [width, height] = display.window_size(window);
+    EXPECT_GT(width, 490);
+    EXPECT_LT(width, 1024);
+    EXPECT_EQ(height, 570);
+    EXPECT_FALSE(save_screenshot(display.name(), "not_equivalent_window").empty());
+    const process_outcome outcome = quit();
+    EXPECT_EQ(outcome.exit_code, 0);
+}
+
+// Longer than the screen: the window stops at the screen's width.
+TEST_F(run_window, is_never_wider_than_the_screen)
+{
+    start(std::string(200, 'd') + "/", f_is_a, f_is_not_a);
+    EXPECT_EQ(display.window_size(window).first, 1024);
+    EXPECT_EQ(quit().exit_code, 0);
+}
+
+// A signal while the window waits ends the window and the run.
+TEST_F(run_window, sigterm_closes_the_window_and_ends_the_run)
+{
+    start("", f_is_a, f_is_not_a);
+    kill(process->id(), SIGTERM);
+    const process_outcome outcome = process->wait_for_exit(exit_timeout_seconds);
+    EXPECT_EQ(outcome.exit_code, 143);
+    EXPECT_NE(outcome.standard_error.find("run interrupted by SIGTERM\n"), std::string::npos);
+    EXPECT_TRUE(file_exists(folder.file("one_two.vcd")));
+}
 
 }  // namespace

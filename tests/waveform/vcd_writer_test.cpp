@@ -12,10 +12,10 @@ namespace {
 TEST(vcd_writer, writes_the_header_the_scopes_and_only_the_changes)
 {
     const vcd_scope top{"orvane",
-                        {{"a", false, "011x"}},
-                        {{"c1", {{"q", true, "0011"}}, {}}, {"c2", {}, {}}}};
+                        {vcd_scalar("a", false, "011x")},
+                        {{"c1", {vcd_scalar("q", true, "0011")}, {}}, {"c2", {}, {}}}};
     std::ostringstream out;
-    write_vcd(out, {"today", "orvane 0.2.0", 10}, top);
+    write_vcd(out, {"today", "orvane 0.2.0", 10, ""}, top);
     EXPECT_EQ(out.str(),
               "$date\n    today\n$end\n$version\n    orvane 0.2.0\n$end\n"
               "$timescale 1 ns $end\n"
@@ -24,6 +24,25 @@ TEST(vcd_writer, writes_the_header_the_scopes_and_only_the_changes)
               "$scope module c2 $end\n$upscope $end\n$upscope $end\n"
               "$enddefinitions $end\n"
               "#0\n$dumpvars\n0!\n0\"\n$end\n#10\n1!\n#20\n1\"\n#30\nx!\n");
+}
+
+TEST(vcd_writer, writes_vectors_most_significant_bit_first_and_a_clock_of_the_step)
+{
+    const vcd_signal count{"q", true, {"0011", "0101"}, true, 1, 0};
+    const vcd_signal window{"w", false, {"01x", "1xx"}, true, 4, 5};
+    const vcd_scope top{"orvane", {vcd_scalar("a", false, "0111"), count, window}, {}};
+    std::ostringstream out;
+    write_vcd(out, {"today", "orvane 0.2.0", 10, "clock"}, top);
+    EXPECT_EQ(out.str(),
+              "$date\n    today\n$end\n$version\n    orvane 0.2.0\n$end\n"
+              "$timescale 1 ns $end\n"
+              "$scope module orvane $end\n$var wire 1 ! clock $end\n$var wire 1 \" a $end\n"
+              "$var reg 2 # q [1:0] $end\n$var wire 2 $ w [4:5] $end\n$upscope $end\n"
+              "$enddefinitions $end\n"
+              "#0\n$dumpvars\n1!\n0\"\nb00 #\nb01 $\n$end\n#5\n0!\n"
+              "#10\n1!\n1\"\nb01 #\nb1x $\n#15\n0!\n"
+              "#20\n1!\nb10 #\nbxx $\n#25\n0!\n"
+              "#30\n1!\nb11 #\n#35\n0!\n");
 }
 
 struct name_case {

@@ -1,0 +1,300 @@
+// Flattening a file's models and yosys's flip-flop cells into one model.
+#include "hierarchy.h"
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace {
+
+// A line as the passes see it: comments dropped, continued lines joined,
+// cut into words; `line` is the file's line where it begins.
+struct logical_line {
+  int line;
+  std::vector<std::string> words;
+};
+
+std::vector<logical_line> logical_lines(const std::string& text)
+{
+  std::vector<logical_line> lines;
+  logical_line current{1, {}};
+  std::string word;
+  int line = 1;
+  auto end_word = [&] {
+    if (!word.empty()) current.words.push_back(word);
+    word.clear();
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '#') {
+      end_word();
+      while (i + 1 < text.size() && text[i + 1] != '\n') ++i;
+    } else if (c == '\\') {
+      std::size_t next = i + 1;
+      while (next < text.size() && text[next] == '\r') ++next;
+      if (next < text.size() && text[next] == '\n') {
+        end_word();
+        i = next;
+        ++line;
+      } else {
+        word.push_back(c);
+      }
+    } else if (c == '\n') {
+      end_word();
+      if (!current.words.empty()) lines.push_back(current);
+      current = {++line, {}};
+    } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+      end_word();
+      if (current.words.empty()) current.line = line;
+    } else {
+      if (current.words.empty() && word.empty()) current.line = line;
+      word.push_back(c);
+    }
+  }
+  end_word();
+  if (!current.words.empty()) lines.push_back(current);
+  return lines;
+}
+
+struct model {
+  std::string name;
+  std::vector<std::string> ports;  // inputs and outputs
+  std::vector<logical_line> lines; // from .model to .end
+};
+
+bool is(const logical_line& line, const char* directive)
+{
+  return line.words[0] == directive;
+}
+
+// Each formal of a .subckt line (from its third word on) and its actual.
+std::map<std::string, std::string> connections(const logical_line& line)
+{
+  std::map<std::string, std::string> connected;
+  for (std::size_t i = 2; i < line.words.size(); ++i) {
+    const std::string& word = line.words[i];
+    const std::size_t equals = word.find('=');
+    if (equals != std::string::npos)
+      connected[word.substr(0, equals)] = word.substr(equals + 1);
+  }
+  return connected;
+}
+
+class flattener {
+public:
+  explicit flattener(const std::vector<logical_line>& lines) : lines_(lines)
+  {
+    for (const logical_line& line : lines_) {
+      if (is(line, ".model")) {
+        models_.push_back({line.words.size() > 1 ? line.words[1] : "", {}, {}});
+        in_model_ = true;
+      }
+      if (!in_model_) {
+        // Words after the last .end are dropped with the models' text.
+        if (models_.empty()) before_models_.push_back(line);
+        continue;
+      }
+      model& m = models_.back();
+      m.lines.push_back(line);
+      if (is(line, ".inputs") || is(line, ".outputs"))
+        m.ports.insert(m.ports.end(), line.words.begin() + 1, line.words.end());
+      if (is(line, ".exdc")) in_exdc_ = true;
+      else if (is(line, ".end") && in_exdc_) in_exdc_ = false;
+      else if (is(line, ".end")) in_model_ = false;
+    }
+    for (const model& m : models_) by_name_.emplace(m.name, &m);
+  }
+
+  bool needed() const
+  {
+    if (models_.size() > 1) return true;
+    for (const logical_line& line : lines_)
+      if (is(line, ".subckt") || is(line, ".conn")) return true;
+    return false;
+  }
+
+  flattened_text run()
+  {
+    for (const logical_line& line : before_models_) emit(line.line, line.words);
+    if (!models_.empty())
+      emit_model(models_.front(), [](const std::string& name) { return name; }, true);
+    result_.changed = true;
+    return result_;
+  }
+
+private:
+  using name_map = std::function<std::string(const std::string&)>;
+
+  void emit(int line, const std::vector<std::string>& words)
+  {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    result_.text += text + "\n";
+    result_.lines.push_back(line);
+  }
+
+  void emit_model(const model& m, const name_map& name_of, bool top)
+  {
+    stack_.insert(m.name);
+    bool in_table = false;
+    bool in_exdc = false;
+    for (const logical_line& line : m.lines) {
+      if (!result_.error.empty()) return;
+      const std::vector<std::string>& w = line.words;
+      const bool directive = w[0][0] == '.';
+      if (in_exdc || (!directive && !in_table)) {
+        if (top) emit(line.line, w);
+        if (in_exdc && is(line, ".end")) in_exdc = false;
+        continue;
+      }
+      if (!directive) {  // a cover row
+        emit(line.line, w);
+        continue;
+      }
+      in_table = is(line, ".names");
+      if (is(line, ".model") || is(line, ".inputs") || is(line, ".outputs") ||
+          is(line, ".end")) {
+        if (top) emit(line.line, w);
+      } else if (is(line, ".exdc")) {
+        in_exdc = true;
+        if (top) emit(line.line, w);
+      } else if (is(line, ".names")) {
+        std::vector<std::string> mapped{w[0]};
+        for (std::size_t i = 1; i < w.size(); ++i) mapped.push_back(name_of(w[i]));
+        emit(line.line, mapped);
+      } else if (is(line, ".latch")) {
+        std::vector<std::string> mapped = w;
+        for (std::size_t i = 1; i < w.size() && i < 3; ++i) mapped[i] = name_of(w[i]);
+        emit(line.line, mapped);
+      } else if (is(line, ".conn")) {
+        if (w.size() == 3) {
+          emit(line.line, {".names", name_of(w[1]), name_of(w[2])});
+          emit(line.line, {"1", "1"});
+        } else {
+          emit(line.line, w);
+        }
+      } else if (is(line, ".subckt") && w.size() > 1) {
+        emit_instance(line, name_of);
+      } else {
+        emit(line.line, w);
+      }
+    }
+    stack_.erase(m.name);
+  }
+
+  void emit_instance(const logical_line& line, const name_map& name_of)
+  {
+    const std::string& type = line.words[1];
+    const std::map<std::string, std::string> connected = connections(line);
+    const auto found = by_name_.find(type);
+    if (found == by_name_.end()) {
+      if (type.compare(0, 2, "$_") == 0 && emit_cell(line, type, connected, name_of)) return;
+      emit(line.line, line.words);
+      return;
+    }
+    if (stack_.count(type) != 0) {
+      result_.error = "line " + std::to_string(line.line) + ": model " + type +
+                      " instantiates itself";
+      return;
+    }
+    const model& sub = *found->second;
+    const std::string suffix = std::string(1, internal_name_mark) + type +
+                               std::to_string(++instances_);
+    std::set<std::string> ports(sub.ports.begin(), sub.ports.end());
+    emit_model(sub,
+               [&, suffix, ports](const std::string& name) {
+                 const auto actual = connected.find(name);
+                 if (ports.count(name) != 0 && actual != connected.end())
+                   return name_of(actual->second);
+                 return name + suffix;
+               },
+               false);
+  }
+
+  // yosys's flip-flop cells; false for a cell that is none of them. An
+  // asynchronous or level-sensitive cell is refused.
+  bool emit_cell(const logical_line& line, const std::string& type,
+                 const std::map<std::string, std::string>& connected, const name_map& name_of)
+  {
+    auto port = [&](const char* name) {
+      const auto actual = connected.find(name);
+      return actual == connected.end() ? std::string() : name_of(actual->second);
+    };
+    auto polarity = [&](std::size_t at) { return type[at] == 'P' ? '1' : '0'; };
+    auto other = [](char value) { return value == '1' ? '0' : '1'; };
+    const std::string d = port("D"), q = port("Q");
+    const int at = line.line;
+    auto matches = [&](const std::string& prefix, std::size_t letters) {
+      return type.size() == prefix.size() + letters + 1 &&
+             type.compare(0, prefix.size(), prefix) == 0 && type.back() == '_';
+    };
+    const std::string next = q + std::string(1, internal_name_mark) + "d";
+    if (type == "$_FF_" || matches("$_DFF_", 1)) {
+      emit(at, {".latch", d, q});
+      return true;
+    }
+    if (matches("$_DFFE_", 2)) {  // C, E polarities
+      const char e = polarity(8);
+      emit(at, {".names", port("E"), d, q, next});
+      emit(at, {std::string(1, e) + "1-", "1"});
+      emit(at, {std::string(1, other(e)) + "-1", "1"});
+      emit(at, {".latch", next, q});
+      return true;
+    }
+    if (matches("$_SDFF_", 3)) {  // C, R polarities, reset value
+      const char r = polarity(8), v = type[9];
+      emit(at, {".names", port("R"), d, next});
+      if (v == '1') emit(at, {std::string(1, r) + "-", "1"});
+      emit(at, {std::string(1, other(r)) + "1", "1"});
+      emit(at, {".latch", next, q});
+      return true;
+    }
+    if (matches("$_SDFFE_", 4) || matches("$_SDFFCE_", 4)) {  // C, R, value, E
+      const bool enable_first = type.compare(0, 9, "$_SDFFCE_") == 0;
+      const std::size_t base = enable_first ? 10 : 9;
+      const char r = polarity(base), v = type[base + 1], e = polarity(base + 2);
+      const std::string nr(1, other(r)), rr(1, r), ee(1, e), ne(1, other(e));
+      emit(at, {".names", port("R"), port("E"), d, q, next});
+      if (enable_first) {  // E ? (R ? v : D) : Q
+        if (v == '1') emit(at, {rr + ee + "--", "1"});
+        emit(at, {nr + ee + "1-", "1"});
+        emit(at, {"-" + ne + "-1", "1"});
+      } else {  // R ? v : (E ? D : Q)
+        if (v == '1') emit(at, {rr + "---", "1"});
+        emit(at, {nr + ee + "1-", "1"});
+        emit(at, {nr + ne + "-1", "1"});
+      }
+      emit(at, {".latch", next, q});
+      return true;
+    }
+    for (const char* refused : {"$_DFF_", "$_DFFE_", "$_DFFSR_", "$_DFFSRE_", "$_ALDFF_",
+                                "$_ALDFFE_", "$_DLATCH_", "$_DLATCHSR_", "$_SR_"})
+      if (type.compare(0, std::string(refused).size(), refused) == 0) {
+        result_.error = "line " + std::to_string(at) + ": cell " + type +
+                        " is not a synchronous flip-flop; async2sync (or dffunmap) in yosys"
+                        " makes it synchronous";
+        return true;
+      }
+    return false;
+  }
+
+  const std::vector<logical_line>& lines_;
+  std::vector<logical_line> before_models_;
+  std::vector<model> models_;
+  std::map<std::string, const model*> by_name_;
+  std::set<std::string> stack_;
+  bool in_model_ = false;
+  bool in_exdc_ = false;
+  int instances_ = 0;
+  flattened_text result_;
+};
+
+}  // namespace
+
+flattened_text flatten_hierarchy(const std::string& text)
+{
+  const std::vector<logical_line> lines = logical_lines(text);
+  flattener flat(lines);
+  if (!flat.needed()) return {};
+  return flat.run();
+}

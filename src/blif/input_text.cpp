@@ -1,0 +1,25 @@
+// Reading a BLIF input into memory, up to its first NUL byte.
+#include "input_text.h"
+
+#include <algorithm>
+#include <vector>
+
+input_text read_input_text(std::istream& input)
+{
+  input_text read;
+  std::vector<char> chunk(1 << 16);
+  while (input) {
+    input.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    const std::streamsize count = input.gcount();
+    if (count <= 0) break;
+    const char* begin = chunk.data();
+    const char* end = begin + count;
+    const char* nul = std::find(begin, end, '\0');
+    read.text.append(begin, nul);
+    if (nul != end) {
+      read.nul_line = 1 + static_cast<int>(std::count(read.text.begin(), read.text.end(), '\n'));
+      break;
+    }
+  }
+  return read;
+}
