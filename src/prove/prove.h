@@ -36,7 +36,7 @@ struct prove_parameters {
     int bmc_steps = 24;
     // ... and stops at the first depth whose query needs more conflicts than
     // this, so that a hard equivalence goes to the proof engines quickly.
-    int bmc_conflicts = 1000;
+    int bmc_conflicts = 200;
     // Signal correspondence is tried with 1 to this many steps of induction
     // before property-directed reachability takes over.
     int induction_depth = 2;
