@@ -1,4 +1,4 @@
-// Symbolic automata: declarations, records, composition and evaluation.
+// Symbolic automata: declarations, records, composition and ordering.
 //
 // A synchronous automaton has registers (state variables), their next-state
 // signals, inputs, outputs and locals, each a variable of one BDD manager in
@@ -9,8 +9,8 @@
 //                            variable layout
 //   b_automaton.h            the record, built from a declaration or by
 //                            composition, its accessors, initial state,
-//                            transfer into another manager, ordering and
-//                            next-state evaluation
+//                            transfer into another manager and the ordering
+//                            of its equations
 //   b_automaton_connector.h  a wire of a composition
 //   equivalence_observer.h   the observer of two automata's outputs and the
 //                            product of both with it

@@ -5,9 +5,10 @@
 // its manager, the initial register values and two carried functions,
 // `assertion` and `invariant`, which the equivalence check never reads.
 // It is built from a filled declaration (the BLIF reader, the observer) or
-// by composing automata; it is read by next-state evaluation and the
-// property check. Like every object of a run it lives until the process
-// ends: it shares its forest and manager with the declaration it came from.
+// by composing automata; it is read by the exploration of its states
+// (src/explore/, where next-state evaluation lives). Like every object of a
+// run it lives until the process ends: it shares its forest and manager with
+// the declaration it came from.
 //
 // Where its operations live:
 //   b_automaton_record.cpp        name and count accessors
@@ -15,27 +16,18 @@
 //                                 marking of kept equations, the initial state
 //   bdd_isomorphe.cpp             carrying a function into another manager
 //   composition.cpp               the constructor from parts and connectors
-//   evaluation.cpp                sort() and evaluation_etats_suivants()
-//   case_split_forest.cpp         evaluation's working equations, simplified
-//                                 in place and undone along a trail
-//   literal_cubes.cpp             next-state and output cubes, memoised
-//   successor_cases.cpp           the cases found, conditions on demand
+//   ordering.cpp                  sort(), the dates of the equations
 #ifndef ORVANE_AUTOMATA_B_AUTOMATON_H
 #define ORVANE_AUTOMATA_B_AUTOMATON_H
 
 #include <cstdint>
 #include <list>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "b_autom_dec.h"
 #include "b_automaton_connector.h"
 #include "expressions.h"
-
-#include "successor_cases.h"
-
-struct evaluation_workspace;
 
 class b_automaton {
 public:
@@ -81,23 +73,6 @@ public:
   // levels in max_date; returns the equations on or below a combinational
   // cycle.
   std::list<long> sort();
-  // The successor cases of the states `S`: case c has input condition
-  // conds[c], next state nexts[c] and output values outs[c]; returns the
-  // number of cases. The three arrays grow as evaluation needs: a state may
-  // have any number of cases, and nothing is written past their size.
-  int evaluation_etats_suivants(bdd& S, std::vector<bdd>& conds,
-                                std::vector<bdd>& nexts,
-                                std::vector<bdd>& outs);
-  // The same cases, their conditions built only when asked for, and their
-  // "no possible evaluation" lines kept in `cases` instead of written. With
-  // a filter, a case whose next state and outputs the filter finds of no
-  // interest is left out, and so are the cases of a split whose next state
-  // and outputs are already constants: all of them when the filter finds
-  // them of no interest, all but the first in case order when it wants only
-  // the first (found by the shallowest split, without building the others),
-  // all but one standing for the whole split when any one will do. Cases
-  // with "no possible evaluation" lines are always kept.
-  void successors(const bdd& S, successor_cases& cases, const case_filter& filter = {});
 
   std::vector<std::string> state_var_names;
   std::vector<std::string> next_state_var_names;
@@ -115,9 +90,6 @@ public:
   std::vector<int32_t> initial_values;
   bdd assertion;
   bdd invariant;
-  // What evaluation keeps from one call to the next while the forest is
-  // unchanged.
-  std::shared_ptr<evaluation_workspace> evaluation;
 };
 
 #endif

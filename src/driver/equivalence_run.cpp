@@ -17,6 +17,7 @@
 #include "foreign_exit_flush.h"
 #include "name_clashes.h"
 #include "option_wiring.h"
+#include "run_interruption.h"
 #include "verify.h"
 #include "waveform_file.h"
 
@@ -145,8 +146,9 @@ void read_and_check(const run_file_names& names, const command_options& options,
         outcome.file_failures.push_back({output_file_failure::file_kind::result,
                                          output_file_failure::stage::creation, names.result});
     FSM_context first_violation;
-    const int holds = check_always_true_property(files.result, product,
-                                                 product->nb_outputs() - 1, &first_violation);
+    const int holds =
+        check_always_true_property(files.result, product, product->nb_outputs() - 1,
+                                   &first_violation, exploration_settings(options));
     outcome.end = holds != 0 ? run_end::equivalent : run_end::not_equivalent;
     if (holds == 0) {
         const waveform_outcome written =
@@ -204,7 +206,6 @@ run_outcome run_equivalence(const run_file_names& names, const command_options& 
         outcome.end = run_end::log_not_created;
         outcome.file = names.log;
     } else {
-        pass_options_on(options);
         const foreign_exit_flush flush_on_exit({&files.log, &files.result});
         const memory_refusal_unwinds memory_guard;
         try {

@@ -1,11 +1,11 @@
-// The one place where the options of the command line reach the parts that
-// own the settings: the exploration (work limit, path bound, reference
-// search, showing the search taken), the reader and the waveform (registers
-// without an initial value at 0).
+// The one place where the options of the command line become the settings
+// of the parts that own them. The reader and the waveform take the one
+// setting they share (registers without an initial value at 0) straight from
+// command_options.
 #pragma once
 
 #include "command_options.h"
+#include "explore_parameters.h"
 
-// Hands the options on to the settings of the run. Called once, before the
-// first file is read.
-void pass_options_on(const command_options& options);
+// The exploration's settings: its defaults, changed where an option asks.
+explore_parameters exploration_settings(const command_options& options);

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "Bddexpression.h"
 #include "forest_checks.h"
@@ -52,28 +53,66 @@ private:
 
   // Downward: the heaviest sum of reader weights below index (0 without
   // readers). Upward: index's own weight plus the heaviest positive sum
-  // above it.
-  Chain visit(long index) {
-    auto known = chains_.find(index);
-    if (known != chains_.end()) return known->second;
-    if (!on_path_.insert(index).second) {
-      cyclic_ = true;
-      return Chain{0, 0};
-    }
-    Chain best{0, 0};
-    for (long next : neighbours(index)) {
+  // above it. Chains are as deep as the circuit's logic: the walk keeps its
+  // own stack.
+  Chain visit(long root) {
+    std::vector<Frame> stack;
+    Chain result{0, 0};
+    if (enter(root, stack, result)) return result;
+    while (!stack.empty()) {
+      Frame& top = stack.back();
+      if (top.next == top.end) {
+        if (direction_ == up) top.best.weight += wood_.exp_table[top.index]->weight;
+        on_path_.erase(top.index);
+        chains_[top.index] = top.best;
+        result = top.best;
+        stack.pop_back();
+        if (!stack.empty()) absorb(stack.back(), result);
+        continue;
+      }
+      const long next = *top.next++;
       Bddexpression* e = equation_at(wood_, next);
       if (e == nullptr) continue;
-      Chain above = visit(next);
-      if (cyclic_) return best;
-      long weight = above.weight + (direction_ == down ? e->weight : 0);
-      if (weight > best.weight) best.weight = weight;
-      if (above.steps + 1 > best.steps) best.steps = above.steps + 1;
+      top.step_weight = direction_ == down ? e->weight : 0;
+      Chain above{0, 0};
+      if (!enter(next, stack, above)) continue;
+      if (cyclic_) return Chain{0, 0};
+      absorb(stack.back(), above);
     }
-    if (direction_ == up) best.weight += wood_.exp_table[index]->weight;
-    on_path_.erase(index);
-    chains_[index] = best;
-    return best;
+    return result;
+  }
+
+  // A vertex whose neighbours are being walked.
+  struct Frame {
+    long index;
+    std::set<long>::const_iterator next;
+    std::set<long>::const_iterator end;
+    Chain best;
+    long step_weight;  // of the neighbour being walked
+  };
+
+  // True with `chain` set when index is known, or closes a cycle; otherwise
+  // its frame is pushed.
+  bool enter(long index, std::vector<Frame>& stack, Chain& chain) {
+    auto known = chains_.find(index);
+    if (known != chains_.end()) {
+      chain = known->second;
+      return true;
+    }
+    if (!on_path_.insert(index).second) {
+      cyclic_ = true;
+      chain = Chain{0, 0};
+      return true;
+    }
+    const std::set<long>& around = neighbours(index);
+    stack.push_back({index, around.begin(), around.end(), Chain{0, 0}, 0});
+    return false;
+  }
+
+  static void absorb(Frame& frame, const Chain& above) {
+    long weight = above.weight + frame.step_weight;
+    if (weight > frame.best.weight) frame.best.weight = weight;
+    if (above.steps + 1 > frame.best.steps) frame.best.steps = above.steps + 1;
   }
 
   const Bddexpressionwood& wood_;

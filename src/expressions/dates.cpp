@@ -8,6 +8,8 @@
 #include "Bddexpressionwood.h"
 
 #include <iostream>
+#include <set>
+#include <vector>
 
 #include "Bddexpression.h"
 #include "forest_checks.h"
@@ -43,25 +45,65 @@ long Bddexpressionwood::compute_dates() {
   return nb_level;
 }
 
+// Both propagations follow chains of equations as deep as the circuit's
+// logic, so they keep their own stack instead of the call stack; each frame
+// walks its neighbours in ascending order, as a recursive walk would.
+namespace {
+
+struct propagation_frame {
+  std::set<long>::const_iterator next;
+  std::set<long>::const_iterator end;
+  long depth;
+};
+
+}  // namespace
+
 void Bddexpressionwood::early_propagation(long index, long depth) {
-  if (!in_tables(*this, index)) return;
-  Bddexpression* e = exp_table[index];
-  if (e == nullptr || e->early_date >= depth) return;
-  e->early_date = static_cast<int>(depth);
-  if (nb_level < depth + 1) nb_level = static_cast<int>(depth + 1);
-  if (nb_level > 2L * nb_bdd_vars) return;
-  for (long u : users[index])
-    if (u < nb_bdd_vars) early_propagation(u, depth + 1);
+  std::vector<propagation_frame> stack;
+  // Raises the early date of the equation at i to d; true when its readers
+  // are to be raised in turn.
+  const auto raise = [this, &stack](long i, long d) {
+    if (!in_tables(*this, i)) return;
+    Bddexpression* e = exp_table[i];
+    if (e == nullptr || e->early_date >= d) return;
+    e->early_date = static_cast<int>(d);
+    if (nb_level < d + 1) nb_level = static_cast<int>(d + 1);
+    if (nb_level > 2L * nb_bdd_vars) return;
+    stack.push_back({users[i].begin(), users[i].end(), d});
+  };
+  raise(index, depth);
+  while (!stack.empty()) {
+    propagation_frame& top = stack.back();
+    if (top.next == top.end) {
+      stack.pop_back();
+      continue;
+    }
+    const long u = *top.next++;
+    const long d = top.depth + 1;
+    if (u < nb_bdd_vars) raise(u, d);
+  }
 }
 
 void Bddexpressionwood::late_propagation(long index, long depth) {
-  if (!in_tables(*this, index)) return;
-  if (late_dates[index] >= depth && late_dates[index] != 0) return;
-  late_dates[index] = static_cast<int>(depth);
-  if (nb_level < depth + 1) nb_level = static_cast<int>(depth + 1);
-  Bddexpression* e = exp_table[index];
-  if (e == nullptr || nb_level > 2L * nb_bdd_vars) return;
-  std::set<long> read = e->dependances;
-  for (long v : read)
-    if (v < nb_bdd_vars) late_propagation(v, depth + 1);
+  std::vector<propagation_frame> stack;
+  const auto raise = [this, &stack](long i, long d) {
+    if (!in_tables(*this, i)) return;
+    if (late_dates[i] >= d && late_dates[i] != 0) return;
+    late_dates[i] = static_cast<int>(d);
+    if (nb_level < d + 1) nb_level = static_cast<int>(d + 1);
+    Bddexpression* e = exp_table[i];
+    if (e == nullptr || nb_level > 2L * nb_bdd_vars) return;
+    stack.push_back({e->dependances.begin(), e->dependances.end(), d});
+  };
+  raise(index, depth);
+  while (!stack.empty()) {
+    propagation_frame& top = stack.back();
+    if (top.next == top.end) {
+      stack.pop_back();
+      continue;
+    }
+    const long v = *top.next++;
+    const long d = top.depth + 1;
+    if (v < nb_bdd_vars) raise(v, d);
+  }
 }

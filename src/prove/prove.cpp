@@ -85,8 +85,17 @@ private:
     // replay makes bad 1 in its last step.
     bool accepted(const char* method, const circuit_trace& in_cone)
     {
-        const circuit_trace trace = original_trace(built_.circuit, {}, cone_, in_cone);
+        circuit_trace trace = original_trace(built_.circuit, {}, cone_, in_cone);
         if (!trace_violates(built_.circuit, trace)) return false;
+        // The run ends at its first violation.
+        circuit_trace prefix = trace;
+        for (std::size_t steps = 1; steps < trace.inputs.size(); ++steps) {
+            prefix.inputs.assign(trace.inputs.begin(), trace.inputs.begin() + steps);
+            if (trace_violates(built_.circuit, prefix)) {
+                trace = prefix;
+                break;
+            }
+        }
         outcome_.decided = true;
         outcome_.always_true = false;
         outcome_.method = method;

@@ -68,7 +68,7 @@ struct prove_outcome {
     // the signals the automaton leaves free: steps[t][j] for signal
     // free_signals[j], a variable index of the automaton. The automaton's
     // inputs come first, in their order; signals read but never defined
-    // follow. The watched output is 0 in the last step.
+    // follow. The watched output is 0 in the last step, and only there.
     std::vector<bool> initial_state;
     std::vector<long> free_signals;
     std::vector<std::vector<bool>> steps;

@@ -1,10 +1,14 @@
 // The always-true check: explores the reachable states of an automaton
 // breadth first and reports every transition on which one output is not 1,
-// as a path from the initial state, in a result file.
+// as a path from the initial state, in a result file. Past the exploration's
+// work limit, what it found stands and, when it found no violation, a
+// prover decides (past_limit.h).
 #pragma once
 
 #include "b_automaton.h"
+#include "explore_parameters.h"
 #include "fsm_context.h"
+#include "past_limit.h"
 
 #include <list>
 #include <ostream>
@@ -15,8 +19,16 @@
 // is flushed after the header and after every path, so that whatever ends
 // the process leaves the text written so far. When first_violation is given,
 // the path of the first violating transition (PATH: 1) is copied into it.
+// `parameters` set the exploration's limits and choice of search. At most
+// parameters.path_bound paths are written (all when 0); a line then says how
+// many were not. When the exploration stops at its work limit with no
+// violation found and `prover` is given, the prover's answer is the result:
+// a line naming its method and depth for a proof, a path of input cubes and
+// that line for a counterexample (copied into first_violation).
 int check_always_true_property(std::ostream& result, b_automaton* automaton,
-                               int output_index, FSM_context* first_violation = nullptr);
+                               int output_index, FSM_context* first_violation = nullptr,
+                               const explore_parameters& parameters = explore_parameters(),
+                               const past_limit_prover& prover = nullptr);
 
 // The same, creating (or truncating) the file result_file_name. A file that
 // cannot be created is named on standard error; the search still runs and

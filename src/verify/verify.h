@@ -5,12 +5,9 @@
 //                        symbolically, and its printed form
 //   always_true_check.h  check_always_true_property, the breadth-first
 //                        search and its result file
-//   register_transition.h  the successors of a state from the composed
-//                        next-state functions, for counting states
-//   composable_equations.h  whether an automaton's equations compose so,
-//                        and the orders composition follows
-//   run_interruption.h   a signal's request to stop, polled by the
-//                        exploration's progress
+//
+// The exploration itself, its per-state step and its searches, lives in
+// src/explore/.
 //
 // The equivalence run checks the output "equiv" of the product of two
 // automata with their observer; every violating transition is written to the
@@ -20,4 +17,3 @@
 
 #include "always_true_check.h"
 #include "fsm_context.h"
-#include "run_interruption.h"

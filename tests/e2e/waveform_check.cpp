@@ -145,6 +145,21 @@ public:
                 return true;
             }
         }
+        // The reader's input NAME#init gives a register without an initial
+        // value its first value: the register's own value in the first step.
+        const std::string init_suffix = "#init";
+        if (name.size() > init_suffix.size()
+            && name.compare(name.size() - init_suffix.size(), init_suffix.size(), init_suffix)
+                   == 0) {
+            const std::string register_name = name.substr(0, name.size() - init_suffix.size());
+            for (const replayed_circuit* circuit : circuits) {
+                const auto found = circuit->step.find(register_name);
+                if (found != circuit->step.end()) {
+                    bit = found->second;
+                    return true;
+                }
+            }
+        }
         error = "the condition names " + name + ", which the dump does not give";
         return false;
     }

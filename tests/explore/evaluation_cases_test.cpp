@@ -2,7 +2,7 @@
 // without inputs, exact splits on products of several literals, states with
 // more than 1024 cases, and the automaton's forest left as it was; and the
 // ordering of equations by sort().
-#include "b_automaton.h"
+#include "next_state_evaluation.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ struct evaluation_result {
 evaluation_result evaluate(b_automaton* automaton, bdd state)
 {
     evaluation_result result;
-    result.count = automaton->evaluation_etats_suivants(state, result.conds, result.nexts,
+    result.count = evaluation_etats_suivants(*automaton, state, result.conds, result.nexts,
                                                         result.outs);
     return result;
 }
@@ -177,7 +177,7 @@ TEST(evaluation_cases, a_state_may_have_more_than_1024_cases)
 
     std::vector<bdd> conds(3), nexts(3), outs(3);
     bdd state = b.manager().Bdd_one();
-    const int count = automaton->evaluation_etats_suivants(state, conds, nexts, outs);
+    const int count = evaluation_etats_suivants(*automaton, state, conds, nexts, outs);
 
     ASSERT_EQ(count, 2048);
     ASSERT_GE(conds.size(), 2048u);

@@ -1,4 +1,4 @@
-// Ordering an automaton's equations and computing the successors of a state.
+// Next-state evaluation: the successor cases of a state.
 //
 // Evaluation never touches the automaton's own equations: it simplifies
 // working equations (case_split_forest) in the automaton's manager. Starting
@@ -21,10 +21,10 @@
 // cover of not f (Bdd_sop_0), in its order. Restricting by the negation of a
 // product, which is no cube, would only bound the equations and give wrong
 // constants.
-#include "b_automaton.h"
+#include "next_state_evaluation.h"
+
 #include "case_split_forest.h"
 #include "literal_cubes.h"
-#include "successor_cases.h"
 
 #include <climits>
 #include <cstdint>
@@ -311,46 +311,39 @@ void store(std::vector<bdd>& cases, int position, const bdd& value)
 
 }  // namespace
 
-std::list<long> b_automaton::sort()
-{
-    // exp_ids in ascending order visits the equations as exp(0), exp(1), ...
-    for (const long index : wood->exp_ids) {
-        Bddexpression* e = wood->Exp_table()[index];
-        e->early_date = 0;
-        e->setLateDate(0);
-    }
-    max_date = static_cast<int32_t>(wood->compute_dates());
-    return wood->loop_detection();
-}
+next_state_evaluation::next_state_evaluation(b_automaton& automaton) : automaton_(automaton) {}
 
-void b_automaton::successors(const bdd& S, successor_cases& cases, const case_filter& filter)
+next_state_evaluation::~next_state_evaluation() = default;
+
+void next_state_evaluation::successors(const bdd& S, successor_cases& cases,
+                                       const case_filter& filter)
 {
-    if (!evaluation || !evaluation->equations.mirrors(*wood))
-        evaluation = std::make_shared<evaluation_workspace>(*this);
-    case_split_forest& equations = evaluation->equations;
+    b_automaton& a = automaton_;
+    if (!workspace_ || !workspace_->equations.mirrors(*a.wood))
+        workspace_ = std::make_unique<evaluation_workspace>(a);
+    case_split_forest& equations = workspace_->equations;
     equations.restrict_by(S);
 
     cases.clear();
-    cases.splits.push_back({0, manager_associe()->Bdd_one()});
-    case_splitter splitter(manager_associe(), *evaluation, state_var_count,
-                           2 * state_var_count + input_count, output_count, cases,
+    cases.splits.push_back({0, a.manager_associe()->Bdd_one()});
+    case_splitter splitter(a.manager_associe(), *workspace_, a.state_var_count,
+                           2 * a.state_var_count + a.input_count, a.output_count, cases,
                            filter);
     splitter.split(0, 0, 0);
     equations.restart();
     splitter.finish();
 }
 
-int b_automaton::evaluation_etats_suivants(bdd& S, std::vector<bdd>& conds,
-                                           std::vector<bdd>& nexts,
-                                           std::vector<bdd>& outs)
+int evaluation_etats_suivants(b_automaton& automaton, bdd& S, std::vector<bdd>& conds,
+                              std::vector<bdd>& nexts, std::vector<bdd>& outs)
 {
     successor_cases cases;
-    successors(S, cases);
+    next_state_evaluation(automaton).successors(S, cases);
     if (!cases.messages.empty())
         std::cerr << cases.messages;
     const int count = cases.count();
     for (int c = 0; c < count; ++c) {
-        store(conds, c, cases.condition(manager_associe(), c));
+        store(conds, c, cases.condition(automaton.manager_associe(), c));
         store(nexts, c, cases.nexts[c]);
         store(outs, c, cases.outs[c]);
     }

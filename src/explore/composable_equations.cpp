@@ -8,23 +8,28 @@ bool is_abstract(const bdd& f) { return f.manager_ref() == nullptr || f.node() =
 }  // namespace
 
 bool evaluation_is_composition(b_automaton& automaton, const equation_table& equations,
-                               long watched)
+                               long watched, std::string* why)
 {
+    const auto refuse = [why](const char* reason) {
+        if (why != nullptr)
+            *why = reason;
+        return false;
+    };
     const long registers = automaton.state_var_count;
     const long first_output = 2 * registers + automaton.input_count;
     if (!equations.defined(watched))
-        return false;
+        return refuse("the watched output has no equation");
     // A register without an initial value is split on like an input in the
     // initial state only.
     for (long k = 0; k < registers; ++k)
         if (automaton.initial_values[k] == free_initial_value)
-            return false;
+            return refuse("a register has no initial value");
     for (long k = 0; k < registers; ++k)
         if (equations.defined(k) || !equations.defined(registers + k))
-            return false;
+            return refuse("a register has an equation, or its next state has none");
     for (long j = 0; j < automaton.output_count; ++j)
         if (first_output + j != watched && equations.defined(first_output + j))
-            return false;
+            return refuse("an output other than the watched one has an equation");
 
     std::vector<long> position(static_cast<std::size_t>(equations.count()), -1);
     long next = 0;
@@ -35,10 +40,10 @@ bool evaluation_is_composition(b_automaton& automaton, const equation_table& equ
         if (!equations.defined(i))
             continue;
         if (is_abstract(equations.member(i)) || position[i] < 0)
-            return false;
+            return refuse("an equation is abstract or undated");
         for (const long read : equations.reads(i))
             if (equations.defined(read) && !(position[read] >= 0 && position[read] < position[i]))
-                return false;
+                return refuse("an equation is split on before a signal it reads");
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <list>
 #include <set>
+#include <string>
 #include <vector>
 
 // The equations evaluation works on, by variable index.
@@ -40,9 +41,10 @@ private:
 // equation, no equation on a register, a next-state equation and an initial
 // value for every register, no output but the watched one with an equation,
 // and every equation after the equations it reads in the latest-date order,
-// so that every split is made on free variables.
+// so that every split is made on free variables. When not, `why` (if given)
+// says which of these fails.
 bool evaluation_is_composition(b_automaton& automaton, const equation_table& equations,
-                               long watched);
+                               long watched, std::string* why = nullptr);
 
 // Registers and free variables in the order a depth-first walk of the
 // equations from the next-state functions meets them, which keeps signals

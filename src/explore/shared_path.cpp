@@ -1,4 +1,4 @@
-// Paths of the search with shared beginnings, and their FSM_context form.
+// Paths of the search with shared beginnings, listed step by step.
 #include "shared_path.h"
 
 #include <vector>
@@ -24,15 +24,19 @@ shared_path::step::~step()
         next = std::move(next->before);
 }
 
-FSM_context shared_path::context() const
+const bdd& shared_path::initial_state() const
 {
-    std::vector<const step*> steps;
-    for (const step* s = last_.get(); s != nullptr; s = s->before.get())
-        steps.push_back(s);
-    FSM_context path;
-    path.define_manager(manager_);
-    path.add_state(steps.back()->state);
-    for (auto s = steps.rbegin() + 1; s != steps.rend(); ++s)
-        path.add_trans((*s)->input, (*s)->output, (*s)->state);
-    return path;
+    const step* s = last_.get();
+    while (s->before)
+        s = s->before.get();
+    return s->state;
+}
+
+std::vector<shared_path::listed_step> shared_path::steps() const
+{
+    std::vector<listed_step> listed(static_cast<std::size_t>(last_->depth));
+    std::size_t k = listed.size();
+    for (const step* s = last_.get(); s->before; s = s->before.get())
+        listed[--k] = {s->input, s->output, s->state};
+    return listed;
 }

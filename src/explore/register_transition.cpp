@@ -38,9 +38,11 @@ struct too_large {};
 // left. Otherwise each state composes the equations anew, its registers
 // already constants, in a manager of the inputs alone.
 struct register_transition::parts {
-    parts(b_automaton& automaton, equation_table table, long watched_index, long most_nodes)
+    parts(b_automaton& automaton, equation_table table, long watched_index, long most_nodes,
+          long once_fraction)
         : source(*automaton.manager_associe()), equations(std::move(table)),
-          registers(automaton.state_var_count), watched(watched_index), node_limit(most_nodes)
+          registers(automaton.state_var_count), watched(watched_index), node_limit(most_nodes),
+          compose_once_fraction(once_fraction)
     {
         for (long k = 0; k < registers; ++k)
             initial += automaton.initial_values[k] == 1 ? '1' : '0';
@@ -71,6 +73,7 @@ struct register_transition::parts {
     long registers;
     long watched;
     long node_limit;  // of each manager, checked before each state
+    long compose_once_fraction;
     std::string initial;
     variable_order order;
     std::vector<int> range_level;  // by register, in the depth-first order
@@ -187,40 +190,177 @@ struct register_transition::parts {
     }
 
     // The function that variable `index` is in `state`, or over the
-    // registers too without a state.
+    // registers too without a state. An equation reads others down chains as
+    // deep as the circuit's logic: the walk keeps its own stack.
     bdd variable(long index, const std::string* state)
     {
-        if (index < registers && state != nullptr)
-            return (*state)[static_cast<std::size_t>(index)] == '1' ? inputs->Bdd_one()
-                                                                    : inputs->Bdd_zero();
-        if (!equations.defined(index))
-            return inputs->Bdd_var_by_index(input_index[index]);
-        if (variable_stamp[index] != stamp) {
-            variable_value[index] = state != nullptr ? function_under(index, *state)
-                                                     : function(equations.member(index), state);
-            variable_stamp[index] = stamp;
+        bdd value;
+        if (start_variable(index, state, value))
+            return value;
+        while (!frames.empty()) {
+            const std::size_t top = frames.size() - 1;
+            if (frames[top].node == nullptr)
+                step_variable(top, state, value);
+            else
+                step_node(top, state, value);
         }
-        return variable_value[index];
+        return value;
+    }
+
+    // One pending value of the walk: an equation's (node null) or a source
+    // node's, and how far it has gone.
+    struct frame {
+        long index;
+        bdd_node* node;
+        int stage;
+        bool high;  // a node whose top variable is a constant: which side
+        bdd top;
+        bdd then_part;
+        std::string key;  // an equation's key under its registers' values
+    };
+    std::vector<frame> frames;
+
+    // True with `value` set when the variable's function is known at once;
+    // otherwise a frame is pushed to compute it.
+    bool start_variable(long index, const std::string* state, bdd& value)
+    {
+        if (index < registers && state != nullptr) {
+            value = (*state)[static_cast<std::size_t>(index)] == '1' ? inputs->Bdd_one()
+                                                                     : inputs->Bdd_zero();
+            return true;
+        }
+        if (!equations.defined(index)) {
+            value = inputs->Bdd_var_by_index(input_index[index]);
+            return true;
+        }
+        if (variable_stamp[index] == stamp) {
+            value = variable_value[index];
+            return true;
+        }
+        frames.push_back({index, nullptr, 0, false, bdd(), bdd(), std::string()});
+        return false;
+    }
+
+    bool start_node(bdd_node* node, bdd& value)
+    {
+        if (node == source.one_node) {
+            value = inputs->Bdd_one();
+            return true;
+        }
+        const std::size_t id = static_cast<std::size_t>(node->id);
+        if (id >= node_value.size()) {
+            node_value.resize(id + 1);
+            node_stamp.resize(id + 1, 0);
+        }
+        if (node_stamp[id] == stamp) {
+            value = node_value[id];
+            return true;
+        }
+        frames.push_back({0, node, 0, false, bdd(), bdd(), std::string()});
+        return false;
     }
 
     // An equation under a state is the same under every state that gives its
     // registers (those it reads, directly or through other equations) the
     // same values: it is kept under those values.
-    bdd function_under(long index, const std::string& state)
+    void step_variable(std::size_t f, const std::string* state, bdd& value)
     {
-        const std::vector<uint64_t>& cone = register_cone[index];
-        std::string key(sizeof(long) + cone.size() * sizeof(uint64_t), '\0');
-        std::memcpy(&key[0], &index, sizeof(long));
-        for (std::size_t w = 0; w < cone.size(); ++w) {
-            const uint64_t values = packed_state[w] & cone[w];
-            std::memcpy(&key[sizeof(long) + w * sizeof(uint64_t)], &values, sizeof(uint64_t));
+        const long index = frames[f].index;
+        const bdd& member = equations.member(index);
+        if (frames[f].stage == 0) {
+            frames[f].stage = 1;
+            if (state != nullptr) {
+                const std::vector<uint64_t>& cone = register_cone[index];
+                std::string& key = frames[f].key;
+                key.assign(sizeof(long) + cone.size() * sizeof(uint64_t), '\0');
+                std::memcpy(&key[0], &index, sizeof(long));
+                for (std::size_t w = 0; w < cone.size(); ++w) {
+                    const uint64_t values = packed_state[w] & cone[w];
+                    std::memcpy(&key[sizeof(long) + w * sizeof(uint64_t)], &values,
+                                sizeof(uint64_t));
+                }
+                const auto known = cone_memo.find(key);
+                if (known != cone_memo.end()) {
+                    finish_variable(f, known->second, value);
+                    return;
+                }
+            }
+            if (!start_node(member.node(), value))
+                return;
         }
-        const auto known = cone_memo.find(key);
-        if (known != cone_memo.end())
-            return known->second;
-        const bdd result = function(equations.member(index), &state);
-        cone_memo.emplace(std::move(key), result);
-        return result;
+        const bdd result = member.link_type() == 1 ? value : inputs->Bdd_not(value);
+        if (state != nullptr)
+            cone_memo.emplace(std::move(frames[f].key), result);
+        finish_variable(f, result, value);
+    }
+
+    void finish_variable(std::size_t f, const bdd& result, bdd& value)
+    {
+        const long index = frames[f].index;
+        variable_value[index] = result;
+        variable_stamp[index] = stamp;
+        value = result;
+        frames.pop_back();
+    }
+
+    // A source node's function: its top variable's first, then its two
+    // sides (only one when the top variable is a constant).
+    void step_node(std::size_t f, const std::string* state, bdd& value)
+    {
+        bdd_node* node = frames[f].node;
+        switch (frames[f].stage) {
+        case 0:
+            frames[f].stage = 1;
+            if (!start_variable(source.index_of_id[node->var_id], state, value))
+                return;
+            [[fallthrough]];
+        case 1:
+            frames[f].top = value;
+            if (inputs->Bdd_is_tautology(value)) {
+                frames[f].high = value.link_type() == 1;
+                frames[f].stage = 2;
+                if (!start_node(frames[f].high ? node->then_node : node->else_node, value))
+                    return;
+            } else {
+                frames[f].stage = 3;
+                if (!start_node(node->then_node, value))
+                    return;
+                frames[f].then_part = value;
+                frames[f].stage = 4;
+                if (!start_node(node->else_node, value))
+                    return;
+                break;
+            }
+            break;
+        case 3:
+            frames[f].then_part = value;
+            frames[f].stage = 4;
+            if (!start_node(node->else_node, value))
+                return;
+            break;
+        default:
+            break;
+        }
+        bdd result;
+        if (frames[f].stage == 2) {
+            result = value;
+            if (!frames[f].high && node->else_link != 1)
+                result = inputs->Bdd_not(result);
+        } else {
+            bdd else_part = value;
+            if (node->else_link != 1)
+                else_part = inputs->Bdd_not(else_part);
+            result = inputs->Bdd_ite(frames[f].top, frames[f].then_part, else_part);
+            if (state == nullptr && inputs->next_node_id > node_limit / compose_once_fraction) {
+                frames.clear();
+                throw too_large();
+            }
+        }
+        const std::size_t id = static_cast<std::size_t>(node->id);
+        node_value[id] = result;
+        node_stamp[id] = stamp;
+        value = result;
+        frames.pop_back();
     }
 
     void pack_state(const std::string& state)
@@ -229,44 +369,6 @@ struct register_transition::parts {
         for (long k = 0; k < registers; ++k)
             if (state[static_cast<std::size_t>(k)] == '1')
                 packed_state[k / 64] |= uint64_t(1) << (k % 64);
-    }
-
-    bdd function(const bdd& f, const std::string* state)
-    {
-        const bdd positive = node_function(f.node(), state);
-        return f.link_type() == 1 ? positive : inputs->Bdd_not(positive);
-    }
-
-    bdd node_function(bdd_node* node, const std::string* state)
-    {
-        if (node == source.one_node)
-            return inputs->Bdd_one();
-        const std::size_t id = static_cast<std::size_t>(node->id);
-        if (id >= node_value.size()) {
-            node_value.resize(id + 1);
-            node_stamp.resize(id + 1, 0);
-        }
-        if (node_stamp[id] == stamp)
-            return node_value[id];
-        const bdd top = variable(source.index_of_id[node->var_id], state);
-        bdd result;
-        if (inputs->Bdd_is_tautology(top)) {
-            const bool high = top.link_type() == 1;
-            result = node_function(high ? node->then_node : node->else_node, state);
-            if (!high && node->else_link != 1)
-                result = inputs->Bdd_not(result);
-        } else {
-            const bdd then_part = node_function(node->then_node, state);
-            bdd else_part = node_function(node->else_node, state);
-            if (node->else_link != 1)
-                else_part = inputs->Bdd_not(else_part);
-            result = inputs->Bdd_ite(top, then_part, else_part);
-            if (state == nullptr && inputs->next_node_id > node_limit / 20)
-                throw too_large();
-        }
-        node_value[id] = result;
-        node_stamp[id] = stamp;
-        return result;
     }
 
     long top_level(const handle& h) const { return inputs->index_of_id[h.node->var_id]; }
@@ -364,14 +466,17 @@ register_transition::~register_transition() = default;
 
 std::unique_ptr<register_transition> register_transition::compose(b_automaton& automaton,
                                                                   const std::string& watched_output,
-                                                                  long node_limit)
+                                                                  long node_limit,
+                                                                  long compose_once_fraction,
+                                                                  std::string* why_not)
 {
     equation_table equations(automaton);
     const long watched = automaton.manager_associe()->Index_var_by_name(watched_output);
-    if (!evaluation_is_composition(automaton, equations, watched))
+    if (!evaluation_is_composition(automaton, equations, watched, why_not))
         return nullptr;
     return std::unique_ptr<register_transition>(new register_transition(
-        std::make_unique<parts>(automaton, std::move(equations), watched, node_limit)));
+        std::make_unique<parts>(automaton, std::move(equations), watched, node_limit,
+                                compose_once_fraction)));
 }
 
 std::string register_transition::initial_state() const { return parts_->initial; }

@@ -5,6 +5,7 @@
 #include "automaton_builder.h"
 #include "blif_reading.h"
 #include "equivalence_observer.h"
+#include "next_state_evaluation.h"
 #include "register_transition.h"
 
 #include <gtest/gtest.h>
@@ -54,11 +55,12 @@ void expect_same_successors(b_automaton* product, std::size_t most_states,
     std::deque<bdd> queue{product->bdd_etat_init()};
     std::set<std::string> seen{state_text(product, queue.front())};
     std::size_t expanded = 0;
+    next_state_evaluation evaluation(*product);
     while (!queue.empty() && expanded++ < most_states) {
         const bdd state = queue.front();
         queue.pop_front();
         successor_cases cases;
-        product->successors(state, cases);
+        evaluation.successors(state, cases);
         std::set<std::string> expected;
         bool broken = false;
         for (int c = 0; c < cases.count(); ++c) {

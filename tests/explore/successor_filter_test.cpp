@@ -1,7 +1,7 @@
 // Successor cases under a filter: left out when of no interest, only the
 // first in case order when only the first counts, one standing for a whole
 // split when any one will do; every case, with its condition, otherwise.
-#include "b_automaton.h"
+#include "next_state_evaluation.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ std::vector<found_case> every_case(b_automaton* automaton)
 {
     std::vector<bdd> conds, nexts, outs;
     bdd state = automaton->bdd_etat_init();
-    const int count = automaton->evaluation_etats_suivants(state, conds, nexts, outs);
+    const int count = evaluation_etats_suivants(*automaton, state, conds, nexts, outs);
     std::vector<found_case> cases;
     for (int c = 0; c < count; ++c)
         cases.push_back({conds[c], nexts[c], outs[c]});
@@ -51,7 +51,7 @@ std::vector<found_case> every_case(b_automaton* automaton)
 std::vector<found_case> filtered_cases(b_automaton* automaton, const case_filter& filter)
 {
     successor_cases cases;
-    automaton->successors(automaton->bdd_etat_init(), cases, filter);
+    next_state_evaluation(*automaton).successors(automaton->bdd_etat_init(), cases, filter);
     std::vector<found_case> result;
     for (int c = 0; c < cases.count(); ++c)
         result.push_back({cases.condition(automaton->manager_associe(), c), cases.nexts[c],

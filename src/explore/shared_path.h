@@ -4,12 +4,13 @@
 // the paths of the successors of one state all begin with that state's path.
 // A step keeps a link to the step before it instead of a copy of the whole
 // path, so that the search holds one step per queued state, whatever the
-// depth. A path is written out as an FSM_context only when it is printed.
+// depth. A path is listed step by step only when it is printed.
 #pragma once
 
-#include "fsm_context.h"
+#include "vorbel.h"
 
 #include <memory>
+#include <vector>
 
 class shared_path {
 public:
@@ -21,7 +22,18 @@ public:
 
     const bdd& last_state() const { return last_->state; }
     int step_count() const { return last_->depth; }
-    FSM_context context() const;
+    vorbel_manager* manager() const { return manager_; }
+
+    // One step: the input condition taken, the output values produced and
+    // the state reached.
+    struct listed_step {
+        bdd input;
+        bdd output;
+        bdd state;
+    };
+    // The initial state, and the steps from it in order.
+    const bdd& initial_state() const;
+    std::vector<listed_step> steps() const;
 
 private:
     struct step {

@@ -25,6 +25,7 @@
 #pragma once
 
 #include "b_automaton.h"
+#include "explore_parameters.h"
 
 #include <functional>
 #include <memory>
@@ -40,10 +41,14 @@ public:
     // signal it reads).
     // The functions of the inputs under a state and the sets of next states
     // live in managers of their own, rebuilt empty when one holds more than
-    // `node_limit` nodes.
-    static std::unique_ptr<register_transition> compose(b_automaton& automaton,
-                                                        const std::string& watched_output,
-                                                        long node_limit = 1000000);
+    // `node_limit` nodes; the functions are composed once only while they
+    // stay under node_limit / compose_once_fraction nodes. When null,
+    // `why_not` (if given) says why.
+    static std::unique_ptr<register_transition> compose(
+        b_automaton& automaton, const std::string& watched_output,
+        long node_limit = explore_parameters().node_limit,
+        long compose_once_fraction = explore_parameters().compose_once_fraction,
+        std::string* why_not = nullptr);
     ~register_transition();
     register_transition(const register_transition&) = delete;
     register_transition& operator=(const register_transition&) = delete;

@@ -1,0 +1,54 @@
+// Next-state evaluation: the successor cases of a state of an automaton.
+//
+// Starting from the automaton's equations restricted by the state, a case is
+// split on one implicant of its first non-constant equation (by late date)
+// until every equation is a constant; each final case gives an input
+// condition, a next state and output values. The automaton's own equations
+// are never changed; only its manager gains nodes.
+#ifndef ORVANE_EXPLORE_NEXT_STATE_EVALUATION_H
+#define ORVANE_EXPLORE_NEXT_STATE_EVALUATION_H
+
+#include <memory>
+#include <vector>
+
+#include "b_automaton.h"
+#include "successor_cases.h"
+
+struct evaluation_workspace;
+
+// The evaluation of one automaton, state after state: its working equations
+// and the cubes met so far serve every call while the automaton's forest is
+// unchanged.
+class next_state_evaluation {
+public:
+    explicit next_state_evaluation(b_automaton& automaton);
+    ~next_state_evaluation();
+    next_state_evaluation(const next_state_evaluation&) = delete;
+    next_state_evaluation& operator=(const next_state_evaluation&) = delete;
+
+    // The successor cases of the states `S`, their conditions built only
+    // when asked for, and their "no possible evaluation" lines kept in
+    // `cases` instead of written. With a filter, a case whose next state and
+    // outputs the filter finds of no interest is left out, and so are the
+    // cases of a split whose next state and outputs are already constants:
+    // all of them when the filter finds them of no interest, all but the
+    // first in case order when it wants only the first (found by the
+    // shallowest split, without building the others), all but one standing
+    // for the whole split when any one will do. Cases with "no possible
+    // evaluation" lines are always kept.
+    void successors(const bdd& S, successor_cases& cases, const case_filter& filter = {});
+
+private:
+    b_automaton& automaton_;
+    std::unique_ptr<evaluation_workspace> workspace_;
+};
+
+// The successor cases of the states `S`: case c has input condition
+// conds[c], next state nexts[c] and output values outs[c]; returns the
+// number of cases. The three arrays grow as evaluation needs: a state may
+// have any number of cases, and nothing is written past their size. The
+// "no possible evaluation" lines go to standard error.
+int evaluation_etats_suivants(b_automaton& automaton, bdd& S, std::vector<bdd>& conds,
+                              std::vector<bdd>& nexts, std::vector<bdd>& outs);
+
+#endif

@@ -1,0 +1,69 @@
+// The options of the command line reach the parts they set: the search
+// taken and said, the bound on written paths, registers without an initial
+// value started at 0.
+#include "orvane_process.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+const std::string examples = std::string(ORVANE_SOURCE_DIR) + "/examples/";
+
+// A register without an initial value against one that starts at 0: alike
+// only when free registers start at 0.
+const std::string free_register =
+    ".model a\n.inputs x\n.outputs y\n.latch x q 2\n.names q y\n1 1\n.end\n";
+const std::string zero_register =
+    ".model b\n.inputs x\n.outputs y\n.latch x q 0\n.names q y\n1 1\n.end\n";
+
+TEST(options_reach_the_run, show_search_says_the_forced_reference_search)
+{
+    scratch_folder folder;
+    for (const char* name : {"controller_binary", "controller_onehot"})
+        write_file(folder.file(std::string(name) + ".blif"),
+                   read_file(examples + name + ".blif"));
+    const process_outcome run = run_orvane_headless(
+        {"--reference", "--show-search", "controller_binary", "controller_onehot"},
+        folder.path());
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_NE(run.standard_error.find("search: reference search: forced (--reference)\n"),
+              std::string::npos)
+        << run.standard_error;
+}
+
+TEST(options_reach_the_run, paths_bounds_the_written_paths)
+{
+    scratch_folder folder;
+    for (const char* name : {"controller_binary", "controller_onehot_wrong"})
+        write_file(folder.file(std::string(name) + ".blif"),
+                   read_file(examples + name + ".blif"));
+    const process_outcome run = run_orvane_headless(
+        {"--paths", "1", "controller_binary", "controller_onehot_wrong"}, folder.path());
+    EXPECT_EQ(run.exit_code, 0);
+    const std::string result =
+        read_file(folder.file("controller_binary_controller_onehot_wrong.rst"));
+    EXPECT_NE(result.find("PATH: 1\n"), std::string::npos);
+    EXPECT_EQ(result.find("PATH: 2\n"), std::string::npos);
+    EXPECT_NE(result.find("1 MORE PATHS NOT WRITTEN (AT MOST 1 ARE WRITTEN)\n"),
+              std::string::npos)
+        << result;
+    EXPECT_NE(result.find("   ==> FINDING 2 BAD CASES... \n"), std::string::npos) << result;
+}
+
+TEST(options_reach_the_run, zero_init_starts_free_registers_at_zero)
+{
+    scratch_folder folder;
+    write_file(folder.file("a.blif"), free_register);
+    write_file(folder.file("b.blif"), zero_register);
+    const process_outcome free_start = run_orvane_headless({"a", "b"}, folder.path());
+    EXPECT_EQ(free_start.exit_code, 0);
+    EXPECT_NE(free_start.standard_output.find("are not equivalent"), std::string::npos);
+    const process_outcome zero_start =
+        run_orvane_headless({"--zero-init", "a", "b"}, folder.path());
+    EXPECT_EQ(zero_start.exit_code, 0);
+    EXPECT_EQ(zero_start.standard_output,
+              "parsing of a.blif and b.blif\nFile a.blif and file b.blif are equivalent\n");
+}
+
+}  // namespace
