@@ -18,6 +18,7 @@
 #include "name_clashes.h"
 #include "option_wiring.h"
 #include "run_interruption.h"
+#include "sat_prover.h"
 #include "verify.h"
 #include "waveform_file.h"
 
@@ -148,7 +149,7 @@ void read_and_check(const run_file_names& names, const command_options& options,
     FSM_context first_violation;
     const int holds =
         check_always_true_property(files.result, product, product->nb_outputs() - 1,
-                                   &first_violation, exploration_settings(options));
+                                   &first_violation, exploration_settings(options), sat_prover());
     outcome.end = holds != 0 ? run_end::equivalent : run_end::not_equivalent;
     if (holds == 0) {
         const waveform_outcome written =

@@ -66,4 +66,40 @@ TEST(options_reach_the_run, zero_init_starts_free_registers_at_zero)
               "parsing of a.blif and b.blif\nFile a.blif and file b.blif are equivalent\n");
 }
 
+// Past the exploration's limit the prover decides: a proof names its method
+// in the result file, a counterexample is a PATH block of input cubes ending
+// in a violation, with the line that says how it was found.
+TEST(options_reach_the_run, past_the_limit_the_prover_decides)
+{
+    scratch_folder folder;
+    for (const char* name : {"controller_binary", "controller_onehot", "controller_onehot_wrong"})
+        write_file(folder.file(std::string(name) + ".blif"),
+                   read_file(examples + name + ".blif"));
+    const std::string stopped =
+        "CHECK PROPERTY: equiv IS ALWAYS TRUE\n\n"
+        "EXPLORATION STOPPED IN 0 SECONDS AT ITS LIMIT OF 1 STEPS, AT DEPTH 1, COVERING 2 REAL "
+        "STATES:\n"
+        "   ==> FINDING 0 BAD CASES... \n";
+
+    const process_outcome proved = run_orvane_headless(
+        {"--limit", "1", "controller_binary", "controller_onehot"}, folder.path());
+    EXPECT_EQ(proved.exit_code, 0);
+    EXPECT_NE(proved.standard_output.find("are equivalent"), std::string::npos);
+    EXPECT_EQ(read_file(folder.file("controller_binary_controller_onehot.rst")),
+              stopped + "PROVED BY INDUCTION WITH SIGNAL CORRESPONDENCE AT DEPTH 1\n");
+
+    const process_outcome found = run_orvane_headless(
+        {"--limit", "1", "controller_binary", "controller_onehot_wrong"}, folder.path());
+    EXPECT_EQ(found.exit_code, 0);
+    EXPECT_NE(found.standard_output.find("are not equivalent"), std::string::npos);
+    const std::string result =
+        read_file(folder.file("controller_binary_controller_onehot_wrong.rst"));
+    ASSERT_EQ(result.rfind(stopped + "PATH: 1\n", 0), 0u) << result;
+    const std::string path_end = "  ---> not equiv ::\n\n"
+                                 "-----------------------------------------------\n"
+                                 "FOUND BY ";
+    EXPECT_NE(result.find(path_end), std::string::npos) << result;
+    EXPECT_TRUE(file_exists(folder.file("controller_binary_controller_onehot_wrong.vcd")));
+}
+
 }  // namespace
