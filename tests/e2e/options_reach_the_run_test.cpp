@@ -4,6 +4,7 @@
 #include "orvane_process.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -17,12 +18,18 @@ const std::string free_register =
 const std::string zero_register =
     ".model b\n.inputs x\n.outputs y\n.latch x q 0\n.names q y\n1 1\n.end\n";
 
+// Copies the named shipped examples into `folder`.
+void copy_examples(const scratch_folder& folder, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        write_file(folder.file(std::string(name) + ".blif"),
+                   read_file(examples + name + ".blif"));
+}
+
 TEST(options_reach_the_run, show_search_says_the_forced_reference_search)
 {
     scratch_folder folder;
-    for (const char* name : {"controller_binary", "controller_onehot"})
-        write_file(folder.file(std::string(name) + ".blif"),
-                   read_file(examples + name + ".blif"));
+    copy_examples(folder, {"controller_binary", "controller_onehot"});
     const process_outcome run = run_orvane_headless(
         {"--reference", "--show-search", "controller_binary", "controller_onehot"},
         folder.path());
@@ -35,9 +42,7 @@ TEST(options_reach_the_run, show_search_says_the_forced_reference_search)
 TEST(options_reach_the_run, paths_bounds_the_written_paths)
 {
     scratch_folder folder;
-    for (const char* name : {"controller_binary", "controller_onehot_wrong"})
-        write_file(folder.file(std::string(name) + ".blif"),
-                   read_file(examples + name + ".blif"));
+    copy_examples(folder, {"controller_binary", "controller_onehot_wrong"});
     const process_outcome run = run_orvane_headless(
         {"--paths", "1", "controller_binary", "controller_onehot_wrong"}, folder.path());
     EXPECT_EQ(run.exit_code, 0);
@@ -72,9 +77,7 @@ TEST(options_reach_the_run, zero_init_starts_free_registers_at_zero)
 TEST(options_reach_the_run, past_the_limit_the_prover_decides)
 {
     scratch_folder folder;
-    for (const char* name : {"controller_binary", "controller_onehot", "controller_onehot_wrong"})
-        write_file(folder.file(std::string(name) + ".blif"),
-                   read_file(examples + name + ".blif"));
+    copy_examples(folder, {"controller_binary", "controller_onehot", "controller_onehot_wrong"});
     const std::string stopped =
         "CHECK PROPERTY: equiv IS ALWAYS TRUE\n\n"
         "EXPLORATION STOPPED IN 0 SECONDS AT ITS LIMIT OF 1 STEPS, AT DEPTH 1, COVERING 2 REAL "
