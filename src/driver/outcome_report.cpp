@@ -3,6 +3,7 @@
 // after it, as the run met them.
 #include "outcome_report.h"
 
+#include "cycle_names.h"
 #include "message_window.h"
 #include "verify.h"
 #include "waveform_file.h"
@@ -74,14 +75,6 @@ void say_failures(const run_outcome& outcome, stage when)
             std::cerr << failure_text(failure) << std::endl;
 }
 
-std::string joined(const std::vector<std::string>& names, const std::string& separator)
-{
-    std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : separator) + name;
-    return text;
-}
-
 // The part of a run's end that is not about output files; returns its exit
 // code.
 int report_end(const run_outcome& outcome, const run_file_names& names)
@@ -116,7 +109,8 @@ int report_end(const run_outcome& outcome, const run_file_names& names)
         return EXIT_FAILURE;
     case run_end::combinational_cycle:
         std::cerr << "ERROR! combinational cycle in " << names.first_blif << " or "
-                  << names.second_blif << ", through: " << joined(outcome.names, ", ")
+                  << names.second_blif << ", through: "
+                  << cycle_signals_text(outcome.names, names.first_blif, names.second_blif)
                   << std::endl;
         return EXIT_FAILURE;
     case run_end::unpaired_outputs: {

@@ -140,16 +140,14 @@ TEST(verdict_refusals, a_combinational_cycle_is_named_and_fails_without_result_f
     const refused_run run = run_pair(cycle, f_is_a);
 
     EXPECT_EQ(run.outcome.standard_output, progress);
-    // Which signals fed by the cycle are named with it depends on how far
-    // the dates climb around it; the signals on it are always named.
+    // The signals on the cycle are named as the file writes them, never
+    // under the product's prefixes nor with the observer's signals.
     const std::string& errors = run.outcome.standard_error;
     const std::string head =
         both_read + "ERROR! combinational cycle in one.blif or two.blif, through: ";
     ASSERT_EQ(errors.substr(0, head.size()), head);
-    EXPECT_EQ(errors.back(), '\n');
-    EXPECT_EQ(errors.find('\n', head.size()), errors.size() - 1);
-    EXPECT_NE(errors.find("autom1_f", head.size()), std::string::npos);
-    EXPECT_NE(errors.find("autom1_g", head.size()), std::string::npos);
+    const std::string named = errors.substr(head.size());
+    EXPECT_TRUE(named == "f, g in one.blif\n" || named == "g, f in one.blif\n") << named;
     EXPECT_EQ(run.outcome.exit_code, 1);
     EXPECT_FALSE(run.result_exists);
 }
