@@ -8,6 +8,7 @@
 #include "referee.h"
 
 #include <gtest/gtest.h>
+#include <system_error>
 
 #include <filesystem>
 #include <fstream>
@@ -48,6 +49,12 @@ protected:
         fs::create_directories(folder_);
         fs::copy_file(fs::path(suite) / (GetParam().name + ".blif"), folder_ / "original.blif",
                       fs::copy_options::overwrite_existing);
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        if (!folder_.empty()) fs::remove_all(folder_, ignored);
     }
 
     // The prover's verdict on original.blif against copy.blif, checked.
