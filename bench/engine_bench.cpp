@@ -84,7 +84,7 @@ void BM_Queens(benchmark::State& state) {
   for (auto _ : state) {
     vorbel_manager m;
     benchmark::DoNotOptimize(queens(m, static_cast<int>(state.range(0))));
-    nodes = m.unique_table.size();
+    nodes = m.Node_count();
   }
   state.counters["nodes"] = static_cast<double>(nodes);
 }
@@ -95,7 +95,7 @@ void BM_Adder(benchmark::State& state) {
   for (auto _ : state) {
     vorbel_manager m;
     benchmark::DoNotOptimize(adder(m, static_cast<int>(state.range(0))));
-    nodes = m.unique_table.size();
+    nodes = m.Node_count();
   }
   state.counters["nodes"] = static_cast<double>(nodes);
 }
@@ -106,7 +106,7 @@ void BM_RandomCnf(benchmark::State& state) {
   for (auto _ : state) {
     vorbel_manager m;
     benchmark::DoNotOptimize(random_cnf(m, static_cast<int>(state.range(0))));
-    nodes = m.unique_table.size();
+    nodes = m.Node_count();
   }
   state.counters["nodes"] = static_cast<double>(nodes);
 }

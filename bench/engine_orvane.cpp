@@ -2,6 +2,7 @@
 // built with a vorbel_manager. Its twin engine_buddy.cpp builds them with
 // BuDDy; bench/engine runs both and prints the ratio.
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -32,27 +33,30 @@ public:
   // under uniform assignments, times 2^variables. Both polarities of each
   // node are carried, so no complement is ever taken by subtraction.
   double satisfying(const F& f) {
-    std::unordered_map<const bdd_node*, std::pair<double, double>> memo;
-    return std::ldexp(probability(f.node(), f.link_type(), memo),
-                      static_cast<int>(vars_.size()));
+    std::unordered_map<std::uintptr_t, std::pair<double, double>> memo;
+    return std::ldexp(probability(f, memo), static_cast<int>(vars_.size()));
   }
 
 private:
+  // Memoised by the node (the plain handle's key), both polarities at once.
   double probability(
-      const bdd_node* n, int link,
-      std::unordered_map<const bdd_node*, std::pair<double, double>>& memo) {
-    if (n->var_id < 0) return link == 1 ? 1.0 : 0.0;
-    auto found = memo.find(n);
+      const F& f,
+      std::unordered_map<std::uintptr_t, std::pair<double, double>>& memo) {
+    if (m_.Bdd_is_constant(f)) return m_.Bdd_is_one_tautologic(f) ? 1.0 : 0.0;
+    const F node = f.link_type() == 1 ? f : m_.Bdd_not(f);
+    auto found = memo.find(bdd_edge_key(node));
     if (found == memo.end()) {
+      const F then_side = m_.Bdd_then(node);
+      const F else_side = m_.Bdd_else(node);
       const double plain =
-          0.5 * (probability(n->then_node, 1, memo) +
-                 probability(n->else_node, n->else_link, memo));
+          0.5 * (probability(then_side, memo) + probability(else_side, memo));
       const double negated =
-          0.5 * (probability(n->then_node, -1, memo) +
-                 probability(n->else_node, -n->else_link, memo));
-      found = memo.emplace(n, std::make_pair(plain, negated)).first;
+          0.5 * (probability(m_.Bdd_not(then_side), memo) +
+                 probability(m_.Bdd_not(else_side), memo));
+      found = memo.emplace(bdd_edge_key(node), std::make_pair(plain, negated))
+                  .first;
     }
-    return link == 1 ? found->second.first : found->second.second;
+    return f.link_type() == 1 ? found->second.first : found->second.second;
   }
 
   vorbel_manager m_;

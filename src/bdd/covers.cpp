@@ -4,27 +4,23 @@
 // (prime implicants, essential ones first), and the single implicant used to
 // simplify under an assumption. The products and their order are what the
 // user reads in logs and result files, so every step keeps its order.
-#include "vorbel.h"
+#include "vorbel_internal.h"
 
-#include <cstdlib>
+#include <cassert>
 #include <iostream>
 #include <vector>
 
 namespace {
 
-[[noreturn]] void foreign_function(const char* operation, const bdd& f) {
-  std::cerr << "ERROR in vorbel_manager::" << operation << "():" << std::endl
-            << "   bdd : " << f
-            << ", is not allocated or associated with a bad BDD manager..."
-            << std::endl;
-  std::exit(1);
+// Covers are only asked of functions of the manager that covers them.
+[[maybe_unused]] bool own_function(const vorbel_manager* m, const bdd& f) {
+  return f.manager_ref() == m && f.node() != nullptr;
 }
 
 }  // namespace
 
 void vorbel_manager::Bdd_sop(const bdd& f, std::list<bdd>& cover, int method) {
-  if (f.manager_ref() != this || f.node() == nullptr)
-    foreign_function("Bdd_sop", f);
+  assert(own_function(this, f));
   switch (method) {
     case 1: Bdd_sop_1(f, cover); break;
     case 2: Bdd_sop_2(f, cover); break;
@@ -127,8 +123,7 @@ void vorbel_manager::Bdd_sop_2(const bdd& f, std::list<bdd>& cover) {
 }
 
 bdd vorbel_manager::Bdd_one_implicant(const bdd& f) {
-  if (f.manager_ref() != this || f.node() == nullptr)
-    foreign_function("Bdd_one_implicant", f);
+  assert(own_function(this, f));
   if (Bdd_is_zero_tautologic(f)) return Bdd_zero();
   if (Bdd_is_one_tautologic(f)) return Bdd_one();
   if (Bdd_is_var(f)) return Bdd_if(f);

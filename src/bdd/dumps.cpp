@@ -5,14 +5,14 @@
 // order index. A decision node shared by several paths is dumped in full the
 // first time and named by its number afterwards; variable nodes and the
 // terminal print every time they are met.
-#include "vorbel.h"
+#include "vorbel_internal.h"
 
 namespace {
 
 long dump_index(const bdd_node* node) {
   if (node->manager == nullptr) return -3;
   if (node->var_id < 0) return node->var_id;
-  return node->manager->index_of_id[node->var_id];
+  return bdd_state(*node->manager).index_of_id[node->var_id];
 }
 
 bool is_variable_node(const bdd_node* node) {

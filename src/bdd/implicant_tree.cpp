@@ -4,7 +4,7 @@
 // collecting the literals chosen on the way down yields implicants; those
 // that imply an earlier one are then dropped, leaving the primes. A prime is
 // essential when the other primes together do not cover f.
-#include "vorbel.h"
+#include "vorbel_internal.h"
 
 #include <iostream>
 #include <vector>
@@ -20,7 +20,7 @@ Tdd::Tdd(vorbel_manager* manager, const bdd& f)
               << std::endl;
     return;
   }
-  if (f.node() == nullptr || f.node() == manager->one_node) {
+  if (f.node() == nullptr || f.node() == bdd_state(*manager).one_node) {
     label = f;
     return;
   }

@@ -37,6 +37,7 @@ public:
     op_restrict_by_array = 4,
     op_compose = 5,
     op_transfer = 6,
+    op_disjoint = 7,  // whether a conjunction is zero (the inclusion test)
   };
   static constexpr int kCodeBits = 3;
 

@@ -10,9 +10,10 @@
 // are ordered first). A hit returns the canonical node an earlier call
 // built, so results, link types and even node ids are those of a run
 // without the cache: a repeated subproblem only finds nodes that exist.
-#include "vorbel.h"
+#include "vorbel_internal.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cassert>
 #include <iostream>
 #include <utility>
 
@@ -21,34 +22,7 @@ namespace {
 bool is_terminal(const bdd_node* node) { return node->var_id < 0; }
 
 long node_index(const vorbel_manager& manager, const bdd_node* node) {
-  return manager.index_of_id[node->var_id];
-}
-
-[[noreturn]] void report_inconsistent_result(vorbel_manager& manager,
-                                             const char* operator_name,
-                                             long result_index, int a,
-                                             bdd_node* x, long ix, int b,
-                                             bdd_node* y, long iy, int out,
-                                             bdd_node* result) {
-  std::cerr << "INTERNAL ERROR in " << operator_name
-            << "(): result has an index (" << result_index
-            << ") less than the operands (" << ix << ") and (" << iy << ")!"
-            << std::endl;
-  manager.Bdd_global_clear_marks();
-  long number = manager.Bdd_incremental_id(x, 0);
-  number = manager.Bdd_incremental_id(y, number);
-  manager.Bdd_incremental_id(result, number);
-  manager.Bdd_clear_marks(x);
-  manager.Bdd_clear_marks(y);
-  manager.Bdd_clear_marks(result);
-  std::cerr << std::endl << std::endl;
-  std::cerr << "x= " << (a == -1 ? "NOT" : "") << std::endl;
-  manager.Print_bdd_structure_loc(std::cerr, 5, x);
-  std::cerr << "y=" << (b == -1 ? "NOT" : "") << std::endl;
-  manager.Print_bdd_structure_loc(std::cerr, 5, y);
-  std::cerr << "result=" << (out == -1 ? "NOT" : "") << std::endl;
-  manager.Print_bdd_structure_loc(std::cerr, 5, result);
-  std::exit(1);
+  return bdd_state(manager).index_of_id[node->var_id];
 }
 
 // The terminal cases of conjunction (or of disjunction): true when they
@@ -56,7 +30,7 @@ long node_index(const vorbel_manager& manager, const bdd_node* node) {
 template <bool Conjunction>
 bool terminal_case(vorbel_manager& manager, int a, bdd_node* x, int b,
                    bdd_node* y, int& out, bdd_node*& result) {
-  bdd_node* one = manager.one_node;
+  bdd_node* one = bdd_state(manager).one_node;
   if (is_terminal(x)) {
     if ((a == 1) == Conjunction) {
       out = b;
@@ -105,7 +79,7 @@ bdd_node* apply(vorbel_manager& manager, int a, bdd_node* x, int b,
   uint64_t first = bdd_cache_operand(a, x);
   uint64_t second = bdd_cache_operand(b, y);
   if (second < first) std::swap(first, second);
-  if (manager.cache.lookup(code, first, second, out, result)) return result;
+  if (bdd_state(manager).cache.lookup(code, first, second, out, result)) return result;
 
   const long ix = node_index(manager, x);
   const long iy = node_index(manager, y);
@@ -142,14 +116,11 @@ bdd_node* apply(vorbel_manager& manager, int a, bdd_node* x, int b,
                                              then_result, else_result, out);
   }
 
-  if (result != nullptr && !is_terminal(result)) {
-    const long result_index = node_index(manager, result);
-    if (result_index < ix && result_index < iy)
-      report_inconsistent_result(manager,
-                                 Conjunction ? "Bdd_and" : "Bdd_or",
-                                 result_index, a, x, ix, b, y, iy, out, result);
-  }
-  if (result != nullptr) manager.cache.insert(code, first, second, out, result);
+  // The result never tests a variable above both operands' tops (a broken
+  // order map would make it so).
+  assert(result == nullptr || is_terminal(result) ||
+         node_index(manager, result) >= std::min(ix, iy));
+  if (result != nullptr) bdd_state(manager).cache.insert(code, first, second, out, result);
   return result;
 }
 
@@ -159,23 +130,13 @@ bdd_node* apply(vorbel_manager& manager, int a, bdd_node* x, int b,
 
 bdd_node* vorbel_manager::Bdd_and(int a, bdd_node* x, int b, bdd_node* y,
                                   int& out) {
-  if (x == nullptr || y == nullptr) {
-    std::cerr << "ERROR: call vorbel_manager::Bdd_and() with null reference"
-              << std::endl;
-    std::cerr << "Bdd_and(" << static_cast<const void*>(x) << ","
-              << static_cast<const void*>(y) << ")" << std::endl;
-    std::exit(1);
-  }
+  assert(x != nullptr && y != nullptr);
   return apply<true>(*this, a, x, b, y, out);
 }
 
 bdd_node* vorbel_manager::Bdd_or(int a, bdd_node* x, int b, bdd_node* y,
                                  int& out) {
-  if (x == nullptr || y == nullptr) {
-    std::cerr << "ERROR: call vorbel_manager::Bdd_or() with null reference"
-              << std::endl;
-    std::exit(1);
-  }
+  assert(x != nullptr && y != nullptr);
   return apply<false>(*this, a, x, b, y, out);
 }
 
@@ -235,13 +196,9 @@ bdd vorbel_manager::Bdd_ite(int link, long index, const bdd& g, const bdd& h) {
   bdd condition;
   if (index == -1) {
     condition = bdd(this, link, one_node);
-  } else if (index >= 0 && index < var_count) {
-    condition = bdd(this, link, var_node_by_id[id_of_index[index]]);
   } else {
-    // The node-less condition ends the run in the conjunction below.
-    std::cerr << "ERROR: abnormal index in vorbel_manager::Bdd_ite()"
-              << std::endl;
-    condition = bdd(this, link, nullptr);
+    assert(index >= 0 && index < var_count);
+    condition = bdd(this, link, var_node_by_id[id_of_index[index]]);
   }
   return Bdd_ite(condition, g, h);
 }

@@ -2,9 +2,9 @@
 // supports and dependence, the cube test, one satisfying path, and the
 // conversions between cubes and literal arrays (one int per variable index:
 // 1 positive literal, 0 negative literal, 2 variable absent).
-#include "vorbel.h"
+#include "vorbel_internal.h"
 
-#include <cstdlib>
+#include <cassert>
 #include <iostream>
 #include <vector>
 
@@ -85,11 +85,7 @@ int vorbel_manager::Bdd_is_cube(const bdd& f) {
 // diagram only a then edge straight to the terminal can fail, so an
 // abandoned branch leaves no entry behind.
 int vorbel_manager::Bdd_OneSat(bdd_node* node, int link, int* literals) {
-  if (node == nullptr) {
-    std::cerr << "ERROR: call vorbel_manager::Bdd_OneSat() with null reference"
-              << std::endl;
-    std::exit(1);
-  }
+  assert(node != nullptr);
   if (node == one_node) return link == 1 ? 1 : 0;
   int32_t index = index_of_id[node->var_id];
   literals[index] = 1;
@@ -119,12 +115,9 @@ void vorbel_manager::Bdd_node_to_literals(int link, bdd_node* node,
     return;
   }
   if (node == one_node) {
-    if (link == 1) {
-      std::cerr << "ERROR in  vorbel_manager::Bdd_node_to_literals() :"
-                << std::endl
-                << "constant 1 is not a literal ..." << std::endl;
-      std::exit(1);
-    }
+    // Callers ask for the literals of a product of at least one literal, or
+    // of the constant zero (all free).
+    assert(link != 1);
     return;
   }
   for (bdd_node* m = node; m != one_node;) {

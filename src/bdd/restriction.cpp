@@ -3,19 +3,12 @@
 // as a cube or as a literal array) and restriction by an arbitrary condition,
 // which for a cube is the cofactor and otherwise the conjunction of the
 // cofactors by the cubes that Bdd_satisfy picks from the condition.
-#include "vorbel.h"
+#include "vorbel_internal.h"
 
-#include <cstdlib>
-#include <iostream>
+#include <cassert>
 #include <vector>
 
 namespace {
-
-[[noreturn]] void null_function_in_cube_reduce() {
-  std::cerr << "Error in Bdd_cube_reduce(): bdd has a Null pointer!"
-            << std::endl;
-  std::exit(1);
-}
 
 // The restriction recursion: a fixed variable follows one edge, a free one
 // rebuilds the node from both restricted children. Results at free
@@ -25,10 +18,10 @@ namespace {
 bdd_node* restrict_by_literals(vorbel_manager& m, int a, bdd_node* x,
                                const int* literals, uint32_t code,
                                uint64_t key, int& out) {
-  if (x == nullptr) null_function_in_cube_reduce();
+  assert(x != nullptr);
   out = a;
-  if (x == m.one_node) return x;
-  int32_t index = m.index_of_id[x->var_id];
+  if (x == bdd_state(m).one_node) return x;
+  int32_t index = bdd_state(m).index_of_id[x->var_id];
   if (literals[index] == 1)
     return restrict_by_literals(m, a, x->then_node, literals, code, key, out);
   if (literals[index] != 2)
@@ -39,7 +32,7 @@ bdd_node* restrict_by_literals(vorbel_manager& m, int a, bdd_node* x,
   {
     int link;
     bdd_node* node;
-    if (m.cache.lookup(code, operand, key, link, node)) {
+    if (bdd_state(m).cache.lookup(code, operand, key, link, node)) {
       out = link;
       return node;
     }
@@ -59,7 +52,7 @@ bdd_node* restrict_by_literals(vorbel_manager& m, int a, bdd_node* x,
     result = m.Find_or_create_bdd_node(index, then_link, else_link,
                                        then_result, else_result, out);
   }
-  if (result != nullptr) m.cache.insert(code, operand, key, out, result);
+  if (result != nullptr) bdd_state(m).cache.insert(code, operand, key, out, result);
   return result;
 }
 
@@ -68,13 +61,13 @@ bdd_node* restrict_by_literals(vorbel_manager& m, int a, bdd_node* x,
 template <typename Visit>
 void for_each_cube_literal(const vorbel_manager& m, int link, bdd_node* cube,
                            Visit visit) {
-  for (bdd_node* n = cube; n != m.one_node;) {
-    int32_t index = m.index_of_id[n->var_id];
-    if (n->then_node == m.one_node && n->else_node == m.one_node) {
+  for (bdd_node* n = cube; n != bdd_state(m).one_node;) {
+    int32_t index = bdd_state(m).index_of_id[n->var_id];
+    if (n->then_node == bdd_state(m).one_node && n->else_node == bdd_state(m).one_node) {
       visit(index, link == 1 ? 1 : 0);
       return;
     }
-    if (n->then_node == m.one_node) {
+    if (n->then_node == bdd_state(m).one_node) {
       visit(index, 0);
       link *= n->else_link;
       n = n->else_node;
@@ -115,14 +108,10 @@ bdd_node* vorbel_manager::Bdd_cube_reduce(int a, bdd_node* x,
 // restriction: the recursion would rebuild every node as it is.
 bdd_node* vorbel_manager::Bdd_cube_reduce(int a, bdd_node* x, int b,
                                           bdd_node* cube, int& out) {
-  if (x == nullptr) null_function_in_cube_reduce();
+  assert(x != nullptr);
   out = a;
   if (x == one_node) return x;
-  if (cube == nullptr) {
-    std::cerr << "Error in Bdd_cube_reduce(): assertion has a Null pointer!"
-              << std::endl;
-    std::exit(1);
-  }
+  assert(cube != nullptr);
   if (cube == one_node) return x;
   if (!x->support.intersects(cube->support)) return x;
   // The literal array stays all free (2) between calls: only the entries of
@@ -148,11 +137,7 @@ bdd vorbel_manager::Bdd_reduce(const bdd& f, const bdd& condition) {
   bdd rest = condition;
   while (rest != Bdd_zero()) {
     bdd cube = Bdd_satisfy(rest);
-    if (!Bdd_is_cube(cube)) {
-      std::cerr << "ERREUR sur !!!" << std::endl;
-      Print_bdd_structure(std::cerr, cube);
-      std::exit(1);
-    }
+    assert(Bdd_is_cube(cube));  // one satisfying path of a non-zero function
     result = Bdd_and(result, Bdd_cube_reduce(f, cube));
     rest = Bdd_and(rest, Bdd_not(cube));
   }

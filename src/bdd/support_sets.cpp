@@ -8,7 +8,7 @@
 #include <iterator>
 #include <memory>
 
-#include "vorbel.h"
+#include "vorbel_internal.h"
 
 namespace {
 

@@ -2,20 +2,11 @@
 // constructor gives a manager the same variables (names, ids, indexes) as a
 // source but none of its functions; Bdd_isomorphe then rebuilds a function
 // of the source node by node in the copy, variables corresponding by index.
-#include "vorbel.h"
+#include "vorbel_internal.h"
 
-#include <cstdlib>
-#include <iostream>
+#include <cassert>
 
-vorbel_manager::vorbel_manager(vorbel_manager* source)
-    : var_count(0),
-      var_capacity(16),
-      next_node_id(2),
-      var_names(nullptr),
-      var_node_by_id(nullptr),
-      index_of_id(nullptr),
-      id_of_index(nullptr),
-      one_node(nullptr) {
+vorbel_manager::vorbel_manager(vorbel_manager* source) {
   if (source != nullptr) {
     name_table = source->name_table;
     var_count = source->var_count;
@@ -46,32 +37,29 @@ namespace {
 // destination's unique table, requested in the same first-visit order.
 bdd_node* transfer(vorbel_manager* destination, vorbel_manager* source,
                    bdd_node* node) {
-  if (source == nullptr || node == source->one_node)
-    return destination->one_node;
+  if (source == nullptr || node == bdd_state(*source).one_node)
+    return bdd_state(*destination).one_node;
   if (node == nullptr) return nullptr;
   const bool cached = node->manager == source;
   const uint64_t first = reinterpret_cast<uintptr_t>(node);
   if (cached) {
     int link;
     bdd_node* copy;
-    if (destination->cache.lookup(bdd_operation_cache::op_transfer, first,
-                                  source->serial, link, copy))
+    if (bdd_state(*destination).cache.lookup(bdd_operation_cache::op_transfer, first,
+                                  bdd_state(*source).serial, link, copy))
       return copy;
   }
   bdd_node* then_node = transfer(destination, source, node->then_node);
   bdd_node* else_node = transfer(destination, source, node->else_node);
-  long index = node->manager->index_of_id[node->var_id];
-  if (index >= destination->var_count) {
-    std::cerr << "FATAL ERROR in Bdd_isomorphe(): variable index " << index
-              << " does not exist in the destination manager" << std::endl;
-    std::exit(1);
-  }
+  long index = bdd_state(*node->manager).index_of_id[node->var_id];
+  // The destination is a copy of the source: it has every index.
+  assert(index < destination->var_count);
   int link = 1;
   bdd_node* copy = destination->Find_or_create_bdd_node(
       index, 1, node->else_link, then_node, else_node, link);
   if (cached && copy != nullptr)
-    destination->cache.insert(bdd_operation_cache::op_transfer, first,
-                              source->serial, 1, copy);
+    bdd_state(*destination).cache.insert(bdd_operation_cache::op_transfer, first,
+                              bdd_state(*source).serial, 1, copy);
   return copy;
 }
 

@@ -2,12 +2,11 @@
 // insertion, growth, and the walks by printed identity.
 #include "unique_hash.h"
 
-#include <cstdlib>
-#include <iostream>
+#include <cassert>
 #include <stdexcept>
 #include <tuple>
 
-#include "vorbel.h"
+#include "vorbel_internal.h"
 
 bool bdd_unique_key::operator<(const bdd_unique_key& other) const {
   return std::tie(index, then_id, else_id, else_link) <
@@ -81,11 +80,8 @@ bdd_node* bdd_unique_table::find(int32_t var_id, const bdd_node* then_node,
 
 void bdd_unique_table::assign(bdd_node* node) {
   const uintptr_t address = reinterpret_cast<uintptr_t>(node);
-  if ((address & ~kAddressMask) != 0) {
-    std::cerr << "FATAL ERROR: a node address does not fit the unique table"
-              << std::endl;
-    std::exit(1);
-  }
+  // User-space addresses of the platforms we build for take 48 bits.
+  assert((address & ~kAddressMask) == 0);
   const uint64_t h = hash_of(node);
   const uint64_t entry = tag_of(h) | address;
   size_t i = h & mask_;

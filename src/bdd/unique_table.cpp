@@ -8,7 +8,7 @@
 // printed 64-bit signature is kept beside it for display only (the table
 // itself is in unique_hash.cpp). Marks and visit numbers serve the
 // diagnostic dumps.
-#include "vorbel.h"
+#include "vorbel_internal.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -100,15 +100,11 @@ uint64_t bdd_next_manager_serial() {
   return ++last;
 }
 
-vorbel_manager::vorbel_manager()
-    : var_count(0),
-      var_capacity(16),
-      next_node_id(2),
-      var_names(new std::string[16]),
-      var_node_by_id(new bdd_node*[16]()),
-      index_of_id(new int32_t[16]()),
-      id_of_index(new int32_t[16]()),
-      one_node(nullptr) {
+vorbel_manager::vorbel_manager() {
+  var_names = new std::string[var_capacity];
+  var_node_by_id = new bdd_node*[var_capacity]();
+  index_of_id = new int32_t[var_capacity]();
+  id_of_index = new int32_t[var_capacity]();
   one_node = Allocate_node(1, -1, 1, 1, nullptr, nullptr);
 }
 
@@ -136,7 +132,7 @@ namespace {
 // The order index of a node's variable, -1 for a terminal.
 long child_index(const bdd_node* node) {
   if (node->var_id < 0 || node->manager == nullptr) return -1;
-  return node->manager->index_of_id[node->var_id];
+  return bdd_state(*node->manager).index_of_id[node->var_id];
 }
 
 }  // namespace
@@ -198,7 +194,7 @@ void vorbel_manager::Bdd_clear_marks(bdd_node* node) {
   if (node == nullptr) return;
   node->mark = 0;
   if (node->manager == nullptr || node->var_id < 0) return;
-  const long index = node->manager->index_of_id[node->var_id];
+  const long index = bdd_state(*node->manager).index_of_id[node->var_id];
   if (index < 0 || index >= node->manager->var_count) return;
   Bdd_clear_marks(node->then_node);
   Bdd_clear_marks(node->else_node);

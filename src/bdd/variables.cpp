@@ -4,11 +4,11 @@
 //
 // Misuse that can be carried on from writes one line on standard error and
 // returns a neutral value; naming the top variable of a handle that has none
-// ends the process.
-#include "vorbel.h"
+// is a fault of the caller (an assertion).
+#include "vorbel_internal.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cassert>
 #include <iostream>
 
 namespace {
@@ -114,7 +114,7 @@ int vorbel_manager::Bdd_if_index(const bdd& f) {
   const bdd_node* node = f.node();
   if (node->manager == nullptr) return -3;
   if (node->var_id < 0) return node->var_id;
-  return node->manager->index_of_id[node->var_id];
+  return bdd_state(*node->manager).index_of_id[node->var_id];
 }
 
 int vorbel_manager::Index_var_by_bdd(const bdd& f) { return Bdd_if_index(f); }
@@ -126,11 +126,9 @@ std::string vorbel_manager::Name_var_by_bdd(const bdd& f) {
   if (id >= 0 && id < var_count) return var_names[id];
   const bdd_node* node = f.node();
   if (node != nullptr && node->var_id < 0) return f.link_type() == 1 ? "1" : "0";
-  std::cerr << "error in vorbel_manager::Name_var_by_bdd()" << std::endl;
-  std::cerr << "bdd defined by: " << f << ", is not correct ..." << std::endl;
-  std::cerr << "(typebdd = " << (node != nullptr ? node->var_id : id) << ")"
-            << std::endl;
-  std::exit(1);
+  // Only a constant or a handle of this manager has a name.
+  assert(false && "Name_var_by_bdd: a handle without a variable of this manager");
+  return "?";
 }
 
 std::string vorbel_manager::Name_var_by_index(long index) {

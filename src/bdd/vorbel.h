@@ -15,8 +15,15 @@
 // indexes. Since variables are only appended the two coincide, but the
 // interfaces keep them apart.
 //
+// Other folders see a node only as an opaque `bdd_node*` and walk diagrams
+// through the manager's calls (top index, cofactors, constant test, node
+// requests, inclusion); the node's fields and the manager's state live in
+// vorbel_internal.h, for the engine's own files.
+//
 // The engine is split by concern:
+//   vorbel_internal.h  node fields, the engine's access to the state
 //   unique_table.cpp   handles, nodes, node requests, marks and numbering
+//   walking.cpp        top index, constant test, node requests, inclusion
 //   unique_hash.cpp    the hash table behind the unique table
 //   node_arena.cpp     chunked storage of the nodes
 //   operation_cache.cpp the lossy cache of the recursive operators' results
@@ -32,8 +39,11 @@
 //   transfer.cpp       manager copy and transfer of functions into a copy
 //   dumps.cpp          indented decision-tree dumps for diagnostics
 //
-// Diagnostics go to standard error; internal inconsistencies end the process
-// with exit code 1.
+// Diagnostics go to standard error. Internal inconsistencies (null or
+// foreign handles where the engine's own are required, a non-cube where a
+// cube is, a broken order) are faults of the caller, checked by assertions;
+// memory refused to the engine goes to the new-handler, else throws
+// std::bad_alloc. The engine never ends the process.
 #ifndef ORVANE_BDD_VORBEL_H
 #define ORVANE_BDD_VORBEL_H
 
@@ -88,40 +98,35 @@ inline std::uintptr_t bdd_edge_key(const bdd& f) {
 // node's signature.
 std::ostream& operator<<(std::ostream& os, const bdd& f);
 
-// A node of a manager's shared graph. The function of a decision node testing
-// x is x ? f(then_node) : else_link * f(else_node); then edges are plain.
-class bdd_node {
-public:
-  // Enters the node in the manager's unique table when var_id >= 0 and the
-  // manager is not null; var_id -1 builds the terminal.
-  bdd_node(vorbel_manager* manager, long id, long var_id, int ref_count,
-           int else_link, bdd_node* then_node, bdd_node* else_node);
-
-  // The fields every operator reads come first, so that they share one
-  // cache line (a node is 64 bytes, placed on a 64-byte boundary).
-  bdd_node* then_node;
-  bdd_node* else_node;
-  int32_t var_id;                // -1 for one_node
-  int else_link;                 // +1 or -1
-  int32_t id;                    // serial number: one_node 1, then 2, 3, ...
-  int ref_count;
-  vorbel_manager* manager;
-  int64_t signature;             // printed key; -1 for one_node
-  bdd_support support;           // ids of the variables the function reads
-  int32_t number;                // visit number of Bdd_incremental_id
-  int mark;                      // traversal flag
-};
-
-// The printed 64-bit key of a node: variable index in bits 41-63, then
-// child's id in bits 21-40, else child's id in bits 1-20, bit 0 set for a
-// plain else link. An index of -1 or -3 is returned as is.
-int64_t bdd_node_signature(long index, int else_link, const bdd_node* then_node,
-                           const bdd_node* else_node);
-
 // A number that no other manager of the process has had.
 uint64_t bdd_next_manager_serial();
 
-class vorbel_manager {
+// The state of a manager. Only the engine's own files reach it (see
+// vorbel_internal.h); to every other folder it is private, but for the
+// number of variables.
+struct vorbel_manager_state {
+  static constexpr size_t kNodeBytes = 64;  // the size of a bdd_node
+
+  int32_t var_count = 0;
+  int32_t var_capacity = 16;
+  int32_t next_node_id = 2;
+  std::string* var_names = nullptr;
+  bdd_node** var_node_by_id = nullptr;
+  int32_t* index_of_id = nullptr;
+  int32_t* id_of_index = nullptr;
+  bdd_unique_table unique_table;
+  std::map<std::string, int32_t> name_table;
+  bdd_node* one_node = nullptr;
+
+  // --- speed only: none of these changes a result
+  bdd_node_arena nodes{kNodeBytes};  // owns every node of the manager
+  bdd_operation_cache cache;
+  uint64_t serial = bdd_next_manager_serial();  // never reused
+  uint64_t restriction_calls = 0;  // numbers literal-array restrictions
+  std::vector<int> cube_literals;  // scratch array of cube restrictions
+};
+
+class vorbel_manager : private vorbel_manager_state {
 public:
   vorbel_manager();
   // The copy of a manager's variables (names, ids, indexes); no function of
@@ -242,24 +247,39 @@ public:
                                         bdd_node* node);
   void Chars(char c, int count, std::ostream& os);
 
-  // --- state; the engine's own files work on it directly
-  int32_t var_count;
-  int32_t var_capacity;
-  int32_t next_node_id;
-  std::string* var_names;
-  bdd_node** var_node_by_id;
-  int32_t* index_of_id;
-  int32_t* id_of_index;
-  bdd_unique_table unique_table;
-  std::map<std::string, int32_t> name_table;
-  bdd_node* one_node;
+  // --- walking a diagram (walking.cpp), for handles of this manager.
+  // Bdd_then and Bdd_else above are the cofactors by the top variable with
+  // the complement carried; a constant, 0 as well as 1, is its own cofactor.
+  // Whether f is one of the two constants.
+  bool Bdd_is_constant(const bdd& f) const;
+  // The order index of f's top variable; -1 for a constant.
+  long Bdd_top_index(const bdd& f) const;
+  // The function index ? then_f : else_f, where the variable at `index` is
+  // above the top variables of both: then_f when the two are equal,
+  // otherwise the one node of the function, its complement in the handle.
+  bdd Bdd_make_node(long index, const bdd& then_f, const bdd& else_f);
+  // Whether f implies g. Builds no node; answers are kept in the operation
+  // cache.
+  bool Bdd_implies(const bdd& f, const bdd& g);
+  // The ids of the variables f reads, ascending; empty for a constant.
+  const bdd_support& Bdd_support_ids(const bdd& f) const;
+  // The order index of the variable with id `id`.
+  long Index_of_id(long id) const { return index_of_id[id]; }
+  // The serial number of f's node: 1 for the constants, decision nodes from
+  // 2 up to below Next_node_id(), so that tables by node stay dense.
+  long Node_id(const bdd& f) const;
+  long Next_node_id() const { return next_node_id; }
+  // The number of decision nodes (variables included) of the manager.
+  size_t Node_count() const { return unique_table.size(); }
+  // The printed signature of f's node (see bdd_node_signature).
+  int64_t Node_signature(const bdd& f) const;
 
-  // --- speed only: none of these changes a result
-  bdd_node_arena nodes{sizeof(bdd_node)};  // owns every node of the manager
-  bdd_operation_cache cache;
-  uint64_t serial = bdd_next_manager_serial();  // never reused
-  uint64_t restriction_calls = 0;  // numbers literal-array restrictions
-  std::vector<int> cube_literals;  // scratch array of cube restrictions
+  // The number of variables; clients read it, only the engine changes it.
+  using vorbel_manager_state::var_count;
+
+private:
+  friend vorbel_manager_state& bdd_state(vorbel_manager& m);
+  friend const vorbel_manager_state& bdd_state(const vorbel_manager& m);
 };
 
 // Carries a function of `source` into `destination`, a copy of it: variables

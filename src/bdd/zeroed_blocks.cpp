@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <new>
 #include <vector>
 
@@ -28,13 +27,13 @@ constexpr size_t kHugePage = size_t{2} << 20;
 constexpr int kSmallestClass = 6;  // 64 bytes
 constexpr int kClasses = 21 - kSmallestClass;  // 64 bytes to 1 MiB
 
-// Memory refused to the engine ends the process as any allocation refused
-// to the program does: through the program's new-handler when it has one.
-[[noreturn]] void out_of_memory(size_t bytes) {
-  if (std::new_handler handler = std::get_new_handler()) handler();
-  std::cerr << "FATAL ERROR: out of memory (" << bytes
-            << " bytes asked by the BDD engine)" << std::endl;
-  std::exit(1);
+// Memory refused to the engine is met as operator new meets it: the
+// program's new-handler, when it has one, is called (it may free memory,
+// and the request is tried again, or throw); without one, std::bad_alloc.
+void out_of_memory() {
+  std::new_handler handler = std::get_new_handler();
+  if (handler == nullptr) throw std::bad_alloc();
+  handler();
 }
 
 size_t rounded(size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
@@ -44,9 +43,10 @@ size_t rounded(size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1)
 void* map_huge(size_t bytes) {
 #ifdef ORVANE_BDD_MAPPED_BLOCKS
   // Map one huge page more and trim both ends to reach the boundary.
-  void* raw = mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE,
-                   MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (raw == MAP_FAILED) out_of_memory(bytes);
+  void* raw;
+  while ((raw = mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)) == MAP_FAILED)
+    out_of_memory();
   const uintptr_t start = reinterpret_cast<uintptr_t>(raw);
   const uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
   if (aligned > start) munmap(raw, aligned - start);
@@ -59,8 +59,9 @@ void* map_huge(size_t bytes) {
 #endif
   return block;
 #else
-  void* block = std::aligned_alloc(kHugePage, bytes);
-  if (block == nullptr) out_of_memory(bytes);
+  void* block;
+  while ((block = std::aligned_alloc(kHugePage, bytes)) == nullptr)
+    out_of_memory();
   std::memset(block, 0, bytes);
   return block;
 #endif

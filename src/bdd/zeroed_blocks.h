@@ -15,8 +15,8 @@
 #include <type_traits>
 #include <utility>
 
-// A zero-filled block of at least `bytes` bytes, aligned on 64 bytes; ends
-// the process when memory runs out.
+// A zero-filled block of at least `bytes` bytes, aligned on 64 bytes. When
+// memory runs out: the new-handler if there is one, else std::bad_alloc.
 void* bdd_zeroed_block(size_t bytes);
 // Gives back a block of bdd_zeroed_block(bytes).
 void bdd_release_block(void* block, size_t bytes);

@@ -17,8 +17,8 @@ void for_each_variable(vorbel_manager* manager, const bdd& f, Visit visit)
 {
     if (!is_set(f))
         return;
-    for (const int32_t id : f.node()->support)
-        visit(static_cast<long>(manager->index_of_id[id]));
+    for (const int32_t id : manager->Bdd_support_ids(f))
+        visit(manager->Index_of_id(id));
 }
 
 // The literals of a cube, from its top variable down: visit(index, literal).
@@ -27,7 +27,7 @@ void for_each_cube_literal(vorbel_manager* manager, bdd cube, Visit visit)
 {
     const bdd zero = manager->Bdd_zero();
     while (!manager->Bdd_is_tautology(cube)) {
-        const long index = manager->index_of_id[cube.node()->var_id];
+        const long index = manager->Bdd_top_index(cube);
         const bdd variable = manager->Bdd_var_by_index(index);
         const bdd then_side = manager->Bdd_then(cube);
         if (then_side == zero) {
@@ -97,7 +97,7 @@ void case_split_forest::restart()
 bool case_split_forest::is_live(long index) const
 {
     const bdd& f = members_[index];
-    return has_equation_[index] != 0 && f.node() != nullptr && f.node() != manager_->one_node
+    return has_equation_[index] != 0 && f.node() != nullptr && !manager_->Bdd_is_constant(f)
            && f.manager_ref() != nullptr;
 }
 

@@ -61,7 +61,7 @@ public:
   // equation's never is).
   bool is_constant(long index) const
   {
-    return members_[index].node() != nullptr && members_[index].node() == manager_->one_node;
+    return members_[index].node() != nullptr && manager_->Bdd_is_constant(members_[index]);
   }
   const bdd& right_member(long index) const { return members_[index]; }
 

@@ -8,27 +8,12 @@ reached_states::reached_states(vorbel_manager* manager, int state_var_count)
 {
 }
 
-// A cube of one literal per state variable: a single path to the constant
-// one, every node with one edge to the constant zero.
+// A cube of one literal per state variable.
 bool reached_states::is_full(const bdd& state) const
 {
-    const bdd_node* one = manager_->one_node;
-    const bdd_node* node = state.node();
-    if (node == nullptr || node->support.size() != state_var_count_)
-        return false;
-    int link = state.link_type();
-    while (node != one) {
-        const int else_link = link * node->else_link;
-        if (node->then_node == one && link == -1) {
-            link = else_link;
-            node = node->else_node;
-        } else if (node->else_node == one && else_link == -1) {
-            node = node->then_node;
-        } else {
-            return false;
-        }
-    }
-    return link == 1;
+    return state.node() != nullptr &&
+           manager_->Bdd_support_ids(state).size() == state_var_count_ &&
+           manager_->Bdd_is_cube(state) != 0;
 }
 
 std::uintptr_t reached_states::key(const bdd& state) { return bdd_edge_key(state); }

@@ -13,21 +13,6 @@
 
 namespace {
 
-// A function of a manager as the pair a walk carries: the node and the
-// parity of the complemented edges on the way.
-struct handle {
-    bdd_node* node;
-    int link;
-};
-
-bool is_constant(const handle& h, const vorbel_manager& m) { return h.node == m.one_node; }
-
-// The cofactors of a function by its top variable, 1 then 0.
-handle high_child(const handle& h) { return {h.node->then_node, h.link}; }
-handle low_child(const handle& h) { return {h.node->else_node, h.link * h.node->else_link}; }
-
-handle handle_of(const bdd& f) { return {f.node(), f.link_type()}; }
-
 struct too_large {};
 
 }  // namespace
@@ -90,7 +75,7 @@ struct register_transition::parts {
     unsigned stamp = 0;
     std::vector<bdd> variable_value;
     std::vector<unsigned> variable_stamp;
-    std::vector<bdd> node_value;  // by source node id
+    std::vector<bdd> node_value;  // by source node id (Node_id)
     std::vector<unsigned> node_stamp;
     // Composed anew at each state: the equations under the values of their
     // registers, and the state packed as those bits are.
@@ -105,7 +90,7 @@ struct register_transition::parts {
     // (registers whose functions share variables) and each group's set of
     // values.
     std::vector<bdd> functions;
-    std::vector<handle> values;
+    std::vector<bdd> values;
     std::vector<int> group_of;
     std::vector<int> owner_of_id;
     std::vector<std::vector<int>> groups;
@@ -167,26 +152,26 @@ struct register_transition::parts {
 
     // Down the registers of a function composed once, to the function of
     // the inputs it is in `state`.
-    handle walk(const bdd& f, const std::string& state) const
+    bdd walk(const bdd& f, const std::string& state) const
     {
-        handle h = handle_of(f);
-        const vorbel_manager& m = *inputs;
-        while (h.node != m.one_node && m.index_of_id[h.node->var_id] < register_levels) {
-            const long level = m.index_of_id[h.node->var_id];
+        bdd h = f;
+        vorbel_manager& m = *inputs;
+        long level;
+        while (!m.Bdd_is_constant(h) && (level = m.Bdd_top_index(h)) < register_levels) {
             const bool high = state[static_cast<std::size_t>(register_at_level[level])] == '1';
-            h = high ? high_child(h) : low_child(h);
+            h = high ? m.Bdd_then(h) : m.Bdd_else(h);
         }
         return h;
     }
 
     // The function of the inputs that the next-state function of register k
     // (the watched output when k is `registers`) is in `state`.
-    handle next_function(long k, const std::string& state)
+    bdd next_function(long k, const std::string& state)
     {
         if (register_levels > 0)
             return walk(k < registers ? composed_next[k] : composed_watched, state);
         functions.push_back(variable(k < registers ? registers + k : watched, &state));
-        return handle_of(functions.back());
+        return functions.back();
     }
 
     // The function that variable `index` is in `state`, or over the
@@ -199,7 +184,7 @@ struct register_transition::parts {
             return value;
         while (!frames.empty()) {
             const std::size_t top = frames.size() - 1;
-            if (frames[top].node == nullptr)
+            if (frames[top].node.node() == nullptr)
                 step_variable(top, state, value);
             else
                 step_node(top, state, value);
@@ -207,11 +192,11 @@ struct register_transition::parts {
         return value;
     }
 
-    // One pending value of the walk: an equation's (node null) or a source
-    // node's, and how far it has gone.
+    // One pending value of the walk: an equation's (node empty) or a source
+    // node's (its handle of link +1), and how far it has gone.
     struct frame {
         long index;
-        bdd_node* node;
+        bdd node;
         int stage;
         bool high;  // a node whose top variable is a constant: which side
         bdd top;
@@ -237,17 +222,18 @@ struct register_transition::parts {
             value = variable_value[index];
             return true;
         }
-        frames.push_back({index, nullptr, 0, false, bdd(), bdd(), std::string()});
+        frames.push_back({index, bdd(), 0, false, bdd(), bdd(), std::string()});
         return false;
     }
 
-    bool start_node(bdd_node* node, bdd& value)
+    // The function of a source node (a handle of link +1).
+    bool start_node(const bdd& node, bdd& value)
     {
-        if (node == source.one_node) {
+        if (source.Bdd_is_constant(node)) {
             value = inputs->Bdd_one();
             return true;
         }
-        const std::size_t id = static_cast<std::size_t>(node->id);
+        const std::size_t id = static_cast<std::size_t>(source.Node_id(node));
         if (id >= node_value.size()) {
             node_value.resize(id + 1);
             node_stamp.resize(id + 1, 0);
@@ -285,7 +271,7 @@ struct register_transition::parts {
                     return;
                 }
             }
-            if (!start_node(member.node(), value))
+            if (!start_node(plain(member), value))
                 return;
         }
         const bdd result = member.link_type() == 1 ? value : inputs->Bdd_not(value);
@@ -305,13 +291,18 @@ struct register_transition::parts {
 
     // A source node's function: its top variable's first, then its two
     // sides (only one when the top variable is a constant).
+    bdd plain(const bdd& f) const { return f.link_type() == 1 ? f : source.Bdd_not(f); }
+
     void step_node(std::size_t f, const std::string* state, bdd& value)
     {
-        bdd_node* node = frames[f].node;
+        const bdd node = frames[f].node;
+        const bdd then_node = source.Bdd_then(node);  // then edges are plain
+        const bdd else_side = source.Bdd_else(node);
+        const bool else_complemented = else_side.link_type() != 1;
         switch (frames[f].stage) {
         case 0:
             frames[f].stage = 1;
-            if (!start_variable(source.index_of_id[node->var_id], state, value))
+            if (!start_variable(source.Bdd_top_index(node), state, value))
                 return;
             [[fallthrough]];
         case 1:
@@ -319,15 +310,15 @@ struct register_transition::parts {
             if (inputs->Bdd_is_tautology(value)) {
                 frames[f].high = value.link_type() == 1;
                 frames[f].stage = 2;
-                if (!start_node(frames[f].high ? node->then_node : node->else_node, value))
+                if (!start_node(frames[f].high ? then_node : plain(else_side), value))
                     return;
             } else {
                 frames[f].stage = 3;
-                if (!start_node(node->then_node, value))
+                if (!start_node(then_node, value))
                     return;
                 frames[f].then_part = value;
                 frames[f].stage = 4;
-                if (!start_node(node->else_node, value))
+                if (!start_node(plain(else_side), value))
                     return;
                 break;
             }
@@ -335,7 +326,7 @@ struct register_transition::parts {
         case 3:
             frames[f].then_part = value;
             frames[f].stage = 4;
-            if (!start_node(node->else_node, value))
+            if (!start_node(plain(else_side), value))
                 return;
             break;
         default:
@@ -344,19 +335,19 @@ struct register_transition::parts {
         bdd result;
         if (frames[f].stage == 2) {
             result = value;
-            if (!frames[f].high && node->else_link != 1)
+            if (!frames[f].high && else_complemented)
                 result = inputs->Bdd_not(result);
         } else {
             bdd else_part = value;
-            if (node->else_link != 1)
+            if (else_complemented)
                 else_part = inputs->Bdd_not(else_part);
             result = inputs->Bdd_ite(frames[f].top, frames[f].then_part, else_part);
-            if (state == nullptr && inputs->next_node_id > node_limit / compose_once_fraction) {
+            if (state == nullptr && inputs->Next_node_id() > node_limit / compose_once_fraction) {
                 frames.clear();
                 throw too_large();
             }
         }
-        const std::size_t id = static_cast<std::size_t>(node->id);
+        const std::size_t id = static_cast<std::size_t>(source.Node_id(node));
         node_value[id] = result;
         node_stamp[id] = stamp;
         value = result;
@@ -371,47 +362,45 @@ struct register_transition::parts {
                 packed_state[k / 64] |= uint64_t(1) << (k % 64);
     }
 
-    long top_level(const handle& h) const { return inputs->index_of_id[h.node->var_id]; }
+    long top_level(const bdd& h) const { return inputs->Bdd_top_index(h); }
+    bool is_constant(const bdd& h) const { return inputs->Bdd_is_constant(h); }
 
     // The single assignment of constants `at` to registers `regs`, built
     // node by node from the last register up.
-    bdd cube(const std::vector<int>& regs, const std::vector<handle>& at) const
+    bdd cube(const std::vector<int>& regs, const std::vector<bdd>& at) const
     {
         vorbel_manager& r = *ranges;
-        bdd_node* node = r.one_node;
-        int link = 1;
+        bdd result = r.Bdd_one();
         for (std::size_t p = regs.size(); p-- > 0;) {
-            int out = 1;
-            node = at[p].link == 1
-                       ? r.Find_or_create_bdd_node(range_level[regs[p]], link, -1, node, r.one_node, out)
-                       : r.Find_or_create_bdd_node(range_level[regs[p]], -1, link, r.one_node, node, out);
-            link = out;
+            const long level = range_level[regs[p]];
+            result = at[p].link_type() == 1 ? r.Bdd_make_node(level, result, r.Bdd_zero())
+                                            : r.Bdd_make_node(level, r.Bdd_zero(), result);
         }
-        return bdd(&r, link, node);
+        return result;
     }
 
-    static void key_of(const std::vector<int>& regs, const std::vector<handle>& at,
+    static void key_of(const std::vector<int>& regs, const std::vector<bdd>& at,
                        std::string& key)
     {
-        key.assign(regs.size() * (sizeof(int) + sizeof(bdd_node*) + 1), '\0');
+        key.assign(regs.size() * (sizeof(int) + sizeof(std::uintptr_t)), '\0');
         char* out = &key[0];
         for (std::size_t p = 0; p < regs.size(); ++p) {
             std::memcpy(out, &regs[p], sizeof(int));
             out += sizeof(int);
-            std::memcpy(out, &at[p].node, sizeof(bdd_node*));
-            out += sizeof(bdd_node*);
-            *out++ = static_cast<char>(at[p].link);
+            const std::uintptr_t edge = bdd_edge_key(at[p]);
+            std::memcpy(out, &edge, sizeof edge);
+            out += sizeof edge;
         }
     }
 
     // The set of values the functions `at` of the inputs take, as a function
     // of their registers `regs` in `ranges`: the union of the sets of both
     // cofactors by the top variable.
-    bdd range(const std::vector<int>& regs, const std::vector<handle>& at)
+    bdd range(const std::vector<int>& regs, const std::vector<bdd>& at)
     {
         long top = -1;
-        for (const handle& h : at)
-            if (!is_constant(h, *inputs) && (top < 0 || top_level(h) < top))
+        for (const bdd& h : at)
+            if (!is_constant(h) && (top < 0 || top_level(h) < top))
                 top = top_level(h);
         if (top < 0)
             return cube(regs, at);
@@ -420,12 +409,12 @@ struct register_transition::parts {
         if (known != range_memo.end())
             return known->second;
         std::string key = range_key;
-        std::vector<handle> high(at), low(at);
+        std::vector<bdd> high(at), low(at);
         for (std::size_t p = 0; p < at.size(); ++p) {
-            if (is_constant(at[p], *inputs) || top_level(at[p]) != top)
+            if (is_constant(at[p]) || top_level(at[p]) != top)
                 continue;
-            high[p] = high_child(at[p]);
-            low[p] = low_child(at[p]);
+            high[p] = inputs->Bdd_then(at[p]);
+            low[p] = inputs->Bdd_else(at[p]);
         }
         const bdd high_range = range(regs, high);
         const bdd result = ranges->Bdd_or(high_range, range(regs, low));
@@ -436,27 +425,26 @@ struct register_transition::parts {
     // Every state whose registers of groups `group` on take values in the
     // sets of their groups, the others those of `state`: from position p of
     // the group on, at the function `at` reached in the group's set.
-    void visit_assignments(std::size_t group, std::size_t p, const handle& at,
+    void visit_assignments(std::size_t group, std::size_t p, const bdd& at,
                            std::string& state, const state_visitor& visit) const
     {
-        const vorbel_manager& r = *ranges;
-        if (at.node == r.one_node && at.link == -1)
+        vorbel_manager& r = *ranges;
+        if (r.Bdd_is_zero_tautologic(at))
             return;
         const std::vector<int>& regs = groups[group];
         if (p == regs.size()) {
             if (group + 1 == groups.size())
                 visit(state);
             else
-                visit_assignments(group + 1, 0, handle_of(sets[group + 1]), state, visit);
+                visit_assignments(group + 1, 0, sets[group + 1], state, visit);
             return;
         }
         const std::size_t reg = static_cast<std::size_t>(regs[p]);
-        const bool tested =
-            at.node != r.one_node && r.index_of_id[at.node->var_id] == range_level[regs[p]];
+        const bool tested = !r.Bdd_is_constant(at) && r.Bdd_top_index(at) == range_level[regs[p]];
         state[reg] = '1';
-        visit_assignments(group, p + 1, tested ? high_child(at) : at, state, visit);
+        visit_assignments(group, p + 1, tested ? r.Bdd_then(at) : at, state, visit);
         state[reg] = '0';
-        visit_assignments(group, p + 1, tested ? low_child(at) : at, state, visit);
+        visit_assignments(group, p + 1, tested ? r.Bdd_else(at) : at, state, visit);
     }
 };
 
@@ -484,21 +472,21 @@ std::string register_transition::initial_state() const { return parts_->initial;
 bool register_transition::expand(const std::string& state, const state_visitor& visit)
 {
     parts& p = *parts_;
-    if (p.register_levels == 0 && p.inputs->next_node_id > p.node_limit)
+    if (p.register_levels == 0 && p.inputs->Next_node_id() > p.node_limit)
         p.fresh_inputs();
-    if (p.ranges->next_node_id > p.node_limit)
+    if (p.ranges->Next_node_id() > p.node_limit)
         p.fresh_ranges();
     ++p.stamp;
     if (p.register_levels == 0)
         p.pack_state(state);
     p.functions.clear();
-    const handle watched = p.next_function(p.registers, state);
-    if (!(watched.node == p.inputs->one_node && watched.link == 1))
+    const bdd watched = p.next_function(p.registers, state);
+    if (!p.inputs->Bdd_is_one_tautologic(watched))
         return false;
 
     // Registers whose functions share no variable take their values
     // independently: the set of each group apart, then every combination.
-    const vorbel_manager& m = *p.inputs;
+    vorbel_manager& m = *p.inputs;
     std::string next = state;
     p.values.clear();
     p.group_of.assign(static_cast<std::size_t>(p.registers), -1);
@@ -510,14 +498,14 @@ bool register_transition::expand(const std::string& state, const state_visitor& 
         return k;
     };
     for (long k = 0; k < p.registers; ++k) {
-        const handle h = p.next_function(k, state);
+        const bdd h = p.next_function(k, state);
         p.values.push_back(h);
         parent[k] = static_cast<int>(k);
-        if (is_constant(h, m)) {
-            next[k] = h.link == 1 ? '1' : '0';
+        if (m.Bdd_is_constant(h)) {
+            next[k] = h.link_type() == 1 ? '1' : '0';
             continue;
         }
-        for (const int32_t id : h.node->support) {
+        for (const int32_t id : m.Bdd_support_ids(h)) {
             int& owner = p.owner_of_id[id];
             if (owner < 0)
                 owner = static_cast<int>(k);
@@ -527,7 +515,7 @@ bool register_transition::expand(const std::string& state, const state_visitor& 
     }
     p.groups.clear();
     for (long k = 0; k < p.registers; ++k) {
-        if (is_constant(p.values[k], m))
+        if (m.Bdd_is_constant(p.values[k]))
             continue;
         const int r = root(static_cast<int>(k));
         if (p.group_of[r] < 0) {
@@ -544,7 +532,7 @@ bool register_transition::expand(const std::string& state, const state_visitor& 
         return true;
     }
     p.sets.clear();
-    std::vector<handle> at;
+    std::vector<bdd> at;
     for (const std::vector<int>& regs : p.groups) {
         at.clear();
         for (const int k : regs)
@@ -558,12 +546,11 @@ bool register_transition::expand(const std::string& state, const state_visitor& 
         for (const int k : regs)
             key[k] = '-';
     for (const bdd& set : p.sets) {
-        const bdd_node* node = set.node();
-        key.append(reinterpret_cast<const char*>(&node), sizeof node);
-        key += static_cast<char>(set.link_type());
+        const std::uintptr_t edge = bdd_edge_key(set);
+        key.append(reinterpret_cast<const char*>(&edge), sizeof edge);
     }
     if (!p.sets_visited.insert(key).second)
         return true;
-    p.visit_assignments(0, 0, handle_of(p.sets[0]), next, visit);
+    p.visit_assignments(0, 0, p.sets[0], next, visit);
     return true;
 }

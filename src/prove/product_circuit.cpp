@@ -2,6 +2,7 @@
 // after what it reads, then each diagram turned into multiplexers.
 #include "product_circuit.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
@@ -79,23 +80,23 @@ private:
 
     aig_lit diagram(const bdd& f)
     {
-        aig_lit lit = node_literal(f.node());
-        return f.link_type() < 0 ? aig_not(lit) : lit;
+        if (f.link_type() > 0) return node_literal(f);
+        return aig_not(node_literal(manager_.Bdd_not(f)));
     }
 
-    // The function of a node of the diagram (link +1), every variable it
-    // tests already built.
-    aig_lit node_literal(bdd_node* node)
+    // The function of a node of the diagram (a handle of link +1), every
+    // variable it tests already built.
+    aig_lit node_literal(const bdd& node)
     {
-        if (node == manager_.one_node) return aig::true_lit;
-        auto found = memo_.find(node);
+        if (manager_.Bdd_is_constant(node)) return aig::true_lit;
+        const std::uintptr_t key = bdd_edge_key(node);
+        auto found = memo_.find(key);
         if (found != memo_.end()) return found->second;
-        const long index = manager_.index_of_id[node->var_id];
-        aig_lit then_lit = node_literal(node->then_node);
-        aig_lit else_lit = node_literal(node->else_node);
-        if (node->else_link < 0) else_lit = aig_not(else_lit);
+        const long index = manager_.Bdd_top_index(node);
+        aig_lit then_lit = diagram(manager_.Bdd_then(node));
+        aig_lit else_lit = diagram(manager_.Bdd_else(node));
         aig_lit lit = result_.circuit.mux(literal_[index], then_lit, else_lit);
-        memo_.emplace(node, lit);
+        memo_.emplace(key, lit);
         return lit;
     }
 
@@ -129,7 +130,7 @@ private:
     Bddexpression** table_;
     long variables_;
     std::vector<aig_lit> literal_;
-    std::unordered_map<bdd_node*, aig_lit> memo_;
+    std::unordered_map<std::uintptr_t, aig_lit> memo_;  // by bdd_edge_key
 };
 
 }  // namespace

@@ -85,9 +85,9 @@ TEST_F(RecordTransfer, SharedSubfunctionsLeaveTheTargetAsAPlainWalkDoes)
   const bdd carried = automaton->bdd_isomorphe(&target, f, map);
   const bdd expected = tree_walk_transfer(source, &walked, f, map);
   EXPECT_EQ(carried.link_type(), expected.link_type());
-  EXPECT_EQ(carried.node()->id, expected.node()->id);
-  EXPECT_EQ(target.next_node_id, walked.next_node_id);
-  EXPECT_EQ(carried.node()->signature, expected.node()->signature);
+  EXPECT_EQ(target.Node_id(carried), walked.Node_id(expected));
+  EXPECT_EQ(target.Next_node_id(), walked.Next_node_id());
+  EXPECT_EQ(target.Node_signature(carried), walked.Node_signature(expected));
 }
 
 }  // namespace

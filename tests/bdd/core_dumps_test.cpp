@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "vorbel.h"
+#include "vorbel_internal.h"
 
 namespace {
 

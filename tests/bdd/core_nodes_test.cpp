@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "vorbel.h"
+#include "vorbel_internal.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ TEST(CoreNodes, ConstantsShareTheTerminal) {
   EXPECT_EQ(m.Bdd_one(), m.Bdd_one());
   EXPECT_EQ(m.Bdd_zero(), m.Bdd_zero());
   EXPECT_NE(m.Bdd_one(), m.Bdd_zero());
-  EXPECT_EQ(m.Bdd_one().node(), m.one_node);
-  EXPECT_EQ(m.Bdd_zero().node(), m.one_node);
+  EXPECT_EQ(m.Bdd_one().node(), bdd_state(m).one_node);
+  EXPECT_EQ(m.Bdd_zero().node(), bdd_state(m).one_node);
   EXPECT_EQ(m.Bdd_one().link_type(), 1);
   EXPECT_EQ(m.Bdd_zero().link_type(), -1);
 }
@@ -25,11 +25,11 @@ TEST(CoreNodes, ConstantsShareTheTerminal) {
 TEST(CoreNodes, NewManagerState) {
   vorbel_manager m;
   EXPECT_EQ(m.var_count, 0);
-  EXPECT_EQ(m.var_capacity, 16);
-  EXPECT_EQ(m.next_node_id, 2);
-  EXPECT_TRUE(m.unique_table.empty());
-  EXPECT_TRUE(m.name_table.empty());
-  const bdd_node* one = m.one_node;
+  EXPECT_EQ(bdd_state(m).var_capacity, 16);
+  EXPECT_EQ(bdd_state(m).next_node_id, 2);
+  EXPECT_TRUE(bdd_state(m).unique_table.empty());
+  EXPECT_TRUE(bdd_state(m).name_table.empty());
+  const bdd_node* one = bdd_state(m).one_node;
   EXPECT_EQ(one->id, 1);
   EXPECT_EQ(one->var_id, -1);
   EXPECT_EQ(one->signature, -1);
@@ -56,11 +56,11 @@ TEST(CoreNodes, FirstIdsAndSignatures) {
   EXPECT_EQ(n->signature, 3 * kBit21 + 2);
   EXPECT_EQ(n->var_id, 0);
   EXPECT_EQ(n->then_node, y.node());
-  EXPECT_EQ(n->else_node, m.one_node);
+  EXPECT_EQ(n->else_node, bdd_state(m).one_node);
   EXPECT_EQ(n->else_link, -1);
   EXPECT_EQ(n->support, (std::set<int32_t>{0, 1}));
-  EXPECT_EQ(m.next_node_id, 5);
-  EXPECT_EQ(m.unique_table.size(), 3u);
+  EXPECT_EQ(bdd_state(m).next_node_id, 5);
+  EXPECT_EQ(bdd_state(m).unique_table.size(), 3u);
 }
 
 TEST(CoreNodes, SignatureLayout) {
@@ -79,7 +79,7 @@ TEST(CoreNodes, RequestsThatSpendNoId) {
   vorbel_manager m;
   bdd x = m.New_var_last("x");
   bdd y = m.New_var_last("y");
-  bdd_node* one = m.one_node;
+  bdd_node* one = bdd_state(m).one_node;
 
   int link = 1;
   EXPECT_EQ(m.Find_or_create_bdd_node(0, 1, 1, one, one, link), one);
@@ -95,14 +95,14 @@ TEST(CoreNodes, RequestsThatSpendNoId) {
   EXPECT_EQ(link, -1);
   link = 1;
   EXPECT_EQ(m.Find_or_create_bdd_node(-1, 1, 1, one, one, link), one);
-  EXPECT_EQ(m.next_node_id, 4);
+  EXPECT_EQ(bdd_state(m).next_node_id, 4);
 
   link = 1;
   bdd_node* first = m.Find_or_create_bdd_node(0, 1, 1, y.node(), one, link);
   EXPECT_EQ(first->id, 4);
   link = 1;
   EXPECT_EQ(m.Find_or_create_bdd_node(0, 1, 1, y.node(), one, link), first);
-  EXPECT_EQ(m.next_node_id, 5);
+  EXPECT_EQ(bdd_state(m).next_node_id, 5);
   EXPECT_EQ(first->ref_count, 0);
   EXPECT_EQ(y.node()->ref_count, 2);  // the handle and the new parent
 }
@@ -113,15 +113,15 @@ TEST(CoreNodes, ComplementedThenEdgeIsPushedToTheCaller) {
   bdd y = m.New_var_last("y");
   int plain = 1;
   bdd_node* node =
-      m.Find_or_create_bdd_node(0, 1, -1, y.node(), m.one_node, plain);
+      m.Find_or_create_bdd_node(0, 1, -1, y.node(), bdd_state(m).one_node, plain);
   int flipped = 1;
-  EXPECT_EQ(m.Find_or_create_bdd_node(0, -1, 1, y.node(), m.one_node, flipped),
+  EXPECT_EQ(m.Find_or_create_bdd_node(0, -1, 1, y.node(), bdd_state(m).one_node, flipped),
             node);
   EXPECT_EQ(plain, 1);
   EXPECT_EQ(flipped, -1);
   EXPECT_EQ(node->else_link, -1);
   int carried = -1;
-  m.Find_or_create_bdd_node(0, -1, 1, y.node(), m.one_node, carried);
+  m.Find_or_create_bdd_node(0, -1, 1, y.node(), bdd_state(m).one_node, carried);
   EXPECT_EQ(carried, 1);
 }
 
@@ -131,11 +131,11 @@ TEST(CoreNodes, RequestsNamingNoFunctionYieldNull) {
   int link = 1;
   EXPECT_EQ(m.Find_or_create_bdd_node(-2, 1, 1, x.node(), x.node(), link),
             nullptr);
-  EXPECT_EQ(m.Find_or_create_bdd_node(1, 1, -1, m.one_node, m.one_node, link),
+  EXPECT_EQ(m.Find_or_create_bdd_node(1, 1, -1, bdd_state(m).one_node, bdd_state(m).one_node, link),
             nullptr);
-  EXPECT_EQ(m.Find_or_create_bdd_node(0, 1, 1, nullptr, m.one_node, link),
+  EXPECT_EQ(m.Find_or_create_bdd_node(0, 1, 1, nullptr, bdd_state(m).one_node, link),
             nullptr);
-  EXPECT_EQ(m.next_node_id, 3);
+  EXPECT_EQ(bdd_state(m).next_node_id, 3);
 }
 
 TEST(CoreNodes, OrderCheckMessages) {
@@ -157,15 +157,15 @@ TEST(CoreNodes, OrderCheckMessages) {
     m.New_var_last("x");
     bdd y = m.New_var_last("y");
     m.New_var_last("z");
-    bdd_node* then_node = c.then_wrong ? y.node() : m.one_node;
-    bdd_node* else_node = c.then_wrong ? m.one_node : y.node();
+    bdd_node* then_node = c.then_wrong ? y.node() : bdd_state(m).one_node;
+    bdd_node* else_node = c.then_wrong ? bdd_state(m).one_node : y.node();
     int link = 1;
     testing::internal::CaptureStderr();
     bdd_node* node = m.Find_or_create_bdd_node(c.index, 1, 1, then_node,
                                                else_node, link);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
     EXPECT_EQ(node, nullptr);
-    EXPECT_EQ(m.next_node_id, 5);
+    EXPECT_EQ(bdd_state(m).next_node_id, 5);
   }
 }
 
@@ -177,7 +177,7 @@ TEST(CoreNodes, UniqueTableIsExactBeyondTwentyBitIds) {
   bdd b = m.New_var_last("b");  // id 3
   bdd c = m.New_var_last("c");  // id 4
   bdd d = m.New_var_last("d");  // id 5
-  m.next_node_id = (1 << 20) + 3;
+  bdd_state(m).next_node_id = (1 << 20) + 3;
   bdd b_and_c = m.Bdd_and(b, c);
   ASSERT_EQ(b_and_c.node()->id, (1 << 20) + 3);
 
@@ -206,10 +206,10 @@ TEST(CoreNodes, UniqueKeyOrdersFieldByField) {
 TEST(CoreNodes, MapIntegrateReplacesTheEntry) {
   vorbel_manager m;
   bdd x = m.New_var_last("x");
-  auto* twin = new bdd_node(nullptr, 99, 0, 0, -1, m.one_node, m.one_node);
+  auto* twin = new bdd_node(nullptr, 99, 0, 0, -1, bdd_state(m).one_node, bdd_state(m).one_node);
   m.Map_integrate(twin);
-  EXPECT_EQ(m.unique_table.size(), 1u);
-  EXPECT_EQ(m.unique_table.begin()->second, twin);
+  EXPECT_EQ(bdd_state(m).unique_table.size(), 1u);
+  EXPECT_EQ(bdd_state(m).unique_table.begin()->second, twin);
   m.Map_integrate(x.node());  // restore, so that the manager frees both
   delete twin;
 }
@@ -247,7 +247,7 @@ TEST(CoreNodes, HandleEqualityComparesAllThreeFields) {
   EXPECT_EQ(x, bdd(&m, 1, x.node()));
   EXPECT_NE(x, bdd(&m, -1, x.node()));
   EXPECT_NE(x, bdd(&other, 1, x.node()));
-  EXPECT_NE(x, bdd(&m, 1, m.one_node));
+  EXPECT_NE(x, bdd(&m, 1, bdd_state(m).one_node));
   EXPECT_EQ(bdd(), bdd());
 }
 
@@ -297,7 +297,7 @@ TEST(CoreNodes, IncrementalIdNumbersSharedNodesOnce) {
   EXPECT_EQ(m.Bdd_incremental_id(f.node(), 7), 7);
   m.Bdd_clear_marks(f.node());
   EXPECT_EQ(f.node()->mark, 0);
-  EXPECT_EQ(m.one_node->mark, 0);
+  EXPECT_EQ(bdd_state(m).one_node->mark, 0);
   EXPECT_EQ(g.node()->mark, 1);
   m.Bdd_global_clear_marks();
   EXPECT_EQ(g.node()->mark, 0);

@@ -1,24 +1,14 @@
 // Boolean operators: terminal cases, canonicity, the ids spent by the
 // derived connectives, if-then-else, substitution, the constant tests and
-// the fatal paths of the two recursions.
+// the assertions of the two recursions.
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
-#include "vorbel.h"
+#include "engine_assertions.h"
+#include "vorbel_internal.h"
 
 namespace {
-
-testing::Matcher<const std::string&> exactly(const std::string& text) {
-  return testing::Matcher<const std::string&>(text);
-}
-
-std::string address(const void* pointer) {
-  std::ostringstream os;
-  os << pointer;
-  return os.str();
-}
 
 class CoreOperators : public testing::Test {
 protected:
@@ -51,39 +41,39 @@ TEST_F(CoreOperators, TerminalCasesOfAndOr) {
 }
 
 TEST_F(CoreOperators, NegationCreatesNothing) {
-  const int32_t before = m.next_node_id;
+  const int32_t before = bdd_state(m).next_node_id;
   bdd not_x = m.Bdd_not(x);
   EXPECT_EQ(not_x.node(), x.node());
   EXPECT_EQ(not_x.link_type(), -1);
   EXPECT_EQ(m.Bdd_not(not_x), x);
-  EXPECT_EQ(m.next_node_id, before);
+  EXPECT_EQ(bdd_state(m).next_node_id, before);
 }
 
 TEST_F(CoreOperators, Canonicity) {
   bdd x_and_y = m.Bdd_and(x, y);
   EXPECT_EQ(x_and_y.node()->var_id, 0);
-  const int32_t spent = m.next_node_id;
+  const int32_t spent = bdd_state(m).next_node_id;
   EXPECT_EQ(m.Bdd_and(y, x), x_and_y);
   bdd nand = m.Bdd_or(m.Bdd_not(x), m.Bdd_not(y));
   EXPECT_EQ(nand, m.Bdd_not(x_and_y));
   EXPECT_EQ(nand.node(), x_and_y.node());
   EXPECT_EQ(nand.link_type(), -1);
-  EXPECT_EQ(m.next_node_id, spent);
+  EXPECT_EQ(bdd_state(m).next_node_id, spent);
 }
 
 // The derived connectives compute their parts in a fixed order, which fixes
 // the ids of the nodes they create.
 TEST_F(CoreOperators, XorSpendsIdsInItsOrder) {
   bdd f = m.Bdd_xor(x, y);
-  EXPECT_EQ(m.next_node_id, 8);
+  EXPECT_EQ(bdd_state(m).next_node_id, 8);
   EXPECT_EQ(f.link_type(), -1);
   EXPECT_EQ(f.node()->id, 7);
   EXPECT_EQ(f.node()->then_node, y.node());
   EXPECT_EQ(f.node()->else_node, y.node());
   EXPECT_EQ(f.node()->else_link, -1);
   // x & !y (stored as the negation of !x | y) was asked first, then !x & y.
-  const bdd_node* x_and_not_y = m.unique_table.at({0, 3, 1, 1});
-  const bdd_node* not_x_and_y = m.unique_table.at({0, 1, 3, -1});
+  const bdd_node* x_and_not_y = bdd_state(m).unique_table.at({0, 3, 1, 1});
+  const bdd_node* not_x_and_y = bdd_state(m).unique_table.at({0, 1, 3, -1});
   EXPECT_EQ(x_and_not_y->id, 5);
   EXPECT_EQ(not_x_and_y->id, 6);
 }
@@ -97,7 +87,7 @@ TEST_F(CoreOperators, IteSpendsIdsInItsOrder) {
   EXPECT_EQ(f.link_type(), 1);
   EXPECT_EQ(f.node()->then_node, y.node());
   EXPECT_EQ(f.node()->else_node, z.node());
-  EXPECT_EQ(m.next_node_id, 8);
+  EXPECT_EQ(bdd_state(m).next_node_id, 8);
 }
 
 TEST_F(CoreOperators, DerivedConnectives) {
@@ -196,73 +186,30 @@ TEST_F(CoreOperators, ConstantTests) {
 
 using CoreOperatorsDeathTest = CoreOperators;
 
-TEST_F(CoreOperatorsDeathTest, AndOfANullNode) {
-  const std::string message =
-      "ERROR: call vorbel_manager::Bdd_and() with null reference\nBdd_and(" +
-      address(nullptr) + "," + address(x.node()) + ")\n";
+TEST_F(CoreOperatorsDeathTest, NullOperandsAndAbnormalIndexes) {
+  SKIP_WITHOUT_ASSERTIONS();
+  const std::string null_operand = failed_assertion("x != nullptr && y != nullptr");
   int out = 0;
-  EXPECT_EXIT(m.Bdd_and(1, nullptr, 1, x.node(), out),
-              testing::ExitedWithCode(1), exactly(message));
-  EXPECT_EXIT(m.Bdd_and(bdd(), x), testing::ExitedWithCode(1),
-              exactly(message));
+  EXPECT_DEATH(m.Bdd_and(1, nullptr, 1, x.node(), out), null_operand);
+  EXPECT_DEATH(m.Bdd_and(bdd(), x), null_operand);
+  EXPECT_DEATH(m.Bdd_or(1, x.node(), 1, nullptr, out), null_operand);
+  EXPECT_DEATH(m.Bdd_or(x, bdd()), null_operand);
+  EXPECT_DEATH(m.Bdd_ite(1, 3, x, y), failed_assertion("index < var_count"));
+  EXPECT_DEATH(m.Bdd_ite(1, -2, x, y), failed_assertion("index >= 0"));
 }
 
-TEST_F(CoreOperatorsDeathTest, OrOfANullNode) {
-  int out = 0;
-  EXPECT_EXIT(m.Bdd_or(1, x.node(), 1, nullptr, out),
-              testing::ExitedWithCode(1),
-              exactly("ERROR: call vorbel_manager::Bdd_or() with null "
-                      "reference\n"));
-}
-
-TEST_F(CoreOperatorsDeathTest, IteOnAnAbnormalIndex) {
-  EXPECT_EXIT(m.Bdd_ite(1, 3, x, y), testing::ExitedWithCode(1),
-              exactly("ERROR: abnormal index in vorbel_manager::Bdd_ite()\n"
-                      "ERROR: call vorbel_manager::Bdd_and() with null "
-                      "reference\nBdd_and(" +
-                      address(nullptr) + "," + address(x.node()) + ")\n"));
-}
-
-// A corrupted order map makes a recursion build a node above both operands;
-// the check reports it with the numbered dumps of the operands and result.
+// A corrupted order map makes a recursion build a node above both operands.
 TEST_F(CoreOperatorsDeathTest, ResultAboveBothOperands) {
-  struct Case {
-    const char* name;
-    std::function<bdd()> operation;
-    std::string result_dump;
-  };
-  const Case cases[] = {
-      {"Bdd_and", [&] { return m.Bdd_and(y, z); },
-       "     if x (node: 3,index: 0)\n"
-       "       z (node: 2,index: 2)\n"
-       "     else (not x)\n"
-       "       not(\n"
-       "           1 (node: 1,index: -1)\n"
-       "          )\n"},
-      {"Bdd_or", [&] { return m.Bdd_or(y, z); },
-       "     if x (node: 3,index: 0)\n"
-       "       1 (node: 1,index: -1)\n"
-       "     else (not x)\n"
-       "       z (node: 2,index: 2)\n"},
-  };
-  for (const Case& c : cases) {
-    const std::string expected =
-        std::string("INTERNAL ERROR in ") + c.name +
-        "(): result has an index (0) less than the operands (1) and (2)!\n"
-        "\n\n"
-        "x= \n"
-        "     y (node: 0,index: 1)\n"
-        "y=\n"
-        "     z (node: 2,index: 2)\n"
-        "result=\n" +
-        c.result_dump;
-    EXPECT_EXIT(
+  SKIP_WITHOUT_ASSERTIONS();
+  const std::function<bdd()> operations[] = {[&] { return m.Bdd_and(y, z); },
+                                             [&] { return m.Bdd_or(y, z); }};
+  for (const auto& operation : operations) {
+    EXPECT_DEATH(
         {
-          m.id_of_index[1] = 0;
-          c.operation();
+          bdd_state(m).id_of_index[1] = 0;
+          operation();
         },
-        testing::ExitedWithCode(1), exactly(expected))
-        << c.name;
+        failed_assertion("std::min.ix, iy."));
   }
 }
 

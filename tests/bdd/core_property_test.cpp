@@ -39,11 +39,11 @@ Table composed_table(const Table& f, int index, const Table& g) {
 void expect_well_formed(vorbel_manager& m, const bdd_node* node,
                         std::set<const bdd_node*>& seen) {
   if (node->var_id < 0 || !seen.insert(node).second) return;
-  const int index = m.index_of_id[node->var_id];
+  const int index = bdd_state(m).index_of_id[node->var_id];
   std::set<int32_t> support{node->var_id};
   for (const bdd_node* child : {node->then_node, node->else_node}) {
     if (child->var_id >= 0) {
-      EXPECT_LT(index, m.index_of_id[child->var_id]);
+      EXPECT_LT(index, bdd_state(m).index_of_id[child->var_id]);
       support.insert(child->support.begin(), child->support.end());
     }
     expect_well_formed(m, child, seen);
@@ -52,8 +52,8 @@ void expect_well_formed(vorbel_manager& m, const bdd_node* node,
   EXPECT_EQ(node->support, support);
   const bdd_unique_key key{node->var_id, node->then_node->id,
                            node->else_node->id, node->else_link};
-  ASSERT_EQ(m.unique_table.count(key), 1u);
-  EXPECT_EQ(m.unique_table.at(key), node);
+  ASSERT_EQ(bdd_state(m).unique_table.count(key), 1u);
+  EXPECT_EQ(bdd_state(m).unique_table.at(key), node);
 }
 
 TEST(CoreProperty, OperatorsAgreeWithTruthTables) {

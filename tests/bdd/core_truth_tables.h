@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <random>
 
-#include "vorbel.h"
+#include "vorbel_internal.h"
 
 namespace core_testing {
 
@@ -20,7 +20,7 @@ inline bool value_at(const bdd& f, unsigned assignment) {
   int link = f.link_type();
   const bdd_node* node = f.node();
   while (node->var_id >= 0) {
-    if (assignment >> m->index_of_id[node->var_id] & 1) {
+    if (assignment >> bdd_state(*m).index_of_id[node->var_id] & 1) {
       node = node->then_node;
     } else {
       link *= node->else_link;

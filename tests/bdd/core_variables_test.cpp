@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
-#include "vorbel.h"
+#include "engine_assertions.h"
+#include "vorbel_internal.h"
 
 namespace {
 
@@ -23,31 +23,31 @@ TEST(CoreVariables, FirstVariable) {
   EXPECT_EQ(x.manager_ref(), &m);
   EXPECT_EQ(x.node()->var_id, 0);
   EXPECT_EQ(x.node()->id, 2);
-  EXPECT_EQ(x.node()->then_node, m.one_node);
-  EXPECT_EQ(x.node()->else_node, m.one_node);
+  EXPECT_EQ(x.node()->then_node, bdd_state(m).one_node);
+  EXPECT_EQ(x.node()->else_node, bdd_state(m).one_node);
   EXPECT_EQ(x.node()->else_link, -1);
-  EXPECT_EQ(m.index_of_id[0], 0);
-  EXPECT_EQ(m.id_of_index[0], 0);
-  EXPECT_EQ(m.var_names[0], "x");
-  EXPECT_EQ(m.var_node_by_id[0], x.node());
-  EXPECT_EQ(m.name_table.at("x"), 0);
+  EXPECT_EQ(bdd_state(m).index_of_id[0], 0);
+  EXPECT_EQ(bdd_state(m).id_of_index[0], 0);
+  EXPECT_EQ(bdd_state(m).var_names[0], "x");
+  EXPECT_EQ(bdd_state(m).var_node_by_id[0], x.node());
+  EXPECT_EQ(bdd_state(m).name_table.at("x"), 0);
 }
 
 TEST(CoreVariables, SeventeenthVariableDoublesTheCapacity) {
   vorbel_manager m;
   for (int i = 0; i < 16; ++i) m.New_var_last("v" + std::to_string(i));
-  EXPECT_EQ(m.var_capacity, 16);
+  EXPECT_EQ(bdd_state(m).var_capacity, 16);
   bdd v16 = m.New_var_last("v16");
-  EXPECT_EQ(m.var_capacity, 32);
+  EXPECT_EQ(bdd_state(m).var_capacity, 32);
   EXPECT_EQ(m.var_count, 17);
   EXPECT_EQ(v16.node()->id, 18);
   for (int i = 0; i < 17; ++i) {
     const std::string name = "v" + std::to_string(i);
-    EXPECT_EQ(m.var_names[i], name);
-    EXPECT_EQ(m.index_of_id[i], i);
-    EXPECT_EQ(m.id_of_index[i], i);
-    EXPECT_EQ(m.var_node_by_id[i]->id, i + 2);
-    EXPECT_EQ(m.Bdd_var_by_name(name).node(), m.var_node_by_id[i]);
+    EXPECT_EQ(bdd_state(m).var_names[i], name);
+    EXPECT_EQ(bdd_state(m).index_of_id[i], i);
+    EXPECT_EQ(bdd_state(m).id_of_index[i], i);
+    EXPECT_EQ(bdd_state(m).var_node_by_id[i]->id, i + 2);
+    EXPECT_EQ(m.Bdd_var_by_name(name).node(), bdd_state(m).var_node_by_id[i]);
   }
 }
 
@@ -58,16 +58,16 @@ TEST(CoreVariables, KnownNameCreatesNothing) {
   bdd again = m.New_var_last("x");
   EXPECT_EQ(again, x);
   EXPECT_EQ(m.var_count, 2);
-  EXPECT_EQ(m.next_node_id, 4);
-  EXPECT_EQ(m.name_table.size(), 2u);
-  EXPECT_EQ(m.unique_table.size(), 2u);
+  EXPECT_EQ(bdd_state(m).next_node_id, 4);
+  EXPECT_EQ(bdd_state(m).name_table.size(), 2u);
+  EXPECT_EQ(bdd_state(m).unique_table.size(), 2u);
 }
 
 TEST(CoreVariables, KnownNameStillGrowsFullArrays) {
   vorbel_manager m;
   for (int i = 0; i < 16; ++i) m.New_var_last("v" + std::to_string(i));
   m.New_var_last("v3");
-  EXPECT_EQ(m.var_capacity, 32);
+  EXPECT_EQ(bdd_state(m).var_capacity, 32);
   EXPECT_EQ(m.var_count, 16);
   EXPECT_EQ(m.Bdd_var_by_name("v15").node()->id, 17);
 }
@@ -162,19 +162,16 @@ TEST(CoreVariables, HandlesOfAnotherManager) {
   EXPECT_EQ(index, -3);
 }
 
-TEST(CoreVariablesDeathTest, NamingAHandleWithoutTopVariableIsFatal) {
+TEST(CoreVariablesDeathTest, NamingAHandleWithoutTopVariableIsAFault) {
+  SKIP_WITHOUT_ASSERTIONS();
   vorbel_manager m;
   vorbel_manager other;
   m.New_var_last("x");
   bdd foreign = other.New_var_last("x");
-  std::ostringstream expected;
-  expected << "Error in vorbel_manager::Bdd_if_id(): bad Bdd manager or bdd "
-              "not initialized!\n"
-           << "error in vorbel_manager::Name_var_by_bdd()\n"
-           << "bdd defined by: " << foreign << ", is not correct ...\n"
-           << "(typebdd = 0)\n";
-  EXPECT_EXIT(m.Name_var_by_bdd(foreign), testing::ExitedWithCode(1),
-              testing::Matcher<const std::string&>(expected.str()));
+  EXPECT_DEATH(m.Name_var_by_bdd(foreign),
+               failed_assertion("without a variable of this manager"));
+  EXPECT_DEATH(m.Name_var_by_bdd(bdd()),
+               failed_assertion("without a variable of this manager"));
 }
 
 TEST(CoreVariables, Cofactors) {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <list>
-#include <sstream>
 #include <vector>
 
 #include "truth_tables.h"
+#include "engine_assertions.h"
 #include "vorbel.h"
 
 namespace {
@@ -214,26 +214,15 @@ TEST_F(CoversTest, ImplicantTreeWithoutManagerStaysEmpty) {
 
 using CoversDeathTest = CoversTest;
 
-std::string foreign_message(const char* operation, const bdd& f) {
-  std::ostringstream text;
-  text << "ERROR in vorbel_manager::" << operation << "():\n   bdd : " << f
-       << ", is not allocated or associated with a bad BDD manager...\n";
-  return text.str();
-}
-
-TEST_F(CoversDeathTest, CoverOfAForeignFunctionEndsTheProcess) {
+TEST_F(CoversDeathTest, CoversAndImplicantsOfForeignFunctions) {
+  SKIP_WITHOUT_ASSERTIONS();
   vorbel_manager other;
   bdd foreign = other.New_var_last("x");
   std::list<bdd> result;
-  EXPECT_EXIT(m.Bdd_sop(foreign, result, 1), testing::ExitedWithCode(1),
-              testing::Eq(foreign_message("Bdd_sop", foreign)));
-}
-
-TEST_F(CoversDeathTest, ImplicantOfAForeignFunctionEndsTheProcess) {
-  vorbel_manager other;
-  bdd foreign = other.Bdd_not(other.New_var_last("x"));
-  EXPECT_EXIT(m.Bdd_one_implicant(foreign), testing::ExitedWithCode(1),
-              testing::Eq(foreign_message("Bdd_one_implicant", foreign)));
+  const std::string foreign_function = failed_assertion("own_function");
+  EXPECT_DEATH(m.Bdd_sop(foreign, result, 1), foreign_function);
+  EXPECT_DEATH(m.Bdd_sop(bdd(), result, 0), foreign_function);
+  EXPECT_DEATH(m.Bdd_one_implicant(other.Bdd_not(foreign)), foreign_function);
 }
 
 }  // namespace

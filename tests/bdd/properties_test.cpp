@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "truth_tables.h"
-#include "vorbel.h"
+#include "vorbel_internal.h"
 
 namespace {
 
@@ -223,7 +223,7 @@ TEST_F(PropertiesTest, CoversOfEveryMethod) {
             for (auto b = std::next(a); b != cover.end(); ++b)
               EXPECT_EQ(m.Bdds_excl(*a, *b), 1);
         }
-        if (method == 1 && f.function.node() != m.one_node) {
+        if (method == 1 && f.function.node() != bdd_state(m).one_node) {
           std::vector<bdd> products(cover.begin(), cover.end());
           for (size_t k = 0; k < products.size(); ++k) {
             EXPECT_TRUE(is_prime(products[k], f.table));
@@ -244,7 +244,7 @@ TEST_F(PropertiesTest, PrimeImplicantsAreAllThePrimes) {
     RandomFunctions random(m, n, 500 + n);
     for (int s = 0; s < kSamplesPerSize; ++s) {
       Sample f = random.next(6);
-      if (f.function.node() == m.one_node) continue;
+      if (f.function.node() == bdd_state(m).one_node) continue;
       // Every cube over the first n variables, by its literal array.
       std::set<bdd_node*> expected_nodes;
       std::set<std::pair<int, bdd_node*>> expected;
@@ -288,7 +288,7 @@ TEST_F(PropertiesTest, PrintedCoversReadBackAsTheFunction) {
   RandomFunctions random(m, 8, 600);
   for (int s = 0; s < 4 * kSamplesPerSize; ++s) {
     Sample f = random.next(6);
-    if (f.function.node() == m.one_node) continue;
+    if (f.function.node() == bdd_state(m).one_node) continue;
     std::string text = m.Print_sop_to_String_pref_suff(" + ", " ", "!", "",
                                                        f.function, "", "", 1);
     EXPECT_EQ(sum(m, text), f.function) << text;

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "truth_tables.h"
-#include "vorbel.h"
+#include "engine_assertions.h"
+#include "vorbel_internal.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(QueriesTest, OneSatWritesOnlyThePathFound) {
   bdd g = f("!x y + !x !y z");
   EXPECT_EQ(m.Bdd_OneSat(g.node(), g.link_type(), literals.data()), 1);
   EXPECT_EQ(literals, (std::vector<int>{0, 1, 2, 2}));
-  EXPECT_EQ(m.Bdd_OneSat(m.one_node, -1, literals.data()), 0);
+  EXPECT_EQ(m.Bdd_OneSat(bdd_state(m).one_node, -1, literals.data()), 0);
 }
 
 TEST_F(QueriesTest, LiteralArraysOfCubes) {
@@ -141,20 +142,18 @@ TEST_F(QueriesTest, LiteralsOfANullNodeAreAllFreeWithAWarning) {
 
 using QueriesDeathTest = QueriesTest;
 
-TEST_F(QueriesDeathTest, OneSatOfANullNodeEndsTheProcess) {
+TEST_F(QueriesDeathTest, OneSatOfANullNode) {
+  SKIP_WITHOUT_ASSERTIONS();
   std::vector<int> literals(4, 2);
-  EXPECT_EXIT(m.Bdd_OneSat(nullptr, 1, literals.data()),
-              testing::ExitedWithCode(1),
-              testing::Eq("ERROR: call vorbel_manager::Bdd_OneSat() with null "
-                          "reference\n"));
+  EXPECT_DEATH(m.Bdd_OneSat(nullptr, 1, literals.data()),
+               failed_assertion("node != nullptr"));
 }
 
 TEST_F(QueriesDeathTest, TheConstantOneHasNoLiteralArray) {
+  SKIP_WITHOUT_ASSERTIONS();
   std::vector<int> literals(4);
-  EXPECT_EXIT(m.Bdd_to_literals(m.Bdd_one(), literals.data()),
-              testing::ExitedWithCode(1),
-              testing::Eq("ERROR in  vorbel_manager::Bdd_node_to_literals() :\n"
-                          "constant 1 is not a literal ...\n"));
+  EXPECT_DEATH(m.Bdd_to_literals(m.Bdd_one(), literals.data()),
+               failed_assertion("link != 1"));
 }
 
 }  // namespace

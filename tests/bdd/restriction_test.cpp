@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "truth_tables.h"
-#include "vorbel.h"
+#include "engine_assertions.h"
+#include "vorbel_internal.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(RestrictionTest, CubeReduceIsTheCofactor) {
 TEST_F(RestrictionTest, CubeReduceLeavesNoNodeWithTwoEqualEdges) {
   bdd reduced = m.Bdd_cube_reduce(f("x y z + !x y w"), f("z w"));
   EXPECT_EQ(reduced, y);
-  EXPECT_EQ(reduced.node(), m.var_node_by_id[1]);
+  EXPECT_EQ(reduced.node(), bdd_state(m).var_node_by_id[1]);
 }
 
 TEST_F(RestrictionTest, LiteralArrayEntriesOtherThanOneAndTwoFollowTheElseEdge) {
@@ -98,22 +99,15 @@ TEST_F(RestrictionTest, ReduceByANonCubeConjoinsTheCofactorsOfItsCubes) {
 
 using RestrictionDeathTest = RestrictionTest;
 
-TEST_F(RestrictionDeathTest, CubeReduceOfANullFunctionEndsTheProcess) {
-  EXPECT_EXIT(m.Bdd_cube_reduce(bdd(), x), testing::ExitedWithCode(1),
-              testing::Eq("Error in Bdd_cube_reduce(): bdd has a Null "
-                          "pointer!\n"));
+TEST_F(RestrictionDeathTest, CubeReduceOfANullFunctionOrByANullCube) {
+  SKIP_WITHOUT_ASSERTIONS();
+  EXPECT_DEATH(m.Bdd_cube_reduce(bdd(), x), failed_assertion("x != nullptr"));
   std::vector<int> literals(4, 2);
   int link = 1;
-  EXPECT_EXIT(m.Bdd_cube_reduce(1, nullptr, literals.data(), link),
-              testing::ExitedWithCode(1),
-              testing::Eq("Error in Bdd_cube_reduce(): bdd has a Null "
-                          "pointer!\n"));
-}
-
-TEST_F(RestrictionDeathTest, CubeReduceByANullCubeEndsTheProcess) {
-  EXPECT_EXIT(m.Bdd_cube_reduce(f("x + y"), bdd()), testing::ExitedWithCode(1),
-              testing::Eq("Error in Bdd_cube_reduce(): assertion has a Null "
-                          "pointer!\n"));
+  EXPECT_DEATH(m.Bdd_cube_reduce(1, nullptr, literals.data(), link),
+               failed_assertion("x != nullptr"));
+  EXPECT_DEATH(m.Bdd_cube_reduce(f("x + y"), bdd()),
+               failed_assertion("cube != nullptr"));
 }
 
 }  // namespace

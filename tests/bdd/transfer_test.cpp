@@ -5,7 +5,8 @@
 #include <string>
 
 #include "truth_tables.h"
-#include "vorbel.h"
+#include "engine_assertions.h"
+#include "vorbel_internal.h"
 
 namespace {
 
@@ -13,11 +14,11 @@ TEST(ManagerCopyTest, CopyOfAnEmptyManagerHoldsOnlyTheTerminal) {
   vorbel_manager source;
   vorbel_manager copy(&source);
   EXPECT_EQ(copy.var_count, 0);
-  EXPECT_EQ(copy.var_capacity, 16);
-  EXPECT_EQ(copy.next_node_id, 2);
-  EXPECT_TRUE(copy.unique_table.empty());
-  EXPECT_EQ(copy.one_node->id, 1);
-  EXPECT_NE(copy.one_node, source.one_node);
+  EXPECT_EQ(bdd_state(copy).var_capacity, 16);
+  EXPECT_EQ(bdd_state(copy).next_node_id, 2);
+  EXPECT_TRUE(bdd_state(copy).unique_table.empty());
+  EXPECT_EQ(bdd_state(copy).one_node->id, 1);
+  EXPECT_NE(bdd_state(copy).one_node, bdd_state(source).one_node);
 }
 
 TEST(ManagerCopyTest, CopyKeepsVariablesButNoFunction) {
@@ -27,16 +28,16 @@ TEST(ManagerCopyTest, CopyKeepsVariablesButNoFunction) {
                             source.Bdd_var_by_index(11));
   vorbel_manager copy(&source);
   EXPECT_EQ(copy.var_count, 20);
-  EXPECT_EQ(copy.var_capacity, 32);
-  EXPECT_EQ(copy.name_table, source.name_table);
-  EXPECT_EQ(copy.unique_table.size(), 20u);
-  EXPECT_EQ(copy.next_node_id, 22);
+  EXPECT_EQ(bdd_state(copy).var_capacity, 32);
+  EXPECT_EQ(bdd_state(copy).name_table, bdd_state(source).name_table);
+  EXPECT_EQ(bdd_state(copy).unique_table.size(), 20u);
+  EXPECT_EQ(bdd_state(copy).next_node_id, 22);
   for (int id = 0; id < 20; ++id) {
-    EXPECT_EQ(copy.var_names[id], source.var_names[id]);
-    EXPECT_EQ(copy.var_node_by_id[id]->id, id + 2);
-    EXPECT_EQ(copy.var_node_by_id[id]->var_id, id);
-    EXPECT_EQ(copy.index_of_id[id], source.index_of_id[id]);
-    EXPECT_EQ(copy.id_of_index[id], source.id_of_index[id]);
+    EXPECT_EQ(bdd_state(copy).var_names[id], bdd_state(source).var_names[id]);
+    EXPECT_EQ(bdd_state(copy).var_node_by_id[id]->id, id + 2);
+    EXPECT_EQ(bdd_state(copy).var_node_by_id[id]->var_id, id);
+    EXPECT_EQ(bdd_state(copy).index_of_id[id], bdd_state(source).index_of_id[id]);
+    EXPECT_EQ(bdd_state(copy).id_of_index[id], bdd_state(source).id_of_index[id]);
     EXPECT_EQ(copy.Bdd_var_by_name("v" + std::to_string(id)),
               copy.Bdd_var_by_id(id));
   }
@@ -55,8 +56,8 @@ TEST(ManagerCopyTest, CopyGrowsApartFromItsSource) {
 TEST(ManagerCopyTest, CopyOfNoManagerIsAnEmptyManager) {
   vorbel_manager copy(nullptr);
   EXPECT_EQ(copy.var_count, 0);
-  EXPECT_EQ(copy.var_capacity, 16);
-  EXPECT_EQ(copy.next_node_id, 2);
+  EXPECT_EQ(bdd_state(copy).var_capacity, 16);
+  EXPECT_EQ(bdd_state(copy).next_node_id, 2);
 }
 
 // The source's variables exist before the copy is made.
@@ -102,27 +103,27 @@ TEST_F(TransferTest, TransferKeepsTheFunction) {
 TEST_F(TransferTest, TransferringTwiceCreatesNoNode) {
   bdd f = sum(source, "x y + !x z + !y w");
   bdd first = carried(f);
-  int32_t next_id = copy.next_node_id;
-  size_t nodes = copy.unique_table.size();
+  int32_t next_id = bdd_state(copy).next_node_id;
+  size_t nodes = bdd_state(copy).unique_table.size();
   EXPECT_EQ(carried(f), first);
-  EXPECT_EQ(copy.next_node_id, next_id);
-  EXPECT_EQ(copy.unique_table.size(), nodes);
+  EXPECT_EQ(bdd_state(copy).next_node_id, next_id);
+  EXPECT_EQ(bdd_state(copy).unique_table.size(), nodes);
 }
 
 TEST_F(TransferTest, MissingManagers) {
   bdd f = sum(source, "x y");
   EXPECT_EQ(Bdd_isomorphe(nullptr, &source, f), bdd());
-  EXPECT_EQ(Bdd_isomorphe(&copy, nullptr, f.node()), copy.one_node);
+  EXPECT_EQ(Bdd_isomorphe(&copy, nullptr, f.node()), bdd_state(copy).one_node);
   EXPECT_EQ(Bdd_isomorphe(&copy, &source, bdd()), bdd(&copy, 0, nullptr));
 }
 
-TEST_F(TransferTest, ADestinationWithoutTheVariableEndsTheProcess) {
+TEST_F(TransferTest, ADestinationWithoutTheVariableIsAFault) {
+  SKIP_WITHOUT_ASSERTIONS();
   vorbel_manager small;
   small.New_var_last("x");
   bdd f = sum(source, "x y");
-  EXPECT_EXIT(Bdd_isomorphe(&small, &source, f), testing::ExitedWithCode(1),
-              testing::Eq("FATAL ERROR in Bdd_isomorphe(): variable index 1 "
-                          "does not exist in the destination manager\n"));
+  EXPECT_DEATH(Bdd_isomorphe(&small, &source, f),
+               failed_assertion("index < destination->var_count"));
 }
 
 }  // namespace

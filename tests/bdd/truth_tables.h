@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "vorbel.h"
+#include "vorbel_internal.h"
 
 // The value of f where the variable at index i takes bit i of `assignment`.
 inline bool evaluate(const bdd& f, uint64_t assignment) {
   int link = f.link_type();
   bdd_node* node = f.node();
   vorbel_manager* manager = f.manager_ref();
-  while (node != manager->one_node) {
-    int32_t index = manager->index_of_id[node->var_id];
+  while (node != bdd_state(*manager).one_node) {
+    int32_t index = bdd_state(*manager).index_of_id[node->var_id];
     if (assignment >> index & 1) {
       node = node->then_node;
     } else {

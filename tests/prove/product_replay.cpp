@@ -47,17 +47,10 @@ public:
 private:
     bool evaluate(const bdd& f)
     {
-        int link = f.link_type();
-        bdd_node* node = f.node();
-        while (node != manager_.one_node) {
-            if (value(manager_.index_of_id[node->var_id])) {
-                node = node->then_node;
-            } else {
-                link *= node->else_link;
-                node = node->else_node;
-            }
-        }
-        return link > 0;
+        bdd at = f;
+        while (!manager_.Bdd_is_constant(at))
+            at = value(manager_.Bdd_top_index(at)) ? manager_.Bdd_then(at) : manager_.Bdd_else(at);
+        return manager_.Bdd_is_one_tautologic(at) != 0;
     }
 
     vorbel_manager& manager_;
