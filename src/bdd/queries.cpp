@@ -70,14 +70,25 @@ int vorbel_manager::exists_common_variables(const bdd& f, const bdd& g) {
   return f_support->intersects(*g_support) ? 1 : 0;
 }
 
-// The constant 1 is the empty conjunction; the constant 0 is no cube.
+// The constant 1 is the empty conjunction; the constant 0 is no cube. A
+// cube is a single path to the constant one: at every node one side is the
+// constant zero (the then side tried first).
 int vorbel_manager::Bdd_is_cube(const bdd& f) {
-  if (f.node() == one_node) return f.link_type() == 1 ? 1 : 0;
-  bdd then_side = Bdd_then(f);
-  bdd else_side = Bdd_else(f);
-  if (then_side == Bdd_zero()) return Bdd_is_cube(else_side);
-  if (else_side == Bdd_zero()) return Bdd_is_cube(then_side);
-  return 0;
+  const bdd_node* node = f.node();
+  if (node == nullptr) return 0;
+  int link = f.link_type();
+  while (node != one_node) {
+    const int else_link = link * node->else_link;
+    if (node->then_node == one_node && link == -1) {
+      link = else_link;
+      node = node->else_node;
+    } else if (node->else_node == one_node && else_link == -1) {
+      node = node->then_node;
+    } else {
+      return 0;
+    }
+  }
+  return link == 1 ? 1 : 0;
 }
 
 // Depth-first search for a path to the constant one, then side first. The

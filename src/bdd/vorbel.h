@@ -258,6 +258,10 @@ public:
   // above the top variables of both: then_f when the two are equal,
   // otherwise the one node of the function, its complement in the handle.
   bdd Bdd_make_node(long index, const bdd& then_f, const bdd& else_f);
+  // f restricted by values of the first variables of the order: the
+  // variable at index i < values.size() is true where values[i] is '1',
+  // false otherwise. Follows one edge per level, building no node.
+  bdd Bdd_descend(const bdd& f, const std::string& values);
   // Whether f implies g. Builds no node; answers are kept in the operation
   // cache.
   bool Bdd_implies(const bdd& f, const bdd& g);

@@ -1,6 +1,7 @@
 // The calls through which other folders walk a diagram without the node's
-// fields: the constant test, the top index, node ids and signatures, the
-// support, node requests from two handles, and the inclusion test.
+// fields: the constant test, the top index, the descent by values of the top
+// variables, node ids and signatures, the support, node requests from two
+// handles, and the inclusion test.
 //
 // The inclusion test is the conjunction's recursion with every result
 // reduced to "is it zero": f implies g exactly when f & !g is zero, and
@@ -34,6 +35,24 @@ bdd vorbel_manager::Bdd_make_node(long index, const bdd& then_f,
       Find_or_create_bdd_node(index, then_f.link_type(), else_f.link_type(),
                               then_f.node(), else_f.node(), link);
   return bdd(this, link, node);
+}
+
+bdd vorbel_manager::Bdd_descend(const bdd& f, const std::string& values) {
+  const bdd_node* node = f.node();
+  assert(node != nullptr);
+  int link = f.link_type();
+  const long levels = static_cast<long>(values.size());
+  while (node != one_node) {
+    const long index = index_of_id[node->var_id];
+    if (index >= levels) break;
+    if (values[static_cast<size_t>(index)] == '1') {
+      node = node->then_node;
+    } else {
+      link *= node->else_link;
+      node = node->else_node;
+    }
+  }
+  return bdd(this, link, const_cast<bdd_node*>(node));
 }
 
 const bdd_support& vorbel_manager::Bdd_support_ids(const bdd& f) const {

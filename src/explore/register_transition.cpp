@@ -150,26 +150,25 @@ struct register_transition::parts {
             ranges->New_var_last(source.Name_var_by_index(k));
     }
 
-    // Down the registers of a function composed once, to the function of
-    // the inputs it is in `state`.
-    bdd walk(const bdd& f, const std::string& state) const
+    // The values of the state being expanded by level of `inputs`, when
+    // composed once.
+    std::string level_values;
+
+    void set_level_values(const std::string& state)
     {
-        bdd h = f;
-        vorbel_manager& m = *inputs;
-        long level;
-        while (!m.Bdd_is_constant(h) && (level = m.Bdd_top_index(h)) < register_levels) {
-            const bool high = state[static_cast<std::size_t>(register_at_level[level])] == '1';
-            h = high ? m.Bdd_then(h) : m.Bdd_else(h);
-        }
-        return h;
+        level_values.resize(static_cast<std::size_t>(register_levels));
+        for (long level = 0; level < register_levels; ++level)
+            level_values[level] = state[static_cast<std::size_t>(register_at_level[level])];
     }
 
     // The function of the inputs that the next-state function of register k
-    // (the watched output when k is `registers`) is in `state`.
+    // (the watched output when k is `registers`) is in `state`: composed
+    // once, down the registers at the top of the order.
     bdd next_function(long k, const std::string& state)
     {
         if (register_levels > 0)
-            return walk(k < registers ? composed_next[k] : composed_watched, state);
+            return inputs->Bdd_descend(k < registers ? composed_next[k] : composed_watched,
+                                       level_values);
         functions.push_back(variable(k < registers ? registers + k : watched, &state));
         return functions.back();
     }
@@ -479,6 +478,8 @@ bool register_transition::expand(const std::string& state, const state_visitor& 
     ++p.stamp;
     if (p.register_levels == 0)
         p.pack_state(state);
+    else
+        p.set_level_values(state);
     p.functions.clear();
     const bdd watched = p.next_function(p.registers, state);
     if (!p.inputs->Bdd_is_one_tautologic(watched))

@@ -1,5 +1,6 @@
 // The calls other folders walk diagrams with: the constant test, the top
-// index and the two cofactors on constants, variables and negations; node
+// index and the two cofactors on constants, variables and negations; the
+// descent by the top variables against the cofactor by their cube; node
 // requests from two handles against if-then-else; the inclusion test
 // against the implication that builds nodes and against truth tables; the
 // edge key.
@@ -91,6 +92,34 @@ TEST(WalkingNodes, MakeNodeReducesAndNormalises) {
       const long nodes = m.Next_node_id();
       EXPECT_EQ(m.Bdd_make_node(0, low, low), low);
       EXPECT_EQ(m.Next_node_id(), nodes);
+    }
+  }
+}
+
+// Descending by values of the first variables is the cofactor by their
+// cube, and builds no node.
+TEST(WalkingDescent, DescentIsTheCofactorByTheTopVariables) {
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    vorbel_manager m;
+    const int variables = 1 + static_cast<int>(seed % 8);
+    for (int i = 0; i < variables; ++i) m.New_var_last("v" + std::to_string(i));
+    RandomFunctions random(m, variables, seed);
+    for (int round = 0; round < 6; ++round) {
+      const bdd f = random.next(5).f;
+      std::string values;
+      bdd cube = m.Bdd_one();
+      for (int level = 0; level <= variables; ++level) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + " values " + values);
+        const bdd expected = m.Bdd_cube_reduce(f, cube);
+        const long nodes = m.Next_node_id();
+        EXPECT_EQ(m.Bdd_descend(f, values), expected);
+        EXPECT_EQ(m.Next_node_id(), nodes);
+        if (level == variables) break;
+        const bool high = (seed >> (level % 5) ^ round) & 1;
+        values += high ? '1' : '0';
+        const bdd v = m.Bdd_var_by_index(level);
+        cube = m.Bdd_and(cube, high ? v : m.Bdd_not(v));
+      }
     }
   }
 }
