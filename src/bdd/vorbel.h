@@ -23,7 +23,8 @@
 // The engine is split by concern:
 //   vorbel_internal.h  node fields, the engine's access to the state
 //   unique_table.cpp   handles, nodes, node requests, marks and numbering
-//   walking.cpp        top index, constant test, node requests, inclusion
+//   walking.cpp        top index, constant test, descent, node requests,
+//                      inclusion
 //   unique_hash.cpp    the hash table behind the unique table
 //   node_arena.cpp     chunked storage of the nodes
 //   operation_cache.cpp the lossy cache of the recursive operators' results
@@ -250,6 +251,7 @@ public:
   // --- walking a diagram (walking.cpp), for handles of this manager.
   // Bdd_then and Bdd_else above are the cofactors by the top variable with
   // the complement carried; a constant, 0 as well as 1, is its own cofactor.
+  //
   // Whether f is one of the two constants.
   bool Bdd_is_constant(const bdd& f) const;
   // The order index of f's top variable; -1 for a constant.
