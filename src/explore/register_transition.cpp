@@ -439,11 +439,18 @@ struct register_transition::parts {
             return;
         }
         const std::size_t reg = static_cast<std::size_t>(regs[p]);
-        const bool tested = !r.Bdd_is_constant(at) && r.Bdd_top_index(at) == range_level[regs[p]];
+        // An untested register leaves `at` as it is: no handle is copied.
+        if (r.Bdd_is_constant(at) || r.Bdd_top_index(at) != range_level[regs[p]]) {
+            state[reg] = '1';
+            visit_assignments(group, p + 1, at, state, visit);
+            state[reg] = '0';
+            visit_assignments(group, p + 1, at, state, visit);
+            return;
+        }
         state[reg] = '1';
-        visit_assignments(group, p + 1, tested ? r.Bdd_then(at) : at, state, visit);
+        visit_assignments(group, p + 1, r.Bdd_then(at), state, visit);
         state[reg] = '0';
-        visit_assignments(group, p + 1, tested ? r.Bdd_else(at) : at, state, visit);
+        visit_assignments(group, p + 1, r.Bdd_else(at), state, visit);
     }
 };
 
