@@ -6,15 +6,18 @@
 // that cannot be paired (among them an output "equiv" of one file, which
 // would merge with the observer's), and names two product signals would
 // share. The streams of the run are locals here; every way out of the run
-// closes them, so each file holds what was written to it. A signal's request
-// to stop (run_interruption.h) is looked at after each stage and at every
-// state of the exploration, and ends the run as run_end::interrupted.
+// closes them, so each file holds what was written to it. Nothing below
+// ends the process: a scanner that cannot go on and a circuit of more
+// signals than a forest holds throw, and end the run like the rest. A
+// signal's request to stop (run_interruption.h) is looked at after each
+// stage and at every state of the exploration, and ends the run as
+// run_end::interrupted.
 #include "equivalence_run.h"
 
+#include "blif_file_reading.h"
 #include "class_blif_parser.h"
 #include "equivalence_observer.h"
-#include "error_line_catch.h"
-#include "foreign_exit_flush.h"
+#include "expressions.h"
 #include "name_clashes.h"
 #include "option_wiring.h"
 #include "run_interruption.h"
@@ -71,17 +74,14 @@ b_automaton* read_automaton(class_blif_parser* reader, const std::string& blif_n
                             std::ifstream& input, std::ofstream& log, std::string& location,
                             bool& refused)
 {
-    const error_line_catch where(blif_name + ", line ");
-    reader->preparse(input, blif_name);  // read once: pipes and FIFOs work
-    reader->lexer->yyrestart(&input);
-    const int status = reader->parse(log, 1);
-    if (status != blif_accepted) {
-        refused = status == blif_refused;
-        location = where.caught();
+    const blif_file_reading reading = read_blif_file(*reader, blif_name, input, log);
+    if (reading.automaton == nullptr) {
+        refused = reading.refused;
+        location = reading.location;
         return nullptr;
     }
     throw_if_interrupted();
-    return reader->automaton;
+    return reading.automaton;
 }
 
 bool has_output(b_automaton* automaton, const std::string& name)
@@ -207,7 +207,6 @@ run_outcome run_equivalence(const run_file_names& names, const command_options& 
         outcome.end = run_end::log_not_created;
         outcome.file = names.log;
     } else {
-        const foreign_exit_flush flush_on_exit({&files.log, &files.result});
         const memory_refusal_unwinds memory_guard;
         try {
             read_and_check(names, options, waveform_name, files, outcome);
@@ -216,6 +215,12 @@ run_outcome run_equivalence(const run_file_names& names, const command_options& 
         } catch (const run_interrupted& stop) {
             outcome.end = run_end::interrupted;
             outcome.signal = stop.signal_number;
+        } catch (const blif_scanner_failure& failure) {
+            outcome.end = run_end::scanner_failure;
+            outcome.message = failure.what();
+        } catch (const forest_capacity_exceeded& limit) {
+            outcome.end = run_end::too_many_signals;
+            outcome.message = limit.what();
         }
     }
 
