@@ -57,10 +57,28 @@ void b_autom_dec::create_variables()
   output_count = static_cast<int32_t>(output_names.size());
   local_count = static_cast<int32_t>(local_names.size());
   wood = new Bddexpressionwood(new vorbel_manager());
-  for (const std::vector<std::string>* table :
-       {&state_var_names, &next_state_var_names, &input_names, &output_names,
-        &local_names})
-    for (const std::string& name : *table) wood->New_var_last(name);
+  try {
+    for (const std::vector<std::string>* table :
+         {&state_var_names, &next_state_var_names, &input_names, &output_names,
+          &local_names})
+      for (const std::string& name : *table) wood->New_var_last(name);
+  } catch (...) {
+    // Too many names for a forest: no declaration, nothing left behind.
+    delete wood;
+    throw;
+  }
+}
+
+b_autom_dec::~b_autom_dec()
+{
+  if (owns_wood_) delete wood;
+}
+
+bool b_autom_dec::hand_over_forest()
+{
+  const bool owned = owns_wood_;
+  owns_wood_ = false;
+  return owned;
 }
 
 vorbel_manager* b_autom_dec::manager_associe() { return wood->manager; }

@@ -67,21 +67,15 @@ private:
     std::new_handler previous_;
 };
 
-// Null when the file was not accepted: `refused` says whether the reader
-// refused it (its message already on standard error) rather than met a
-// syntax error, whose location line it keeps in `location`.
-b_automaton* read_automaton(class_blif_parser* reader, const std::string& blif_name,
-                            std::ifstream& input, std::ofstream& log, std::string& location,
-                            bool& refused)
+// The reading of one file; its automaton is null when the file was not
+// accepted.
+blif_file_reading read_automaton(class_blif_parser& reader, const std::string& blif_name,
+                                 std::ifstream& input, std::ofstream& log)
 {
-    const blif_file_reading reading = read_blif_file(*reader, blif_name, input, log);
-    if (reading.automaton == nullptr) {
-        refused = reading.refused;
-        location = reading.location;
-        return nullptr;
-    }
-    throw_if_interrupted();
-    return reading.automaton;
+    blif_file_reading reading = read_blif_file(reader, blif_name, input, log);
+    if (reading.automaton != nullptr)
+        throw_if_interrupted();
+    return reading;
 }
 
 bool has_output(b_automaton* automaton, const std::string& name)
@@ -95,25 +89,31 @@ bool has_output(b_automaton* automaton, const std::string& name)
 void read_and_check(const run_file_names& names, const command_options& options,
                     const std::string& waveform_name, run_files& files, run_outcome& outcome)
 {
-    // The reader releases nothing it built: the automata outlive it.
-    const std::unique_ptr<class_blif_parser> reader_object = std::make_unique<class_blif_parser>();
-    class_blif_parser* reader = reader_object.get();
-    reader->lexer = new blifFlexLexer(&files.first_input, &files.log);
-    reader->free_registers_start_at_zero = options.zero_init;
-    bool refused = false;
-    b_automaton* first = read_automaton(reader, names.first_blif, files.first_input, files.log,
-                                        outcome.location, refused);
-    b_automaton* second = first == nullptr
-                              ? nullptr
-                              : read_automaton(reader, names.second_blif, files.second_input,
-                                               files.log, outcome.location, refused);
+    // Everything the run builds is released when it returns, the product
+    // before the automata it came from; the reader's scanner and the reader
+    // go last.
+    class_blif_parser reader;
+    const auto lexer = std::make_unique<blifFlexLexer>(&files.first_input, &files.log);
+    reader.lexer = lexer.get();
+    reader.free_registers_start_at_zero = options.zero_init;
+    const blif_file_reading first_reading =
+        read_automaton(reader, names.first_blif, files.first_input, files.log);
+    b_automaton* first = first_reading.automaton.get();
+    const blif_file_reading second_reading =
+        first == nullptr
+            ? blif_file_reading()
+            : read_automaton(reader, names.second_blif, files.second_input, files.log);
+    b_automaton* second = second_reading.automaton.get();
     if (second == nullptr) {
-        outcome.end = refused ? run_end::input_refused : run_end::syntax_error;
+        const blif_file_reading& failed = first == nullptr ? first_reading : second_reading;
+        outcome.end = failed.refused ? run_end::input_refused : run_end::syntax_error;
+        outcome.location = failed.location;
         outcome.file = first == nullptr ? names.first_blif : names.second_blif;
         return;
     }
 
-    b_automaton* product = observateur_equivalence(first, second);
+    const std::unique_ptr<b_automaton> product_object(observateur_equivalence(first, second));
+    b_automaton* product = product_object.get();
     const std::list<long> cycle = product->sort();
     throw_if_interrupted();
     if (!cycle.empty()) {
