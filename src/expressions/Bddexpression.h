@@ -50,10 +50,10 @@ public:
   void setLateDate(long date);
   // Replaces the right member and rewires the forest, with a cycle check:
   // f must not close a combinational cycle through this equation.
-  void setBddExp(bdd f);
+  void setBddExp(const bdd& f);
   // The same without the cycle check, for forests whose cycles are looked
   // for afterwards.
-  void replace_right_member(bdd f);
+  void replace_right_member(const bdd& f);
 
   Bddexpressionwood* wood;   // not owned; null for a detached equation
   std::string name;

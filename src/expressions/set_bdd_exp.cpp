@@ -16,7 +16,7 @@
 
 using forest_checks::in_tables;
 
-void Bddexpression::setBddExp(bdd f) {
+void Bddexpression::setBddExp(const bdd& f) {
   if (wood == nullptr) {
     std::cerr << "In Bddexpression::setBddExp(): " << std::endl
               << "   no wood defined! Aborted  ..." << std::endl;
@@ -41,7 +41,7 @@ void Bddexpression::setBddExp(bdd f) {
   }
 }
 
-void Bddexpression::replace_right_member(bdd f) {
+void Bddexpression::replace_right_member(const bdd& f) {
   if (wood == nullptr || wood->manager == nullptr) {
     setBddExp(f);
     return;

@@ -38,7 +38,7 @@ TEST(UselessLocal, LeavesUnreadOrConstantEquationsAlone) {
 }
 
 // Both ways of replacing a right member rewire the forest alike.
-using Rewiring = void (Bddexpression::*)(bdd);
+using Rewiring = void (Bddexpression::*)(const bdd&);
 
 class ReplacingARightMember : public testing::TestWithParam<Rewiring> {};
 
