@@ -1,11 +1,13 @@
-// Fuzz target: one BLIF file through the pre-parse, the grammar and the
-// cover conversion, up to its automaton. The process-ending answers to a
-// failed pre-parse or a malformed cover end the input through the exit hook.
+// Fuzz target: one BLIF file read as the equivalence run reads each of its
+// files (blif_file_reading.h): pre-parse, grammar, cover conversion, up to
+// its automaton. A refusal, a syntax error, a scanner failure and a circuit
+// too large for a forest are answers, not findings.
 #include "blif.h"
-#include "exit_hook.h"
+#include "blif_file_reading.h"
+#include "expressions.h"
 #include "fuzz_support.h"
 
-#include <fstream>
+#include <memory>
 #include <sstream>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -15,15 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   std::ifstream input(name);
   std::ostringstream log;
 
-  fuzz_run_trapping_exit([&] {
-    lex_blif_newline_mode = 0;
-    class_blif_parser* reader = new class_blif_parser();
-    reader->lexer = new blifFlexLexer(&input, &log);
-    reader->preparse(name);
-    reader->lexer->yyrestart(&input);
-    reader->parse(log, 1);
-    delete reader->lexer;
-    delete reader;
-  });
+  lex_blif_newline_mode = 0;
+  class_blif_parser reader;
+  const auto lexer = std::make_unique<blifFlexLexer>(&input, &log);
+  reader.lexer = lexer.get();
+  try {
+    read_blif_file(reader, name, input, log);
+  } catch (const blif_scanner_failure&) {
+  } catch (const forest_capacity_exceeded&) {
+  }
   return 0;
 }

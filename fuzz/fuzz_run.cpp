@@ -1,20 +1,13 @@
-// Fuzz target: a whole equivalence run on two small files, in process. The
-// input holds the first file, a zero byte, then the second (no zero byte:
-// the file against itself). Both are read by one reader and one scanner as
-// the driver reads them; the product is built and checked, and the result
-// file goes to memory. Process-ending answers end the input through the
-// exit hook. Files with many latches are skipped: their state spaces are
-// large by nature, not by fault.
-#include "blif.h"
-#include "equivalence_observer.h"
-#include "exit_hook.h"
+// Fuzz target: a whole equivalence run on two small files, in process,
+// through run_equivalence as the program runs it. The input holds the first
+// file, a zero byte, then the second (no zero byte: the file against
+// itself). Every outcome is an answer; only crashes, hangs and sanitizer
+// reports are findings. Files with many latches are skipped: their state
+// spaces are large by nature, not by fault.
+#include "equivalence_run.h"
 #include "fuzz_support.h"
-#include "name_clashes.h"
-#include "verify.h"
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 namespace {
 
@@ -29,14 +22,10 @@ size_t count_of(const std::string& text, const std::string& part)
   return count;
 }
 
-b_automaton* read_one(class_blif_parser* reader, const std::string& name, std::ifstream& input,
-                      std::ostream& log)
+// The name without its ".blif", as the command line takes it.
+std::string circuit_of(const std::string& blif_name)
 {
-  reader->preparse(name);
-  reader->lexer->yyrestart(&input);
-  if (reader->parse(log, 1) != 0)
-    return nullptr;
-  return reader->automaton;
+  return blif_name.substr(0, blif_name.size() - 5);
 }
 
 }  // namespace
@@ -57,25 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   const std::string second_name = fuzz_scratch_file(
       "second", reinterpret_cast<const uint8_t*>(second.data()), second.size());
   fuzz_quiet_streams quiet;
-  std::ifstream first_input(first_name);
-  std::ifstream second_input(second_name);
-  std::ostringstream log;
-  std::ostringstream result;
-
-  fuzz_run_trapping_exit([&] {
-    lex_blif_newline_mode = 0;
-    class_blif_parser* reader = new class_blif_parser();
-    reader->lexer = new blifFlexLexer(&first_input, &log);
-    b_automaton* a = read_one(reader, first_name, first_input, log);
-    b_automaton* b = a ? read_one(reader, second_name, second_input, log) : nullptr;
-    if (a && b) {
-      b_automaton* product = observateur_equivalence(a, b);
-      if (product->sort().empty() && product->nb_outputs() == 1
-          && repeated_signal_names(*product).empty())
-        check_always_true_property(result, product, product->nb_outputs() - 1);
-    }
-    delete reader->lexer;
-    delete reader;
-  });
+  run_equivalence(derive_file_names(circuit_of(first_name), circuit_of(second_name)),
+                  command_options{});
   return 0;
 }

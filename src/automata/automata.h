@@ -16,8 +16,8 @@
 //                            product of both with it
 //   name_clashes.h           names a product gives to more than one signal
 //
-// Diagnostics go to standard error; a declaration with unequal register and
-// next-state tables ends the process with exit code 1.
+// Diagnostics go to standard error; a declaration's register and next-state
+// tables are of one length (asserted).
 #ifndef ORVANE_AUTOMATA_AUTOMATA_H
 #define ORVANE_AUTOMATA_AUTOMATA_H
 

@@ -2,21 +2,20 @@
 // order, and the variables created in the fixed layout.
 #include "b_autom_dec.h"
 
-#include <cstdlib>
-#include <iostream>
+#include <cassert>
 
 namespace {
 
-// Unequal register and next-state tables would shift every later variable:
-// the process ends before anything is allocated.
+// Unequal register and next-state tables would shift every later variable.
+// Every declaration is made of latch lines read in pairs (or none), so
+// they never differ.
 void check_register_tables(const std::list<std::string>& state_names,
-                           const std::list<std::string>& next_state_names,
-                           const char* form)
+                           const std::list<std::string>& next_state_names)
 {
-  if (state_names.size() == next_state_names.size()) return;
-  std::cerr << "Parameters error in b_autom_dec::b_autom_dec(" << form << ")"
-            << std::endl;
-  std::exit(1);
+  assert(state_names.size() == next_state_names.size() &&
+         "one next-state signal per register");
+  static_cast<void>(state_names);
+  static_cast<void>(next_state_names);
 }
 
 }  // namespace
@@ -27,7 +26,7 @@ b_autom_dec::b_autom_dec(std::list<std::string>& state_names,
                          std::list<std::string>& output_names,
                          std::list<std::string>& local_names)
 {
-  check_register_tables(state_names, next_state_names, "lists");
+  check_register_tables(state_names, next_state_names);
   state_var_names.assign(state_names.begin(), state_names.end());
   next_state_var_names.assign(next_state_names.begin(), next_state_names.end());
   this->input_names.assign(input_names.begin(), input_names.end());
@@ -42,7 +41,7 @@ b_autom_dec::b_autom_dec(std::list<std::string>& state_names,
                          std::set<std::string>& output_names,
                          std::set<std::string>& local_names)
 {
-  check_register_tables(state_names, next_state_names, "sets");
+  check_register_tables(state_names, next_state_names);
   state_var_names.assign(state_names.begin(), state_names.end());
   next_state_var_names.assign(next_state_names.begin(), next_state_names.end());
   this->input_names.assign(input_names.begin(), input_names.end());
@@ -58,10 +57,28 @@ void b_autom_dec::create_variables()
   output_count = static_cast<int32_t>(output_names.size());
   local_count = static_cast<int32_t>(local_names.size());
   wood = new Bddexpressionwood(new vorbel_manager());
-  for (const std::vector<std::string>* table :
-       {&state_var_names, &next_state_var_names, &input_names, &output_names,
-        &local_names})
-    for (const std::string& name : *table) wood->New_var_last(name);
+  try {
+    for (const std::vector<std::string>* table :
+         {&state_var_names, &next_state_var_names, &input_names, &output_names,
+          &local_names})
+      for (const std::string& name : *table) wood->New_var_last(name);
+  } catch (...) {
+    // Too many names for a forest: no declaration, nothing left behind.
+    delete wood;
+    throw;
+  }
+}
+
+b_autom_dec::~b_autom_dec()
+{
+  if (owns_wood_) delete wood;
+}
+
+bool b_autom_dec::hand_over_forest()
+{
+  const bool owned = owns_wood_;
+  owns_wood_ = false;
+  return owned;
 }
 
 vorbel_manager* b_autom_dec::manager_associe() { return wood->manager; }

@@ -38,10 +38,14 @@ public:
               std::set<std::string>& input_names,
               std::set<std::string>& output_names,
               std::set<std::string>& local_names);
-  // A declaration, like every object of a run, lives until the process ends;
-  // the automaton built from it shares its forest.
+  // The declaration owns its forest and manager until the automaton built
+  // from it takes them over (hand_over_forest); then the forest outlives
+  // the declaration, with the automaton.
   b_autom_dec(const b_autom_dec&) = delete;
   b_autom_dec& operator=(const b_autom_dec&) = delete;
+  ~b_autom_dec();
+  // Gives up the ownership of the forest; true when this declaration held it.
+  bool hand_over_forest();
 
   vorbel_manager* manager_associe();
   Bddexpressionwood* wood_associee();
@@ -60,6 +64,8 @@ public:
   Bddexpressionwood* wood;
 
 private:
+  bool owns_wood_ = true;
+
   // Counts taken from the tables, then the manager, the forest and one
   // variable per name in the layout order.
   void create_variables();

@@ -6,9 +6,9 @@
 // `assertion` and `invariant`, which the equivalence check never reads.
 // It is built from a filled declaration (the BLIF reader, the observer) or
 // by composing automata; it is read by the exploration of its states
-// (src/explore/, where next-state evaluation lives). Like every object of a
-// run it lives until the process ends: it shares its forest and manager with
-// the declaration it came from.
+// (src/explore/, where next-state evaluation lives). It owns its forest and
+// manager: taken over from the declaration it came from, or made by the
+// composition.
 //
 // Where its operations live:
 //   b_automaton_record.cpp        name and count accessors
@@ -42,6 +42,8 @@ public:
               b_automaton_connector* connectors);
   b_automaton(const b_automaton&) = delete;
   b_automaton& operator=(const b_automaton&) = delete;
+  // Releases the forest and its manager, when it holds them.
+  ~b_automaton();
 
   vorbel_manager* manager_associe();
   Bddexpressionwood* wood_associee();
@@ -90,6 +92,9 @@ public:
   std::vector<int32_t> initial_values;
   bdd assertion;
   bdd invariant;
+
+private:
+  bool owns_wood_ = true;
 };
 
 #endif

@@ -23,7 +23,16 @@ b_automaton::b_automaton(b_autom_dec* declaration, int* initial_values,
       assertion(assertion),
       invariant(invariant)
 {
+  owns_wood_ = declaration->hand_over_forest();
   keep_outputs_registers_equations();
+}
+
+b_automaton::~b_automaton()
+{
+  // The carried functions hold nodes of the manager: they go before it.
+  assertion = bdd();
+  invariant = bdd();
+  if (owns_wood_) delete wood;
 }
 
 void b_automaton::keep_outputs_registers_equations()

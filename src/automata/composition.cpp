@@ -206,10 +206,11 @@ b_automaton::b_automaton(int n, b_automaton** parts, std::string* names, int m,
             const bdd v = part->bdd_isomorphe(manager, e->bdd_var, maps[i].data());
             const bdd f = part->bdd_isomorphe(manager, e->bdd_exp, maps[i].data());
             // Each variable has at most one equation, so the equation of v,
-            // if any, sits at v's index.
+            // if any, sits at v's index. A merge may close a combinational
+            // cycle, which the product's sort reports.
             Bddexpression* existing = wood->Exp_table()[manager->Bdd_if_index(v)];
             if (existing != nullptr)
-                existing->setBddExp(manager->Bdd_or(existing->bdd_exp, f));
+                existing->replace_right_member(manager->Bdd_or(existing->bdd_exp, f));
             else
                 new Bddexpression(wood, v, f, 0, 0);
         }

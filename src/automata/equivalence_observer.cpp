@@ -1,6 +1,7 @@
 // Building the equivalence observer and the product of two automata with it.
 #include "equivalence_observer.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -74,6 +75,7 @@ b_automaton* equiv_observer(std::list<std::string>& outputs1,
     b_automaton* observer = new b_automaton(declaration, initial_values, manager->Bdd_zero(),
                                             manager->Bdd_zero());
     delete[] initial_values;
+    delete declaration;  // its forest now the observer's
     return observer;
 }
 
@@ -85,11 +87,13 @@ b_automaton* observateur_equivalence(b_automaton* a1, b_automaton* a2)
     std::list<std::string> outputs2 = a2->outputs_list();
     int nb_connectors = 0;
     b_automaton_connector* connectors = nullptr;
-    b_automaton* observer = equiv_observer(outputs1, outputs2, &nb_connectors, &connectors);
+    const std::unique_ptr<b_automaton> observer(
+        equiv_observer(outputs1, outputs2, &nb_connectors, &connectors));
+    const std::unique_ptr<b_automaton_connector[]> wires(connectors);
 
-    b_automaton* parts[] = {a1, a2, observer};
+    // The product carries what it reads into a manager of its own: the
+    // observer and the wires are released once it is built.
+    b_automaton* parts[] = {a1, a2, observer.get()};
     std::string names[] = {"autom1", "autom2", "observer"};
-    b_automaton* product = new b_automaton(3, parts, names, observer->input_count, connectors);
-    delete[] connectors;
-    return product;
+    return new b_automaton(3, parts, names, observer->input_count, connectors);
 }

@@ -48,8 +48,9 @@
 // variable") and a table that drives an input, a register or a signal
 // already driven are written with the file and line, and parse returns
 // blif_refused, for the caller to end with exit code 1. The scanner's
-// internal failures end the process with exit code 2; its failures for want
-// of memory go through the program's new-handler. The log receives the trace of every
+// internal failures throw blif_scanner_failure (the program then ends with
+// exit code 2); its failures for want of memory go through the program's
+// new-handler. The log receives the trace of every
 // reduction and the characters the scanner echoes, in the order they arise.
 #ifndef ORVANE_BLIF_BLIF_H
 #define ORVANE_BLIF_BLIF_H

@@ -5,11 +5,12 @@
 // characters no rule takes to `log`; yylex() returns the next token code
 // (blif_tokens.h), 0 at end of input; YYText() is the text of the token just
 // matched; yyrestart(input) starts reading another stream. Internal failures
-// write their message on standard error and end the process with exit
-// code 2.
+// (a stream whose reading fails) throw blif_scanner_failure; the equivalence
+// run turns it into its outcome, whose message is the failure's text.
 #ifndef ORVANE_BLIF_BLIF_LEXER_H
 #define ORVANE_BLIF_BLIF_LEXER_H
 
+#include <stdexcept>
 #include <string>
 
 #ifndef yyFlexLexerOnce
@@ -17,6 +18,13 @@
 #define yyFlexLexer blifFlexLexer
 #include <FlexLexer.h>
 #endif
+
+// What the scanner says when it cannot go on; what() is its message.
+class blif_scanner_failure : public std::runtime_error {
+public:
+  explicit blif_scanner_failure(const std::string& message)
+      : std::runtime_error(message) {}
+};
 
 // 1 while line ends are significant (inside a .names table), else 0. Each
 // file starts with 0: end of input sets it back, and so does every parse.

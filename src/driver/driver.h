@@ -7,8 +7,7 @@
 //   equivalence_run.h  run_equivalence: opens, reads, checks, writes the
 //                      files, and returns a run_outcome (run_outcome.h)
 //   outcome_report.h   what main says of an outcome, and its exit code
-//   foreign_exit_flush.h  the log and result file flushed when a part below
-//                      the driver still ends the process itself
+//   blif_file_reading.h one BLIF file read as the run reads it
 //   run_signals.h      SIGINT and SIGTERM: a run that stops cleanly
 //   error_line_catch.h the reader's location line of a syntax error, kept
 //                      for the window
@@ -25,12 +24,12 @@
 // process.
 #pragma once
 
+#include "blif_file_reading.h"
 #include "command_line.h"
 #include "command_options.h"
 #include "display_check.h"
 #include "equivalence_run.h"
 #include "error_line_catch.h"
-#include "foreign_exit_flush.h"
 #include "message_save.h"
 #include "message_window.h"
 #include "option_wiring.h"

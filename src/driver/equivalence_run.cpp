@@ -6,15 +6,18 @@
 // that cannot be paired (among them an output "equiv" of one file, which
 // would merge with the observer's), and names two product signals would
 // share. The streams of the run are locals here; every way out of the run
-// closes them, so each file holds what was written to it. A signal's request
-// to stop (run_interruption.h) is looked at after each stage and at every
-// state of the exploration, and ends the run as run_end::interrupted.
+// closes them, so each file holds what was written to it. Nothing below
+// ends the process: a scanner that cannot go on and a circuit of more
+// signals than a forest holds throw, and end the run like the rest. A
+// signal's request to stop (run_interruption.h) is looked at after each
+// stage and at every state of the exploration, and ends the run as
+// run_end::interrupted.
 #include "equivalence_run.h"
 
+#include "blif_file_reading.h"
 #include "class_blif_parser.h"
 #include "equivalence_observer.h"
-#include "error_line_catch.h"
-#include "foreign_exit_flush.h"
+#include "expressions.h"
 #include "name_clashes.h"
 #include "option_wiring.h"
 #include "run_interruption.h"
@@ -64,24 +67,15 @@ private:
     std::new_handler previous_;
 };
 
-// Null when the file was not accepted: `refused` says whether the reader
-// refused it (its message already on standard error) rather than met a
-// syntax error, whose location line it keeps in `location`.
-b_automaton* read_automaton(class_blif_parser* reader, const std::string& blif_name,
-                            std::ifstream& input, std::ofstream& log, std::string& location,
-                            bool& refused)
+// The reading of one file; its automaton is null when the file was not
+// accepted.
+blif_file_reading read_automaton(class_blif_parser& reader, const std::string& blif_name,
+                                 std::ifstream& input, std::ofstream& log)
 {
-    const error_line_catch where(blif_name + ", line ");
-    reader->preparse(input, blif_name);  // read once: pipes and FIFOs work
-    reader->lexer->yyrestart(&input);
-    const int status = reader->parse(log, 1);
-    if (status != blif_accepted) {
-        refused = status == blif_refused;
-        location = where.caught();
-        return nullptr;
-    }
-    throw_if_interrupted();
-    return reader->automaton;
+    blif_file_reading reading = read_blif_file(reader, blif_name, input, log);
+    if (reading.automaton != nullptr)
+        throw_if_interrupted();
+    return reading;
 }
 
 bool has_output(b_automaton* automaton, const std::string& name)
@@ -95,25 +89,31 @@ bool has_output(b_automaton* automaton, const std::string& name)
 void read_and_check(const run_file_names& names, const command_options& options,
                     const std::string& waveform_name, run_files& files, run_outcome& outcome)
 {
-    // The reader releases nothing it built: the automata outlive it.
-    const std::unique_ptr<class_blif_parser> reader_object = std::make_unique<class_blif_parser>();
-    class_blif_parser* reader = reader_object.get();
-    reader->lexer = new blifFlexLexer(&files.first_input, &files.log);
-    reader->free_registers_start_at_zero = options.zero_init;
-    bool refused = false;
-    b_automaton* first = read_automaton(reader, names.first_blif, files.first_input, files.log,
-                                        outcome.location, refused);
-    b_automaton* second = first == nullptr
-                              ? nullptr
-                              : read_automaton(reader, names.second_blif, files.second_input,
-                                               files.log, outcome.location, refused);
+    // Everything the run builds is released when it returns, the product
+    // before the automata it came from; the reader's scanner and the reader
+    // go last.
+    class_blif_parser reader;
+    const auto lexer = std::make_unique<blifFlexLexer>(&files.first_input, &files.log);
+    reader.lexer = lexer.get();
+    reader.free_registers_start_at_zero = options.zero_init;
+    const blif_file_reading first_reading =
+        read_automaton(reader, names.first_blif, files.first_input, files.log);
+    b_automaton* first = first_reading.automaton.get();
+    const blif_file_reading second_reading =
+        first == nullptr
+            ? blif_file_reading()
+            : read_automaton(reader, names.second_blif, files.second_input, files.log);
+    b_automaton* second = second_reading.automaton.get();
     if (second == nullptr) {
-        outcome.end = refused ? run_end::input_refused : run_end::syntax_error;
+        const blif_file_reading& failed = first == nullptr ? first_reading : second_reading;
+        outcome.end = failed.refused ? run_end::input_refused : run_end::syntax_error;
+        outcome.location = failed.location;
         outcome.file = first == nullptr ? names.first_blif : names.second_blif;
         return;
     }
 
-    b_automaton* product = observateur_equivalence(first, second);
+    const std::unique_ptr<b_automaton> product_object(observateur_equivalence(first, second));
+    b_automaton* product = product_object.get();
     const std::list<long> cycle = product->sort();
     throw_if_interrupted();
     if (!cycle.empty()) {
@@ -207,7 +207,6 @@ run_outcome run_equivalence(const run_file_names& names, const command_options& 
         outcome.end = run_end::log_not_created;
         outcome.file = names.log;
     } else {
-        const foreign_exit_flush flush_on_exit({&files.log, &files.result});
         const memory_refusal_unwinds memory_guard;
         try {
             read_and_check(names, options, waveform_name, files, outcome);
@@ -216,6 +215,12 @@ run_outcome run_equivalence(const run_file_names& names, const command_options& 
         } catch (const run_interrupted& stop) {
             outcome.end = run_end::interrupted;
             outcome.signal = stop.signal_number;
+        } catch (const blif_scanner_failure& failure) {
+            outcome.end = run_end::scanner_failure;
+            outcome.message = failure.what();
+        } catch (const forest_capacity_exceeded& limit) {
+            outcome.end = run_end::too_many_signals;
+            outcome.message = limit.what();
         }
     }
 

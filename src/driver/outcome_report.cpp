@@ -46,6 +46,9 @@ namespace {
 
 constexpr int message_width = 80;
 
+// A scanner that cannot go on has always ended the program with code 2.
+constexpr int scanner_failure_exit_code = 2;
+
 // Made when the program starts: little may be allocated once memory ran out.
 const std::string out_of_memory_line = out_of_memory_text() + "\n";
 
@@ -129,6 +132,12 @@ int report_end(const run_outcome& outcome, const run_file_names& names)
     case run_end::out_of_memory:  // said by report_outcome
     case run_end::interrupted:    // said by main, as for an interruption after the verdict
         break;
+    case run_end::scanner_failure:
+        std::cerr << outcome.message << std::endl;
+        return scanner_failure_exit_code;
+    case run_end::too_many_signals:
+        std::cerr << outcome.message << std::endl;
+        return EXIT_FAILURE;
     }
     return EXIT_FAILURE;
 }
@@ -147,7 +156,7 @@ int report_outcome(const run_outcome& outcome, const run_file_names& names)
     say_failures(outcome, stage::creation);
     int exit_code = report_end(outcome, names);
     say_failures(outcome, stage::writing);
-    if (!outcome.file_failures.empty())
+    if (!outcome.file_failures.empty() && exit_code == EXIT_SUCCESS)
         exit_code = EXIT_FAILURE;
     return exit_code;
 }

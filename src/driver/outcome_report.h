@@ -19,5 +19,6 @@ std::string out_of_memory_text();
 std::string standard_output_failure_text();
 
 // Shows what the outcome says and returns the exit code: 0 for a verdict
-// whose files were all written, 1 otherwise.
+// whose files were all written, 2 for a scanner that could not go on, 1
+// otherwise.
 int report_outcome(const run_outcome& outcome, const run_file_names& names);

@@ -19,6 +19,8 @@ enum class run_end {
     name_clash,           // `names`: the names two product signals share
     out_of_memory,
     interrupted,          // `signal`: the signal that asked the run to stop
+    scanner_failure,      // `message`: what the BLIF scanner said when it could not go on
+    too_many_signals,     // `message`: a circuit of more signals than an automaton holds
 };
 
 // An output file that failed: never created, or not written to the end (a
@@ -38,6 +40,8 @@ struct run_outcome {
     // The reader's line naming the file, the line and the construct of a
     // syntax error ("one.blif, line 4: ...").
     std::string location;
+    // The text of a failure met below the reader's own checks.
+    std::string message;
     int signal = 0;
     // The waveform file of a not-equivalent verdict, when it was written.
     std::string waveform;

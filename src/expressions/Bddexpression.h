@@ -48,8 +48,12 @@ public:
   void setUserType(int type);
   long getLateDate() const;
   void setLateDate(long date);
-  // Replaces the right member and rewires the forest, with a cycle check.
+  // Replaces the right member and rewires the forest, with a cycle check:
+  // f must not close a combinational cycle through this equation.
   void setBddExp(const bdd& f);
+  // The same without the cycle check, for forests whose cycles are looked
+  // for afterwards.
+  void replace_right_member(const bdd& f);
 
   Bddexpressionwood* wood;   // not owned; null for a detached equation
   std::string name;

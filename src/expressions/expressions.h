@@ -20,6 +20,7 @@
 //   printing.cpp         text forms of an equation, a forest, its statistics
 //   set_form.cpp         text form of an ordered set of indexes
 //   forest_checks.h      small checks shared by these sources (internal)
+//   forest_capacity.h    the most variables a forest holds, and its error
 //
 // Dates: the early date of an equation is the length of the longest chain of
 // equations leading to it (free variables count 0); the late date of a
@@ -27,12 +28,14 @@
 // root). nb_level is 1 + the greatest date; dates beyond the number of
 // variables mark a combinational cycle.
 //
-// Diagnostics go to standard error; the capacity limits and a self-dependent
-// equation end the process with exit code 1.
+// Diagnostics go to standard error. A forest past its capacity throws
+// forest_capacity_exceeded (forest_capacity.h); a rewiring that closes a
+// cycle through setBddExp is asserted against.
 #ifndef ORVANE_EXPRESSIONS_EXPRESSIONS_H
 #define ORVANE_EXPRESSIONS_EXPRESSIONS_H
 
 #include "Bddexpression.h"
 #include "Bddexpressionwood.h"
+#include "forest_capacity.h"
 
 #endif

@@ -1,9 +1,12 @@
 // Replacing the right member of an equation of a forest.
 //
-// The forest's readers are rewired to the new right member, and the two
-// critical-path walks serve as the cycle check: a new right member that
-// closes a combinational cycle through the equation ends in the
-// self-dependence error of the upward walk.
+// The forest's readers are rewired to the new right member. setBddExp also
+// walks the critical paths through the equation, which serve as a check
+// that the new member closes no combinational cycle: around one, the upward
+// walk substitutes equations into their readers until one reads its own
+// variable, which is asserted against. A caller whose equations may hold a
+// cycle that a later check reports (the product of two automata, sorted
+// afterwards) rewires with replace_right_member, which walks nothing.
 #include "Bddexpression.h"
 
 #include <iostream>
@@ -36,4 +39,19 @@ void Bddexpression::setBddExp(const bdd& f) {
     if (in_tables(*wood, a) && in_tables(*wood, v)) wood->users[v].insert(a);
     wood->up_critical_path(a, 0, 1);
   }
+}
+
+void Bddexpression::replace_right_member(const bdd& f) {
+  if (wood == nullptr || wood->manager == nullptr) {
+    setBddExp(f);
+    return;
+  }
+  long a = wood->manager->Index_var_by_bdd(bdd_var);
+  for (long v : dependances)
+    if (in_tables(*wood, v)) wood->users[v].erase(a);
+  bdd_exp = f;
+  abstraction = 0;
+  build_normal_dependances();
+  for (long v : dependances)
+    if (in_tables(*wood, a) && in_tables(*wood, v)) wood->users[v].insert(a);
 }

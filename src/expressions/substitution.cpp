@@ -2,10 +2,9 @@
 //
 // Afterwards every former reader reads the equation's own inputs instead,
 // those inputs list the former readers, and nobody reads the equation, which
-// stays in the table. An equation found reading its own variable ends the
-// process.
-#include <cstdlib>
-#include <iostream>
+// stays in the table. An equation that reads its own variable has no such
+// substitution: callers never close a cycle through a forest they rewire.
+#include <cassert>
 
 #include "Bddexpression.h"
 #include "Bddexpressionwood.h"
@@ -19,15 +18,7 @@ void Bddexpressionwood::useless_local(long b) {
   Bddexpression* e = exp_table[b];
   if (e == nullptr || users[b].empty() || e->dependances.empty()) return;
   e->internal_build_dependances();
-  if (e->dependances.count(b) != 0) {
-    std::cerr << "ERROR: detected self-dependance about variable : " << b
-              << " !!!" << std::endl
-              << "in associated expression: " << *e << std::endl
-              << std::endl
-              << "in associated wood:" << std::endl
-              << *this << std::endl;
-    std::exit(1);
-  }
+  assert(e->dependances.count(b) == 0 && "an equation reads its own variable");
   for (long d : e->dependances) {
     if (!in_tables(*this, d)) continue;
     users[d].erase(b);

@@ -5,14 +5,14 @@
 // power of two; the first `nb_bdd_vars` entries are meaningful.
 #include "Bddexpressionwood.h"
 
-#include <cstdlib>
 #include <iostream>
 
 #include "Bddexpression.h"
+#include "forest_capacity.h"
 
 namespace {
 
-const long max_table_length = 1L << 29;
+const long max_table_length = forest_max_variables;
 
 long manager_var_count(const vorbel_manager* m) {
   return m == nullptr ? 0 : m->var_count;
@@ -32,9 +32,8 @@ Bddexpressionwood::Bddexpressionwood(vorbel_manager* m)
       nb_level(0) {
   long count = manager_var_count(m);
   if (count > max_table_length) {
-    std::cerr << "in Bddexpression: Nb bdd vars reached!" << std::endl
-              << "program aborted ..." << std::endl;
-    std::exit(1);
+    throw forest_capacity_exceeded(
+        "in Bddexpression: Nb bdd vars reached!\nprogram aborted ...");
   }
   nb_bdd_vars = static_cast<int>(count);
   while (length < count) length *= 2;
@@ -56,9 +55,8 @@ void Bddexpressionwood::update_bdd_vars() {
     long grown = length;
     while (grown < n) grown *= 2;
     if (grown > max_table_length) {
-      std::cerr << "in Bddexpressionwood: Nb bdd vars reached!" << std::endl
-                << "program aborted ..." << std::endl;
-      std::exit(1);
+      throw forest_capacity_exceeded(
+          "in Bddexpressionwood: Nb bdd vars reached!\nprogram aborted ...");
     }
     length = static_cast<int>(grown);
     exp_table.resize(length, nullptr);

@@ -6,16 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
 
 using names = std::list<std::string>;
 
-// A declaration in list order whose equations are added by define().
+// A declaration in list order whose equations are added by define(); it
+// keeps the automaton build() makes of it.
 struct part_builder {
     part_builder(names states, names nexts, names inputs, names outputs, names locals)
-        : declaration(new b_autom_dec(states, nexts, inputs, outputs, locals))
+        : declaration(std::make_unique<b_autom_dec>(states, nexts, inputs, outputs, locals))
     {
     }
 
@@ -28,14 +30,18 @@ struct part_builder {
     b_automaton* build(std::vector<int> initial_values = {0})
     {
         initial_values.resize(initial_values.size() + 1);
-        return new b_automaton(declaration, initial_values.data(), manager().Bdd_one(),
-                               manager().Bdd_zero());
+        automaton = std::make_unique<b_automaton>(declaration.get(), initial_values.data(),
+                                                  manager().Bdd_one(), manager().Bdd_zero());
+        return automaton.get();
     }
 
-    b_autom_dec* declaration;
+    std::unique_ptr<b_autom_dec> declaration;
+    std::unique_ptr<b_automaton> automaton;
 };
 
-std::vector<std::string> variable_names(b_automaton* product)
+using product_ptr = std::unique_ptr<b_automaton>;
+
+std::vector<std::string> variable_names(const product_ptr& product)
 {
     std::vector<std::string> result;
     vorbel_manager* manager = product->manager_associe();
@@ -44,23 +50,24 @@ std::vector<std::string> variable_names(b_automaton* product)
     return result;
 }
 
-bdd product_var(b_automaton* product, int index)
+bdd product_var(const product_ptr& product, int index)
 {
     return product->manager_associe()->Bdd_var_by_index(index);
 }
 
-const bdd& right_member(b_automaton* product, int index)
+const bdd& right_member(const product_ptr& product, int index)
 {
     Bddexpression* e = product->wood_associee()->Exp_table()[index];
     EXPECT_NE(e, nullptr) << "no equation at " << index;
     return e->bdd_exp;
 }
 
-b_automaton* compose(std::vector<b_automaton*> parts, std::vector<std::string> part_names,
-                     std::vector<b_automaton_connector> connectors = {})
+product_ptr compose(std::vector<b_automaton*> parts, std::vector<std::string> part_names,
+                    std::vector<b_automaton_connector> connectors = {})
 {
-    return new b_automaton(static_cast<int>(parts.size()), parts.data(), part_names.data(),
-                           static_cast<int>(connectors.size()), connectors.data());
+    return std::make_unique<b_automaton>(static_cast<int>(parts.size()), parts.data(),
+                                         part_names.data(), static_cast<int>(connectors.size()),
+                                         connectors.data());
 }
 
 TEST(composition_layout, registers_first_then_next_states_then_shared_inputs_outputs_locals)
@@ -73,7 +80,7 @@ TEST(composition_layout, registers_first_then_next_states_then_shared_inputs_out
     second.define("tn", second.var("b"));
     second.define("p", second.var("u"));
 
-    b_automaton* product =
+    const product_ptr product =
         compose({first.build({1}), second.build({0, 1})}, {"autom1", "autom2"});
 
     EXPECT_EQ(variable_names(product),
@@ -115,7 +122,7 @@ TEST(composition_layout, outputs_of_one_name_merge_into_one_output_by_or)
     part_builder second({}, {}, {"b"}, {"o"}, {});
     second.define("o", second.var("b"));
 
-    b_automaton* product = compose({first.build(), second.build()}, {"autom1", "autom2"});
+    const product_ptr product = compose({first.build(), second.build()}, {"autom1", "autom2"});
 
     EXPECT_EQ(variable_names(product), (std::vector<std::string>{"a", "b", "o"}));
     EXPECT_EQ(right_member(product, 2),
@@ -131,7 +138,7 @@ TEST(composition_layout, connected_inputs_come_first_among_locals_with_a_copy_eq
     part_builder sink({}, {}, {"i"}, {"r"}, {});
     sink.define("r", sink.var("i"));
 
-    b_automaton* product = compose({source.build(), middle.build(), sink.build()},
+    const product_ptr product = compose({source.build(), middle.build(), sink.build()},
                                    {"autom1", "autom2", "observer"}, {{0, 0, 2, 0}});
 
     EXPECT_EQ(variable_names(product),
@@ -150,7 +157,7 @@ TEST(composition_layout, one_output_feeding_two_inputs_is_one_local_with_two_cop
     part_builder sink({}, {}, {"i", "j"}, {"r"}, {});
     sink.define("r", sink.manager().Bdd_xor(sink.var("i"), sink.var("j")));
 
-    b_automaton* product =
+    const product_ptr product =
         compose({source.build(), sink.build()}, {"autom1", "observer"}, {{0, 0, 1, 0}, {0, 0, 1, 1}});
 
     EXPECT_EQ(variable_names(product),
@@ -169,7 +176,7 @@ TEST(composition_layout, a_name_two_signals_would_share_keeps_the_layout_and_is_
     part_builder second({}, {}, {"autom1_x"}, {"p"}, {});
     second.define("p", second.var("autom1_x"));
 
-    b_automaton* product = compose({first.build(), second.build()}, {"autom1", "autom2"});
+    const product_ptr product = compose({first.build(), second.build()}, {"autom1", "autom2"});
 
     std::vector<std::string> variables = variable_names(product);
     ASSERT_EQ(variables.size(), 5u);

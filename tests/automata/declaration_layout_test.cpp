@@ -64,15 +64,16 @@ TEST(DeclarationLayout, WithoutRegistersTheFirstInputIsVariableZero)
   EXPECT_EQ(declaration.ident_associe(unknown), -1);
 }
 
-TEST(DeclarationLayoutDeathTest, UnequalRegisterTablesEndTheProcess)
+#ifndef NDEBUG
+TEST(DeclarationLayoutDeathTest, UnequalRegisterTablesAreAssertedAgainst)
 {
   std::list<std::string> states{"q0", "q1"}, nexts{"d0"}, none;
   std::set<std::string> no_names;
-  EXPECT_EXIT(b_autom_dec(states, nexts, none, none, none), ::testing::ExitedWithCode(1),
-              "^Parameters error in b_autom_dec::b_autom_dec\\(lists\\)\n$");
-  EXPECT_EXIT(b_autom_dec(states, nexts, no_names, no_names, no_names),
-              ::testing::ExitedWithCode(1),
-              "^Parameters error in b_autom_dec::b_autom_dec\\(sets\\)\n$");
+  EXPECT_DEATH(b_autom_dec(states, nexts, none, none, none),
+               "one next-state signal per register");
+  EXPECT_DEATH(b_autom_dec(states, nexts, no_names, no_names, no_names),
+               "one next-state signal per register");
 }
+#endif
 
 }  // namespace

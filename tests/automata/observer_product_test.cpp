@@ -5,17 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
 
 using names = std::list<std::string>;
 
+// A declaration whose equations are added by define(); it keeps the
+// automaton build() makes of it.
 struct part_builder {
     part_builder(names states, names nexts, names inputs, names outputs)
     {
         names locals;
-        declaration = new b_autom_dec(states, nexts, inputs, outputs, locals);
+        declaration = std::make_unique<b_autom_dec>(states, nexts, inputs, outputs, locals);
     }
 
     vorbel_manager& manager() { return *declaration->manager_associe(); }
@@ -27,14 +30,19 @@ struct part_builder {
     b_automaton* build(std::vector<int> initial_values = {0})
     {
         initial_values.resize(initial_values.size() + 1);
-        return new b_automaton(declaration, initial_values.data(), manager().Bdd_one(),
-                               manager().Bdd_zero());
+        automaton = std::make_unique<b_automaton>(declaration.get(), initial_values.data(),
+                                                  manager().Bdd_one(), manager().Bdd_zero());
+        return automaton.get();
     }
 
-    b_autom_dec* declaration;
+    std::unique_ptr<b_autom_dec> declaration;
+    std::unique_ptr<b_automaton> automaton;
 };
 
-std::vector<std::string> variable_names(b_automaton* automaton)
+using automaton_ptr = std::unique_ptr<b_automaton>;
+using connectors_ptr = std::unique_ptr<b_automaton_connector[]>;
+
+std::vector<std::string> variable_names(const automaton_ptr& automaton)
 {
     std::vector<std::string> result;
     vorbel_manager* manager = automaton->manager_associe();
@@ -43,12 +51,12 @@ std::vector<std::string> variable_names(b_automaton* automaton)
     return result;
 }
 
-bdd var_at(b_automaton* automaton, int index)
+bdd var_at(const automaton_ptr& automaton, int index)
 {
     return automaton->manager_associe()->Bdd_var_by_index(index);
 }
 
-Bddexpression* equation_at(b_automaton* automaton, int index)
+Bddexpression* equation_at(const automaton_ptr& automaton, int index)
 {
     return automaton->wood_associee()->Exp_table()[index];
 }
@@ -62,9 +70,9 @@ TEST(observer_product, worked_layout_of_two_one_register_automata)
     second.define("tn", second.manager().Bdd_not(second.var("a")));
     second.define("o", second.var("t"));
 
-    b_automaton* product = observateur_equivalence(first.build({1}), second.build({0}));
+    const automaton_ptr product(observateur_equivalence(first.build({1}), second.build({0})));
 
-    ASSERT_NE(product, nullptr);
+    ASSERT_NE(product.get(), nullptr);
     EXPECT_EQ(variable_names(product),
               (std::vector<std::string>{"autom1_s", "autom2_t", "autom1_sn", "autom2_tn", "a",
                                         "equiv", "observer_equiv_observer_autom1_o",
@@ -99,7 +107,8 @@ TEST(observer_product, pairs_follow_the_first_automaton_output_order)
     int count = -1;
     b_automaton_connector* connectors = nullptr;
 
-    b_automaton* observer = equiv_observer(first, second, &count, &connectors);
+    const automaton_ptr observer(equiv_observer(first, second, &count, &connectors));
+    const connectors_ptr wires(connectors);
 
     ASSERT_EQ(count, 4);
     const int expected[4][4] = {{0, 0, 2, 0}, {1, 1, 2, 1}, {0, 1, 2, 2}, {1, 0, 2, 3}};
@@ -127,7 +136,8 @@ TEST(observer_product, unpaired_outputs_stay_outputs_before_equiv)
     names second{"only2", "x"};
     int count = -1;
     b_automaton_connector* connectors = nullptr;
-    equiv_observer(first, second, &count, &connectors);
+    const automaton_ptr observer(equiv_observer(first, second, &count, &connectors));
+    const connectors_ptr wires(connectors);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(connectors[2].from_automaton, -1);
     EXPECT_EQ(connectors[3].to_input, -1);
@@ -138,7 +148,7 @@ TEST(observer_product, unpaired_outputs_stay_outputs_before_equiv)
     part_builder b({}, {}, {"i"}, {"only2", "x"});
     b.define("only2", b.var("i"));
     b.define("x", b.var("i"));
-    b_automaton* product = observateur_equivalence(a.build(), b.build());
+    const automaton_ptr product(observateur_equivalence(a.build(), b.build()));
     EXPECT_EQ(product->outputs_list(), (names{"only1", "only2", "equiv"}));
 }
 
@@ -146,7 +156,7 @@ TEST(observer_product, automata_without_outputs_give_equiv_constant_one)
 {
     part_builder a({}, {}, {"i"}, {});
     part_builder b({}, {}, {}, {});
-    b_automaton* product = observateur_equivalence(a.build(), b.build());
+    const automaton_ptr product(observateur_equivalence(a.build(), b.build()));
 
     EXPECT_EQ(variable_names(product), (std::vector<std::string>{"i", "equiv"}));
     EXPECT_EQ(equation_at(product, 1)->bdd_exp, product->manager_associe()->Bdd_one());

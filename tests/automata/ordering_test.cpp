@@ -7,6 +7,7 @@
 
 #include <list>
 #include <string>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -14,17 +15,18 @@ namespace {
 using names = std::list<std::string>;
 
 // y = not x', x' = a and b over one register x: two levels of equations.
-b_automaton* two_levels()
+std::unique_ptr<b_automaton> two_levels()
 {
     names states{"x"}, nexts{"x'"}, inputs{"a", "b"}, outputs{"y"}, locals;
-    b_autom_dec* declaration = new b_autom_dec(states, nexts, inputs, outputs, locals);
+    const auto declaration = std::make_unique<b_autom_dec>(states, nexts, inputs, outputs, locals);
     vorbel_manager& m = *declaration->manager_associe();
     Bddexpressionwood* forest = declaration->wood_associee();
     const auto var = [&m](const char* name) { return m.Bdd_var_by_name(name); };
     new Bddexpression("x'", forest, var("x'"), m.Bdd_and(var("a"), var("b")), 0, 0, 0);
     new Bddexpression("y", forest, var("y"), m.Bdd_not(var("x'")), 0, 0, 0);
     int initial_values[2] = {0, 0};
-    return new b_automaton(declaration, initial_values, m.Bdd_one(), m.Bdd_zero());
+    return std::make_unique<b_automaton>(declaration.get(), initial_values, m.Bdd_one(),
+                                         m.Bdd_zero());
 }
 
 struct dates {
@@ -49,7 +51,8 @@ dates dates_of(b_automaton* automaton)
 
 TEST(ordering, a_second_sort_gives_the_dates_of_the_first)
 {
-    b_automaton* automaton = two_levels();
+    const std::unique_ptr<b_automaton> automaton_object = two_levels();
+    b_automaton* automaton = automaton_object.get();
     EXPECT_TRUE(automaton->sort().empty());
     const dates first = dates_of(automaton);
     ASSERT_GT(first.max_date, 1);

@@ -9,6 +9,8 @@
 
 #include "automata.h"
 
+#include <memory>
+
 namespace {
 
 // Registers q0..q2 (next d0..d2), input a, outputs y and z, local l; the
@@ -19,19 +21,20 @@ protected:
   {
     std::list<std::string> states{"q0", "q1", "q2"}, nexts{"d0", "d1", "d2"},
         inputs{"a"}, outputs{"y", "z"}, locals{"l"};
-    declaration = new b_autom_dec(states, nexts, inputs, outputs, locals);
+    declaration = std::make_unique<b_autom_dec>(states, nexts, inputs, outputs, locals);
     Bddexpressionwood* wood = declaration->wood_associee();
     vorbel_manager* m = declaration->manager_associe();
     new Bddexpression("d0", wood, m->Bdd_var_by_index(3), m->Bdd_var_by_index(6), 0, 0);
     new Bddexpression("y", wood, m->Bdd_var_by_index(7), m->Bdd_var_by_index(0), 0, 0);
     new Bddexpression("l", wood, m->Bdd_var_by_index(9),
                       m->Bdd_and(m->Bdd_var_by_index(6), m->Bdd_var_by_index(1)), 0, 0);
-    automaton = new b_automaton(declaration, initial, m->Bdd_one(), m->Bdd_zero());
+    automaton = std::make_unique<b_automaton>(declaration.get(), initial, m->Bdd_one(),
+                                              m->Bdd_zero());
   }
 
   int initial[4] = {1, 0, 2, 1};
-  b_autom_dec* declaration = nullptr;
-  b_automaton* automaton = nullptr;
+  std::unique_ptr<b_autom_dec> declaration;
+  std::unique_ptr<b_automaton> automaton;
 };
 
 TEST_F(RecordFromDeclaration, TakesOverTheTablesAndTheForest)
@@ -85,7 +88,7 @@ TEST_F(RecordFromDeclaration, AnswersQuestionMarkOutsideEachTable)
   };
   for (const bad_position_case& c : cases) {
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ((automaton->*c.accessor)(c.position), "?") << c.operation;
+    EXPECT_EQ((automaton.get()->*c.accessor)(c.position), "?") << c.operation;
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               std::string("dans b_automaton::") + c.operation +
                   "() : indice hors limite !\n");
@@ -117,9 +120,9 @@ TEST_F(RecordFromDeclaration, InitialValueOutOfRangeIsUnknown)
 TEST(RecordWithoutRegisters, InitialStateIsOne)
 {
   std::list<std::string> none, inputs{"a"};
-  b_autom_dec* declaration = new b_autom_dec(none, none, inputs, none, none);
-  vorbel_manager* m = declaration->manager_associe();
-  b_automaton automaton(declaration, nullptr, m->Bdd_zero(), m->Bdd_zero());
+  b_autom_dec declaration(none, none, inputs, none, none);
+  vorbel_manager* m = declaration.manager_associe();
+  b_automaton automaton(&declaration, nullptr, m->Bdd_zero(), m->Bdd_zero());
   EXPECT_TRUE(automaton.initial_values.empty());
   EXPECT_EQ(automaton.bdd_etat_init(), m->Bdd_one());
 }

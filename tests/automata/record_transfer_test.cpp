@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,10 @@ protected:
   void SetUp() override
   {
     std::list<std::string> none, inputs{"x0", "x1", "x2", "x3"};
-    b_autom_dec* declaration = new b_autom_dec(none, none, inputs, none, none);
-    source = declaration->manager_associe();
-    automaton = new b_automaton(declaration, nullptr, source->Bdd_one(), source->Bdd_zero());
+    b_autom_dec declaration(none, none, inputs, none, none);
+    source = declaration.manager_associe();
+    automaton = std::make_unique<b_automaton>(&declaration, nullptr, source->Bdd_one(),
+                                              source->Bdd_zero());
     for (const char* name : {"t0", "t1", "t2", "t3", "t4"}) target.New_var_last(name);
   }
 
@@ -28,7 +30,7 @@ protected:
 
   vorbel_manager* source = nullptr;
   vorbel_manager target;
-  b_automaton* automaton = nullptr;
+  std::unique_ptr<b_automaton> automaton;
 };
 
 TEST_F(RecordTransfer, CarriesVariablesConstantsAndEmptyHandles)

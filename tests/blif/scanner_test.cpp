@@ -135,14 +135,19 @@ protected:
   int_type underflow() override { throw std::ios_base::failure("disk gone"); }
 };
 
-TEST(ScannerDeathTest, FailedInputEndsWithExitCode2)
+TEST(ScannerFailure, FailedInputIsThrownWithTheScannersMessage)
 {
   failing_buffer buffer;
   std::istream input(&buffer);
   std::ostringstream log;
   blifFlexLexer lexer(input, log);
-  EXPECT_EXIT(lexer.yylex(), ::testing::ExitedWithCode(2),
-              "^input in flex scanner failed\n$");
+  std::string message;
+  try {
+    lexer.yylex();
+  } catch (const blif_scanner_failure& failure) {
+    message = failure.what();
+  }
+  EXPECT_EQ(message, "input in flex scanner failed");
 }
 
 }  // namespace

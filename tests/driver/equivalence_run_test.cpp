@@ -18,6 +18,10 @@ const std::string f_is_a = ".model m\n.inputs a\n.outputs f\n.names a f\n1 1\n.e
 const std::string f_is_not_a = ".model m\n.inputs a\n.outputs f\n.names a f\n0 1\n.end\n";
 const std::string g_is_a = ".model m\n.inputs a\n.outputs g\n.names a g\n1 1\n.end\n";
 const std::string cycle = ".model m\n.inputs a\n.outputs f\n.names a x f\n11 1\n.names f x\n1 1\n.end\n";
+// An output "equiv" merges with the observer's own; here it reads a cycle.
+const std::string equiv_over_cycle =
+    ".model m\n.inputs a\n.outputs f equiv\n.names a f\n1 1\n.names x equiv\n1 1\n"
+    ".names y x\n1 1\n.names a x y\n11 1\n.end\n";
 const std::string not_blif = "x\n.model m\n.end\n";
 const std::string absent = "<absent>";
 
@@ -75,6 +79,8 @@ TEST(run_equivalence, returns_each_outcome_as_a_value)
         {"syntax error in the second", f_is_a, not_blif, run_end::syntax_error, "two.blif", {}, false},
         {"unpaired outputs", f_is_a, g_is_a, run_end::unpaired_outputs, "", {"f", "g"}, false},
         {"combinational cycle", cycle, f_is_a, run_end::combinational_cycle, "", {}, false},
+        {"cycle under an output equiv", equiv_over_cycle, f_is_a, run_end::combinational_cycle,
+         "", {}, false},
     };
     for (const outcome_case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,5 @@
 // Substitution of an equation into its readers, and the replacement of a
-// right member with its cycle check.
+// right member with and without its cycle check.
 #include <gtest/gtest.h>
 
 #include "forest_fixture.h"
@@ -37,16 +37,40 @@ TEST(UselessLocal, LeavesUnreadOrConstantEquationsAlone) {
   EXPECT_EQ(forest.users_of("k"), std::set<long>{3});
 }
 
-TEST(SetBddExp, RewiresTheForest) {
+// Both ways of replacing a right member rewire the forest alike.
+using Rewiring = void (Bddexpression::*)(const bdd&);
+
+class ReplacingARightMember : public testing::TestWithParam<Rewiring> {};
+
+TEST_P(ReplacingARightMember, RewiresTheForest) {
   Forest forest{"x", "y", "a", "b"};
   Bddexpression* a = forest.define("a", forest.var("x"));
   forest.define("b", forest.var("a"));
-  a->setBddExp(forest.Not(forest.var("y")));
+  (a->*GetParam())(forest.Not(forest.var("y")));
   EXPECT_EQ(a->bdd_exp, forest.Not(forest.var("y")));
   EXPECT_EQ(a->dependances, std::set<long>{1});
   EXPECT_TRUE(forest.users_of("x").empty());
   EXPECT_EQ(forest.users_of("y"), std::set<long>{2});
   EXPECT_EQ(forest.users_of("a"), std::set<long>{3});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewiring, ReplacingARightMember,
+                         testing::Values(&Bddexpression::setBddExp,
+                                         &Bddexpression::replace_right_member));
+
+TEST(ReplaceRightMember, ClosesACycleForTheSortToFind) {
+  // Free x (0), a = x (1), b = a (2); a = b closes the cycle, left as it
+  // is written for loop detection.
+  Forest forest{"x", "a", "b"};
+  Bddexpression* a = forest.define("a", forest.var("x"));
+  Bddexpression* b = forest.define("b", forest.var("a"));
+  a->replace_right_member(forest.var("b"));
+  EXPECT_EQ(a->bdd_exp, forest.var("b"));
+  EXPECT_EQ(b->bdd_exp, forest.var("a"));
+  EXPECT_EQ(forest.users_of("a"), std::set<long>{2});
+  EXPECT_EQ(forest.users_of("b"), std::set<long>{1});
+  EXPECT_TRUE(forest.users_of("x").empty());
+  EXPECT_EQ(forest.wood->loop_detection(), (std::list<long>{1, 2}));
 }
 
 TEST(SetBddExp, MakesAnAbstractEquationConcrete) {
@@ -69,51 +93,15 @@ TEST(SetBddExp, WithoutForestChangesNothing) {
   EXPECT_EQ(detached.abstraction, 1);
 }
 
-// A death-test pattern that matches exactly `text`.
-std::string exactly(const std::string& text) {
-  std::string pattern = "^";
-  for (char c : text) {
-    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
-      pattern += '\\';
-    pattern += c;
-  }
-  return pattern + "$";
-}
-
-TEST(SetBddExpDeathTest, ClosingACycleEndsInTheSelfDependenceError) {
+#ifndef NDEBUG
+TEST(SetBddExpDeathTest, ClosingACycleIsAssertedAgainst) {
   // Free x (0), a = x (1), b = a (2); a = b closes the cycle. The walk
   // substitutes b into a, which then reads itself.
   Forest forest{"x", "a", "b"};
   Bddexpression* a = forest.define("a", forest.var("x"));
-  Bddexpression* b = forest.define("b", forest.var("a"));
-  const std::string a_text =
-      "(" + address_of(a) + ") <a> [type:0]a = a  weight: 1 usertype: 0";
-  const std::string b_text =
-      "(" + address_of(b) + ") <b> [type:0]b = a  weight: 1 usertype: 0";
-  EXPECT_EXIT(a->setBddExp(forest.var("b")), testing::ExitedWithCode(1),
-              exactly("ERROR: detected self-dependance about variable : 1 !!!\n"
-                      "in associated expression: " + a_text + "\n\n"
-                      "in associated wood:\n"
-                      "wood Bddexpression statistics:\n"
-                      "  - adress: " + address_of(forest.wood) + "\n"
-                      "  - bbd variables number of the bdd manager: 3\n"
-                      "  - variables number used : 3\n"
-                      "  - arrays's length  : 4\n"
-                      "  - expression ids set {1,2}\n"
-                      "  - nb levels 0\n"
-                      "      level: 0\n"
-                      "        early date: 1 2 \n"
-                      "        late date: 1 2 \n"
-                      "\n"
-                      "   earliest date sorting:\n"
-                      "1 2 \n\n"
-                      "   latest date sorting:\n"
-                      "1 2 \n\n"
-                      "Equations list:\n"
-                      "0: x = - dates (0,0)  to vars {}\n"
-                      "1: " + a_text + " dates (0,0) from vars {1}  to vars {1}\n"
-                      "2: " + b_text + " dates (0,0) from vars {1}  to vars {}\n"
-                      "\n"));
+  forest.define("b", forest.var("a"));
+  EXPECT_DEATH(a->setBddExp(forest.var("b")), "an equation reads its own variable");
 }
+#endif
 
 }  // namespace

@@ -320,28 +320,35 @@ TEST(WoodCopy, CoversVariablesItsSourceHasNotYetTaken) {
   delete copy;
 }
 
-TEST(WoodLimits, AForestOverTooManyVariablesEndsTheRun) {
-  EXPECT_EXIT(
-      {
-        vorbel_manager* manager = new vorbel_manager();
-        manager->var_count = (1 << 29) + 1;
-        Bddexpressionwood wood(manager);
-      },
-      testing::ExitedWithCode(1),
-      "^in Bddexpression: Nb bdd vars reached!\nprogram aborted \\.\\.\\.\n$");
+// The message a capacity failure carries, or "" when none was thrown.
+template <typename Action>
+std::string capacity_message(Action action) {
+  try {
+    action();
+  } catch (const forest_capacity_exceeded& failure) {
+    return failure.what();
+  }
+  return "";
 }
 
-TEST(WoodLimits, TablesThatWouldOutgrowTheLimitEndTheRun) {
-  EXPECT_EXIT(
-      {
-        vorbel_manager* manager = new vorbel_manager();
-        Bddexpressionwood* wood = new Bddexpressionwood(manager);
-        manager->var_count = (1 << 29) + 1;
-        wood->update_bdd_vars();
-      },
-      testing::ExitedWithCode(1),
-      "^in Bddexpressionwood: Nb bdd vars reached!\nprogram aborted "
-      "\\.\\.\\.\n$");
+TEST(WoodLimits, AForestOverTooManyVariablesIsRefused) {
+  vorbel_manager manager;
+  manager.var_count = forest_max_variables + 1;
+  EXPECT_EQ(capacity_message([&] { Bddexpressionwood wood(&manager); }),
+            "in Bddexpression: Nb bdd vars reached!\nprogram aborted ...");
+  manager.var_count = 0;
+}
+
+TEST(WoodLimits, TablesThatWouldOutgrowTheLimitAreRefused) {
+  vorbel_manager* manager = new vorbel_manager();
+  Bddexpressionwood* wood = new Bddexpressionwood(manager);
+  manager->var_count = forest_max_variables + 1;
+  EXPECT_EQ(capacity_message([&] { wood->update_bdd_vars(); }),
+            "in Bddexpressionwood: Nb bdd vars reached!\nprogram aborted ...");
+  EXPECT_EQ(wood->length, 1);
+  EXPECT_EQ(wood->nb_bdd_vars, 0);
+  manager->var_count = 0;
+  delete wood;
 }
 
 }  // namespace
