@@ -1,6 +1,7 @@
 // The equivalence observer and the product it forms with two automata: the
 // worked layout, pairing in the first automaton's output order, automata
 // without outputs, unpaired outputs and null arguments.
+#include "automaton_builder.h"
 #include "equivalence_observer.h"
 
 #include <gtest/gtest.h>
@@ -11,28 +12,7 @@ namespace {
 
 using names = std::list<std::string>;
 
-struct part_builder {
-    part_builder(names states, names nexts, names inputs, names outputs)
-    {
-        names locals;
-        declaration = new b_autom_dec(states, nexts, inputs, outputs, locals);
-    }
-
-    vorbel_manager& manager() { return *declaration->manager_associe(); }
-    bdd var(const std::string& name) { return manager().Bdd_var_by_name(name); }
-    void define(const std::string& name, const bdd& f)
-    {
-        new Bddexpression(name, declaration->wood_associee(), var(name), f, 0, 0);
-    }
-    b_automaton* build(std::vector<int> initial_values = {0})
-    {
-        initial_values.resize(initial_values.size() + 1);
-        return new b_automaton(declaration, initial_values.data(), manager().Bdd_one(),
-                               manager().Bdd_zero());
-    }
-
-    b_autom_dec* declaration;
-};
+using part_builder = automaton_builder;
 
 std::vector<std::string> variable_names(b_automaton* automaton)
 {
