@@ -2,7 +2,6 @@
 #include "pair_run.h"
 
 #include <filesystem>
-#include <regex>
 
 const std::set<std::string> inputs_and_log = {"one.blif", "two.blif", "one_two.log"};
 const std::set<std::string> inputs_log_and_result = {"one.blif", "two.blif", "one_two.log",
@@ -42,8 +41,24 @@ pair_run run_pair(const std::string& first, const std::string& second,
     run.left = folder_contents(folder.path());
     run.log = read_file(folder.file("one_two.log"));
     run.result_exists = file_exists(folder.file("one_two.rst"));
-    static const std::regex seconds("EXPLORATION TERMINATED IN [0-9]+ SECONDS,");
-    run.result = std::regex_replace(read_file(folder.file("one_two.rst")), seconds,
-                                    "EXPLORATION TERMINATED IN S SECONDS,");
+    run.result = with_seconds_masked(read_file(folder.file("one_two.rst")));
     return run;
+}
+
+// Without std::regex, which g++ 12 reports as read uninitialised under the
+// sanitizer build (a false report that -Werror turns into a failed build).
+std::string with_seconds_masked(std::string result)
+{
+    const std::string before = "EXPLORATION TERMINATED IN ";
+    const std::string after = " SECONDS,";
+    for (std::size_t at = result.find(before); at != std::string::npos;
+         at = result.find(before, at + 1)) {
+        const std::size_t digits = at + before.size();
+        std::size_t end = digits;
+        while (end < result.size() && result[end] >= '0' && result[end] <= '9')
+            ++end;
+        if (end > digits && result.compare(end, after.size(), after) == 0)
+            result.replace(digits, end - digits, "S");
+    }
+    return result;
 }

@@ -22,6 +22,10 @@ using folder_preparation = void (*)(const scratch_folder& folder);
 pair_run run_pair(const std::string& first, const std::string& second,
                   folder_preparation prepare = nullptr);
 
+// A result file with the seconds of "EXPLORATION TERMINATED IN <n> SECONDS,"
+// written as S.
+std::string with_seconds_masked(std::string result);
+
 // The folder's contents after a run that read both inputs and stopped
 // before a verdict, and after each verdict.
 extern const std::set<std::string> inputs_and_log;
