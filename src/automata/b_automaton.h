@@ -34,8 +34,8 @@ public:
   // Takes over the declaration's name tables and forest; copies the first S
   // entries of `initial_values` (the caller keeps the array); stores the two
   // carried functions; marks the next-state and output equations.
-  b_automaton(b_autom_dec* declaration, int* initial_values, bdd assertion,
-              bdd invariant);
+  b_automaton(b_autom_dec* declaration, int* initial_values,
+              const bdd& assertion, const bdd& invariant);
   // The synchronous product of n parts named `names`, wired by m connectors,
   // in a new manager. Parts, names and connectors are only read.
   b_automaton(int n, b_automaton** parts, std::string* names, int m,
@@ -67,7 +67,7 @@ public:
   bdd bdd_etat_init();
   // f rewritten into manager `target`, variable index v of this automaton
   // becoming variable index map[v] of the target.
-  bdd bdd_isomorphe(vorbel_manager* target, bdd f, int* map);
+  bdd bdd_isomorphe(vorbel_manager* target, const bdd& f, int* map);
 
   // Resets and computes the dates of the equations, stores the number of
   // levels in max_date; returns the equations on or below a combinational

@@ -7,7 +7,7 @@
 #include <iostream>
 
 b_automaton::b_automaton(b_autom_dec* declaration, int* initial_values,
-                         bdd assertion, bdd invariant)
+                         const bdd& assertion, const bdd& invariant)
     : state_var_names(declaration->state_var_names),
       next_state_var_names(declaration->next_state_var_names),
       input_names(declaration->input_names),

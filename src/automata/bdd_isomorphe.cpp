@@ -50,7 +50,7 @@ private:
 
 }  // namespace
 
-bdd b_automaton::bdd_isomorphe(vorbel_manager* target, bdd f, int* map)
+bdd b_automaton::bdd_isomorphe(vorbel_manager* target, const bdd& f, int* map)
 {
   isomorphic_transfer transfer(manager_associe(), target, map);
   return transfer.carry(f);

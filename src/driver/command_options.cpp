@@ -82,8 +82,8 @@ options_reading read_options(int argc, const char* const* argv, int first,
             }
             long number = 0;
             if (!read_count(value, number)) {
-                reading.problem =
-                    "option " + name + " needs a whole number (0 or more), not \"" + value + "\"";
+                reading.problem = "option " + name;
+                reading.problem += " needs a whole number (0 or more), not \"" + value + "\"";
                 return reading;
             }
             *count = number;

@@ -126,10 +126,9 @@ int report_end(const run_outcome& outcome, const run_file_names& names)
             std::cerr << "ERROR! in the product of " << names.first_blif << " and "
                       << names.second_blif << ", two signals are named " << name << std::endl;
         return EXIT_FAILURE;
-    case run_end::out_of_memory:
-        break;  // said by report_outcome
-    case run_end::interrupted:
-        break;  // said by main, as for an interruption after the verdict
+    case run_end::out_of_memory:  // said by report_outcome
+    case run_end::interrupted:    // said by main, as for an interruption after the verdict
+        break;
     }
     return EXIT_FAILURE;
 }

@@ -6,11 +6,22 @@
 // value: at the first sign of any of these the search gives up.
 #include "searches.h"
 
-#include "exploration_progress.h"
+#include "breadth_first.h"
 #include "reached_states.h"
 
 #include <cstddef>
 #include <deque>
+
+namespace {
+
+struct queued_state {
+    bdd state;
+    std::size_t depth;
+};
+
+long depth_of(const queued_state& queued) { return static_cast<long>(queued.depth); }
+
+}  // namespace
 
 search_outcome case_count_search(b_automaton& automaton, next_state_evaluation& evaluation,
                                  const bdd& property, work_budget& budget)
@@ -29,27 +40,14 @@ search_outcome case_count_search(b_automaton& automaton, next_state_evaluation& 
         }
         return case_interest::any_one;
     };
-    struct queued_state {
-        bdd state;
-        std::size_t depth;
-    };
     std::deque<queued_state> queue;
     queue.push_back({automaton.bdd_etat_init(), 0});
-    exploration_progress progress;
     successor_cases cases;
-    while (!queue.empty()) {
-        const queued_state front = queue.front();
-        if (budget.exhausted()) {
-            found.stopped = true;
-            found.stop_depth = static_cast<long>(front.depth);
-            break;
-        }
-        queue.pop_front();
-        progress.update(found.state_count, queue.size(), front.depth);
+    breadth_first(queue, budget, found, [&](const queued_state& front) {
         evaluation.successors(front.state, cases, filter);
         if (outcome.gave_up || !cases.messages.empty()) {
             outcome.gave_up = true;
-            return outcome;
+            return false;
         }
         const int n = cases.count();
         budget.spend(1 + n);
@@ -57,7 +55,7 @@ search_outcome case_count_search(b_automaton& automaton, next_state_evaluation& 
             const bdd& next = cases.nexts[k];
             if (manager->Bdd_imply(property, cases.outs[k]) == 0 || !reached.is_full(next)) {
                 outcome.gave_up = true;
-                return outcome;
+                return false;
             }
             if (reached.is_member(next))
                 continue;
@@ -65,8 +63,7 @@ search_outcome case_count_search(b_automaton& automaton, next_state_evaluation& 
             reached.add(next);
             ++found.state_count;
         }
-    }
-    progress.finish();
-    found.work_done = budget.done();
+        return true;
+    });
     return outcome;
 }

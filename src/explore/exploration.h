@@ -14,7 +14,8 @@
 //                         composed (register_transition), without a case;
 //                         gives up in the same way
 // choose_search picks one for an automaton and says why; a counting search
-// that gives up hands over to the filtered search, from the start.
+// that gives up hands over to the filtered search, from the start. All of
+// them run the one loop of breadth_first.h.
 #ifndef ORVANE_EXPLORE_EXPLORATION_H
 #define ORVANE_EXPLORE_EXPLORATION_H
 

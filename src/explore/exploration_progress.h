@@ -8,6 +8,8 @@
 // is not a terminal, so files, pipes and tests see the same bytes as before.
 #pragma once
 
+#include "terminal_line.h"
+
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -32,14 +34,11 @@ public:
     void finish();
 
 private:
-    void write(const std::string& text);
-
-    bool terminal_;
+    terminal_line line_;
     clock::duration first_after_;
     clock::duration refresh_every_;
     clock::time_point start_;
     clock::time_point last_shown_;
-    std::size_t shown_length_ = 0;  // 0 while no line is shown
 };
 
 // The text of the line, without the carriage return that rewinds it.

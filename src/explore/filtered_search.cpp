@@ -5,7 +5,7 @@
 // state reached before. Only the cases kept have their condition built.
 #include "searches.h"
 
-#include "exploration_progress.h"
+#include "breadth_first.h"
 #include "reached_states.h"
 
 #include <deque>
@@ -28,17 +28,8 @@ search_outcome filtered_search(b_automaton& automaton, next_state_evaluation& ev
     };
     std::deque<shared_path> queue;
     queue.emplace_back(manager, automaton.bdd_etat_init());
-    exploration_progress progress;
     successor_cases cases;
-    while (!queue.empty()) {
-        const shared_path front = queue.front();
-        if (budget.exhausted()) {
-            found.stopped = true;
-            found.stop_depth = front.step_count();
-            break;
-        }
-        queue.pop_front();
-        progress.update(found.state_count, queue.size(), front.step_count());
+    breadth_first(queue, budget, found, [&](const shared_path& front) {
         evaluation.successors(front.last_state(), cases, filter);
         std::cerr << cases.messages;
         const int n = cases.count();
@@ -61,8 +52,7 @@ search_outcome filtered_search(b_automaton& automaton, next_state_evaluation& ev
                 ++found.state_count;
             }
         }
-    }
-    progress.finish();
-    found.work_done = budget.done();
+        return true;
+    });
     return outcome;
 }

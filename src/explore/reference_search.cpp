@@ -6,7 +6,7 @@
 // definition of the outputs; every faster search must give the same.
 #include "searches.h"
 
-#include "exploration_progress.h"
+#include "breadth_first.h"
 
 #include <deque>
 #include <iostream>
@@ -21,17 +21,8 @@ search_outcome reference_search(b_automaton& automaton, next_state_evaluation& e
     bdd reached = manager->Bdd_zero();
     std::deque<shared_path> queue;
     queue.emplace_back(manager, automaton.bdd_etat_init());
-    exploration_progress progress;
     successor_cases cases;
-    while (!queue.empty()) {
-        const shared_path front = queue.front();
-        if (budget.exhausted()) {
-            found.stopped = true;
-            found.stop_depth = front.step_count();
-            break;
-        }
-        queue.pop_front();
-        progress.update(found.state_count, queue.size(), front.step_count());
+    breadth_first(queue, budget, found, [&](const shared_path& front) {
         evaluation.successors(front.last_state(), cases);
         std::cerr << cases.messages;
         const int n = cases.count();
@@ -49,8 +40,7 @@ search_outcome reference_search(b_automaton& automaton, next_state_evaluation& e
                 ++found.state_count;
             }
         }
-    }
-    progress.finish();
-    found.work_done = budget.done();
+        return true;
+    });
     return outcome;
 }

@@ -49,7 +49,7 @@ public:
   long getLateDate() const;
   void setLateDate(long date);
   // Replaces the right member and rewires the forest, with a cycle check.
-  void setBddExp(bdd f);
+  void setBddExp(const bdd& f);
 
   Bddexpressionwood* wood;   // not owned; null for a detached equation
   std::string name;

@@ -66,7 +66,7 @@ public:
 
   // --- simplification (simplification.cpp)
   void constants_propagation(std::list<int>& kept);
-  void reduce_expressions(bdd c, std::list<int>& kept);
+  void reduce_expressions(const bdd& c, std::list<int>& kept);
   bdd reduce_proposition_by_assertion();
 
   // --- printing (printing.cpp)

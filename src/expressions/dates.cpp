@@ -56,54 +56,56 @@ struct propagation_frame {
   long depth;
 };
 
-}  // namespace
-
-void Bddexpressionwood::early_propagation(long index, long depth) {
+// The walk of both propagations: `raise(i, d)` raises the date of i to d
+// and returns the signals whose dates are then to be raised to d + 1, or
+// null where the walk stops. Only signals below `limit` are raised.
+template <class Raise>
+void propagate(long index, long depth, long limit, Raise raise) {
   std::vector<propagation_frame> stack;
-  // Raises the early date of the equation at i to d; true when its readers
-  // are to be raised in turn.
-  const auto raise = [this, &stack](long i, long d) {
-    if (!in_tables(*this, i)) return;
-    Bddexpression* e = exp_table[i];
-    if (e == nullptr || e->early_date >= d) return;
-    e->early_date = static_cast<int>(d);
-    if (nb_level < d + 1) nb_level = static_cast<int>(d + 1);
-    if (nb_level > 2L * nb_bdd_vars) return;
-    stack.push_back({users[i].begin(), users[i].end(), d});
+  const auto visit = [&stack, &raise](long i, long d) {
+    if (const std::set<long>* next = raise(i, d))
+      stack.push_back({next->begin(), next->end(), d});
   };
-  raise(index, depth);
+  visit(index, depth);
   while (!stack.empty()) {
     propagation_frame& top = stack.back();
     if (top.next == top.end) {
       stack.pop_back();
       continue;
     }
-    const long u = *top.next++;
+    const long n = *top.next++;
     const long d = top.depth + 1;
-    if (u < nb_bdd_vars) raise(u, d);
+    if (n < limit) visit(n, d);
   }
 }
 
+}  // namespace
+
+void Bddexpressionwood::early_propagation(long index, long depth) {
+  // Raises the early date of the equation at i; its readers follow.
+  propagate(index, depth, nb_bdd_vars,
+            [this](long i, long d) -> const std::set<long>* {
+              if (!in_tables(*this, i)) return nullptr;
+              Bddexpression* e = exp_table[i];
+              if (e == nullptr || e->early_date >= d) return nullptr;
+              e->early_date = static_cast<int>(d);
+              if (nb_level < d + 1) nb_level = static_cast<int>(d + 1);
+              if (nb_level > 2L * nb_bdd_vars) return nullptr;
+              return &users[i];
+            });
+}
+
 void Bddexpressionwood::late_propagation(long index, long depth) {
-  std::vector<propagation_frame> stack;
-  const auto raise = [this, &stack](long i, long d) {
-    if (!in_tables(*this, i)) return;
-    if (late_dates[i] >= d && late_dates[i] != 0) return;
-    late_dates[i] = static_cast<int>(d);
-    if (nb_level < d + 1) nb_level = static_cast<int>(d + 1);
-    Bddexpression* e = exp_table[i];
-    if (e == nullptr || nb_level > 2L * nb_bdd_vars) return;
-    stack.push_back({e->dependances.begin(), e->dependances.end(), d});
-  };
-  raise(index, depth);
-  while (!stack.empty()) {
-    propagation_frame& top = stack.back();
-    if (top.next == top.end) {
-      stack.pop_back();
-      continue;
-    }
-    const long v = *top.next++;
-    const long d = top.depth + 1;
-    if (v < nb_bdd_vars) raise(v, d);
-  }
+  // Raises the late date of the variable at i; what its equation reads
+  // follows.
+  propagate(index, depth, nb_bdd_vars,
+            [this](long i, long d) -> const std::set<long>* {
+              if (!in_tables(*this, i)) return nullptr;
+              if (late_dates[i] >= d && late_dates[i] != 0) return nullptr;
+              late_dates[i] = static_cast<int>(d);
+              if (nb_level < d + 1) nb_level = static_cast<int>(d + 1);
+              Bddexpression* e = exp_table[i];
+              if (e == nullptr || nb_level > 2L * nb_bdd_vars) return nullptr;
+              return &e->dependances;
+            });
 }

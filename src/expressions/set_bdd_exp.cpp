@@ -13,7 +13,7 @@
 
 using forest_checks::in_tables;
 
-void Bddexpression::setBddExp(bdd f) {
+void Bddexpression::setBddExp(const bdd& f) {
   if (wood == nullptr) {
     std::cerr << "In Bddexpression::setBddExp(): " << std::endl
               << "   no wood defined! Aborted  ..." << std::endl;

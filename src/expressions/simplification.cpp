@@ -63,7 +63,7 @@ void Bddexpressionwood::constants_propagation(std::list<int>& kept) {
   internal_global_build_dependances();
 }
 
-void Bddexpressionwood::reduce_expressions(bdd c, std::list<int>& kept) {
+void Bddexpressionwood::reduce_expressions(const bdd& c, std::list<int>& kept) {
   for (long i : exp_ids) {
     Bddexpression* e = exp_table[i];
     if (e == nullptr || !is_set(e->bdd_exp)) continue;

@@ -147,8 +147,8 @@ std::string result_file_failure_text(const std::string& result_file_name)
     return "cannot create result file " + result_file_name;
 }
 
-int check_always_true_property(std::string result_file_name, b_automaton* automaton,
-                               std::list<std::string> /*output_names*/, int output_index)
+int check_always_true_property(const std::string& result_file_name, b_automaton* automaton,
+                               const std::list<std::string>& /*output_names*/, int output_index)
 {
     std::ofstream result(result_file_name);
     if (!result.is_open())

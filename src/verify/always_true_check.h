@@ -33,8 +33,8 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
 // The same, creating (or truncating) the file result_file_name. A file that
 // cannot be created is named on standard error; the search still runs and
 // its result is returned. output_names is not consulted.
-int check_always_true_property(std::string result_file_name, b_automaton* automaton,
-                               std::list<std::string> output_names, int output_index);
+int check_always_true_property(const std::string& result_file_name, b_automaton* automaton,
+                               const std::list<std::string>& output_names, int output_index);
 
 // Text on standard error for a result file that cannot be created.
 std::string result_file_failure_text(const std::string& result_file_name);

@@ -3,44 +3,12 @@
 
 #include "prove.h"
 #include "run_interruption.h"
+#include "terminal_line.h"
 
 #include <cctype>
-#include <cstdio>
-#include <iostream>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-// The prover's line on a terminal: rewritten as the engine or its depth
-// changes, erased when the object goes (also when a signal unwinds).
-class prover_line {
-public:
-    prover_line() : terminal_(isatty(STDERR_FILENO) != 0) {}
-    ~prover_line() { write(""); }
-    prover_line(const prover_line&) = delete;
-    prover_line& operator=(const prover_line&) = delete;
-
-    void show(const prove_progress& progress)
-    {
-        write("prover: " + progress.engine + ", depth " + std::to_string(progress.depth));
-    }
-
-private:
-    void write(const std::string& text)
-    {
-        if (!terminal_ || (text.empty() && shown_ == 0))
-            return;
-        std::string line = "\r" + text;
-        if (text.size() < shown_)
-            line += std::string(shown_ - text.size(), ' ') + "\r" + text;
-        std::cerr << line << std::flush;
-        shown_ = text.size();
-    }
-
-    bool terminal_;
-    std::size_t shown_ = 0;
-};
 
 // "bounded model checking" -> "BOUNDED MODEL CHECKING", in the result
 // file's capitals.
@@ -53,12 +21,14 @@ std::string in_capitals(std::string text)
 
 past_limit_answer run_prover(b_automaton& automaton, int output_index)
 {
-    prover_line line;
+    // On a terminal, the engine and its depth, rewritten as they change and
+    // erased when the prover ends (also when a signal unwinds it).
+    terminal_line line(standard_error_is_terminal());
     const prove_outcome outcome = prove_always_true(
         automaton, prove_parameters(),
         [&line](const prove_progress& progress) {
             throw_if_interrupted();
-            line.show(progress);
+            line.show("prover: " + progress.engine + ", depth " + std::to_string(progress.depth));
         },
         output_index);
     past_limit_answer answer;

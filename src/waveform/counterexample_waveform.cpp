@@ -66,6 +66,16 @@ std::vector<std::string> outputs_in_order(const std::vector<std::string>& output
     return sorted;
 }
 
+// The product's name of a circuit's signal: the circuit's prefix, `_`, the
+// signal's own name.
+std::string product_name(const std::string& part, const std::string& name)
+{
+    std::string joined = part;
+    joined += '_';
+    joined += name;
+    return joined;
+}
+
 // The name a user gave a register: its internal name without the `#regK`
 // that sets it apart from the output of that name.
 std::string user_register_name(const std::string& name)
@@ -103,7 +113,7 @@ std::vector<vcd_signal> register_signals(vorbel_manager* manager, b_automaton* c
             continue;
         std::string values = register_values(simulation, first_register + k);
         const std::string user = user_register_name(name);
-        const long signal = user == name ? -1 : manager->Index_var_by_name(part + "_" + user);
+        const long signal = user == name ? -1 : manager->Index_var_by_name(product_name(part, user));
         if (signal >= 0) {
             const std::string steps = values_of(simulation, static_cast<int>(signal));
             values.replace(0, steps.size() - 1, steps, 0, steps.size() - 1);
@@ -122,7 +132,7 @@ vcd_scope circuit_scope(const std::string& scope_name, b_automaton* product,
     std::vector<vcd_signal> signals;
     vorbel_manager* manager = product->manager_associe();
     for (const std::string& name : outputs) {
-        const long index = manager->Index_var_by_name(part + "_" + name);
+        const long index = manager->Index_var_by_name(product_name(part, name));
         if (index >= 0)
             signals.push_back(vcd_scalar(name, false, values_of(simulation, static_cast<int>(index))));
     }

@@ -1,0 +1,42 @@
+// The loop every search runs: breadth first over a queue, within a work
+// budget, with the progress line. A queued item tells its depth through
+// depth_of(item).
+#pragma once
+
+#include "exploration.h"
+#include "exploration_progress.h"
+#include "shared_path.h"
+#include "work_budget.h"
+
+#include <cstddef>
+#include <deque>
+#include <utility>
+
+inline long depth_of(const shared_path& path) { return path.step_count(); }
+
+// Expands the front of `queue` until the queue is empty or the budget is
+// exhausted; then `found` is marked stopped at the front's depth. `expand`
+// receives the front, already off the queue; it queues what it reaches,
+// spends its work, and returns false to give up, which ends the loop at
+// once with the work done unrecorded. Returns false when `expand` gave up.
+template <class Item, class Expand>
+bool breadth_first(std::deque<Item>& queue, work_budget& budget, exploration_outcome& found,
+                   Expand&& expand)
+{
+    exploration_progress progress;
+    while (!queue.empty()) {
+        if (budget.exhausted()) {
+            found.stopped = true;
+            found.stop_depth = depth_of(queue.front());
+            break;
+        }
+        const Item front = std::move(queue.front());
+        queue.pop_front();
+        progress.update(found.state_count, queue.size(), static_cast<std::size_t>(depth_of(front)));
+        if (!expand(front))
+            return false;
+    }
+    progress.finish();
+    found.work_done = budget.done();
+    return true;
+}
