@@ -1,6 +1,7 @@
 // The synchronous product: the layout of its variables, the equations it
 // carries over, shared inputs, merged outputs, connectors, and names that
 // two product signals would share.
+#include "automaton_builder.h"
 #include "b_automaton.h"
 #include "name_clashes.h"
 
@@ -13,31 +14,7 @@ namespace {
 
 using names = std::list<std::string>;
 
-// A declaration in list order whose equations are added by define(); it
-// keeps the automaton build() makes of it.
-struct part_builder {
-    part_builder(names states, names nexts, names inputs, names outputs, names locals)
-        : declaration(std::make_unique<b_autom_dec>(states, nexts, inputs, outputs, locals))
-    {
-    }
-
-    vorbel_manager& manager() { return *declaration->manager_associe(); }
-    bdd var(const std::string& name) { return manager().Bdd_var_by_name(name); }
-    void define(const std::string& name, const bdd& f)
-    {
-        new Bddexpression(name, declaration->wood_associee(), var(name), f, 0, 0);
-    }
-    b_automaton* build(std::vector<int> initial_values = {0})
-    {
-        initial_values.resize(initial_values.size() + 1);
-        automaton = std::make_unique<b_automaton>(declaration.get(), initial_values.data(),
-                                                  manager().Bdd_one(), manager().Bdd_zero());
-        return automaton.get();
-    }
-
-    std::unique_ptr<b_autom_dec> declaration;
-    std::unique_ptr<b_automaton> automaton;
-};
+using part_builder = automaton_builder;
 
 using product_ptr = std::unique_ptr<b_automaton>;
 

@@ -1,6 +1,7 @@
 // The equivalence observer and the product it forms with two automata: the
 // worked layout, pairing in the first automaton's output order, automata
 // without outputs, unpaired outputs and null arguments.
+#include "automaton_builder.h"
 #include "equivalence_observer.h"
 
 #include <gtest/gtest.h>
@@ -12,32 +13,7 @@ namespace {
 
 using names = std::list<std::string>;
 
-// A declaration whose equations are added by define(); it keeps the
-// automaton build() makes of it.
-struct part_builder {
-    part_builder(names states, names nexts, names inputs, names outputs)
-    {
-        names locals;
-        declaration = std::make_unique<b_autom_dec>(states, nexts, inputs, outputs, locals);
-    }
-
-    vorbel_manager& manager() { return *declaration->manager_associe(); }
-    bdd var(const std::string& name) { return manager().Bdd_var_by_name(name); }
-    void define(const std::string& name, const bdd& f)
-    {
-        new Bddexpression(name, declaration->wood_associee(), var(name), f, 0, 0);
-    }
-    b_automaton* build(std::vector<int> initial_values = {0})
-    {
-        initial_values.resize(initial_values.size() + 1);
-        automaton = std::make_unique<b_automaton>(declaration.get(), initial_values.data(),
-                                                  manager().Bdd_one(), manager().Bdd_zero());
-        return automaton.get();
-    }
-
-    std::unique_ptr<b_autom_dec> declaration;
-    std::unique_ptr<b_automaton> automaton;
-};
+using part_builder = automaton_builder;
 
 using automaton_ptr = std::unique_ptr<b_automaton>;
 using connectors_ptr = std::unique_ptr<b_automaton_connector[]>;

@@ -11,44 +11,18 @@
 #include <vector>
 
 #include "blif_reading.h"
+#include "blif_simulation.h"
 
 namespace {
 
-struct declared_counts {
-  int registers = 0;
-  int inputs = 0;
-  int outputs = 0;
-};
-
-// The counts of a file's own lines: its .latch lines and the words of its
-// .inputs and .outputs lines, continued lines joined.
-declared_counts counts_of_lines(const std::string& path)
+// The file's own counts, read by the tests' BLIF simulator without
+// orvane's code: its .latch lines and the names of its .inputs and
+// .outputs lines, continued lines joined.
+blif_model model_of(const std::string& path)
 {
-  std::ifstream file(path);
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  std::string joined;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\n') {
-      joined += ' ';
-      ++i;
-    } else {
-      joined += text[i];
-    }
-  }
-  declared_counts counts;
-  std::istringstream lines(joined);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream words(line);
-    std::string directive, word;
-    words >> directive;
-    int count = 0;
-    while (words >> word) ++count;
-    if (directive == ".latch") ++counts.registers;
-    if (directive == ".inputs") counts.inputs += count;
-    if (directive == ".outputs") counts.outputs += count;
-  }
-  return counts;
+  std::ifstream file(path, std::ios::binary);
+  return read_blif_model(
+      std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
 }
 
 void expect_read_with_declared_counts(const std::string& path, const std::string& counted)
@@ -56,11 +30,11 @@ void expect_read_with_declared_counts(const std::string& path, const std::string
   const blif_reading reading = read_blif_file(path);
   ASSERT_EQ(reading.status, 0) << path << "\n" << reading.errors;
   EXPECT_EQ(reading.errors.find("syntax error"), std::string::npos) << path;
-  const declared_counts counts = counts_of_lines(counted);
+  const blif_model declared = model_of(counted);
   const b_automaton* automaton = reading.reader->automaton;
-  EXPECT_EQ(automaton->state_var_count, counts.registers) << path;
-  EXPECT_EQ(automaton->input_count, counts.inputs) << path;
-  EXPECT_EQ(automaton->output_count, counts.outputs) << path;
+  EXPECT_EQ(automaton->state_var_count, static_cast<int>(declared.latches.size())) << path;
+  EXPECT_EQ(automaton->input_count, static_cast<int>(declared.inputs.size())) << path;
+  EXPECT_EQ(automaton->output_count, static_cast<int>(declared.outputs.size())) << path;
 }
 
 std::vector<std::string> blif_files(const std::string& folder)

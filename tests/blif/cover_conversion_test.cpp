@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <list>
+#include <memory>
 #include <string>
 
 #include "automata.h"
@@ -15,12 +16,12 @@ namespace {
 using rows = std::list<std::list<int>>;
 
 // A declaration whose only signals are the inputs a, b and the output f.
-b_autom_dec* declaration_of_a_b_f()
+std::unique_ptr<b_autom_dec> declaration_of_a_b_f()
 {
   std::list<std::string> none;
   std::list<std::string> inputs{"a", "b"};
   std::list<std::string> outputs{"f"};
-  return new b_autom_dec(none, none, inputs, outputs, none);
+  return std::make_unique<b_autom_dec>(none, none, inputs, outputs, none);
 }
 
 Bddexpression* converted(b_autom_dec* declaration, const std::list<std::string>& names,
@@ -44,8 +45,8 @@ class CoverConversion : public ::testing::TestWithParam<cover_case> {};
 TEST_P(CoverConversion, GivesTheFunctionOfTheCover)
 {
   const cover_case& c = GetParam();
-  b_autom_dec* declaration = declaration_of_a_b_f();
-  Bddexpression* equation = converted(declaration, c.names, c.cover);
+  const std::unique_ptr<b_autom_dec> declaration = declaration_of_a_b_f();
+  Bddexpression* equation = converted(declaration.get(), c.names, c.cover);
   EXPECT_EQ(equation->name, c.names.back());
   EXPECT_EQ(declaration->wood_associee()->Exp_table()[2], equation);
   for (bool a : {false, true})
@@ -73,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CoverConversion, ::testing::ValuesIn(cover_cases
 
 TEST(CoverConversion, DefinesAnyKindOfSignalAndTheLaterTableWins)
 {
-  b_autom_dec* declaration = declaration_of_a_b_f();
-  Bddexpression* first = converted(declaration, {"b", "a"}, {{1, 1}});
-  Bddexpression* second = converted(declaration, {"b", "a"}, {{0, 1}});
+  const std::unique_ptr<b_autom_dec> declaration = declaration_of_a_b_f();
+  Bddexpression* first = converted(declaration.get(), {"b", "a"}, {{1, 1}});
+  Bddexpression* second = converted(declaration.get(), {"b", "a"}, {{0, 1}});
   Bddexpression** table = declaration->wood_associee()->Exp_table();
   EXPECT_NE(first, second);
   EXPECT_EQ(table[0], second);
@@ -103,9 +104,9 @@ class CoverConversionRefusal : public ::testing::TestWithParam<malformed_cover_c
 
 TEST_P(CoverConversionRefusal, GivesNoEquationAfterTheLongRowMessage)
 {
-  b_autom_dec* declaration = declaration_of_a_b_f();
+  const std::unique_ptr<b_autom_dec> declaration = declaration_of_a_b_f();
   ::testing::internal::CaptureStderr();
-  const Bddexpression* equation = converted(declaration, GetParam().names, GetParam().cover);
+  const Bddexpression* equation = converted(declaration.get(), GetParam().names, GetParam().cover);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "error in blif definition about f variable\n")
       << GetParam().what;

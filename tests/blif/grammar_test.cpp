@@ -96,7 +96,8 @@ TEST(Grammar, WritesNoTraceWithoutDebug)
   class_blif_parser reader;
   std::ifstream input(path);
   std::ostringstream log;
-  reader.lexer = new blifFlexLexer(input, log);
+  blifFlexLexer lexer(input, log);
+  reader.lexer = &lexer;
   ::testing::internal::CaptureStderr();
   reader.preparse(path);
   reader.lexer->yyrestart(input);
@@ -210,16 +211,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, GrammarSyntaxError,
 
 TEST(Grammar, KeepsThePreviousAutomatonAfterASyntaxError)
 {
-  const blif_reading first = read_blif_text(six_line_file);
+  blif_reading first = read_blif_text(six_line_file);
   b_automaton* built = first.reader->automaton;
-  const std::string path = write_blif_file(".model m\n.inputs a\n");
-  std::ifstream input(path);
-  std::ostringstream log;
-  first.reader->lexer->yyrestart(input);
-  ::testing::internal::CaptureStderr();
-  first.reader->preparse(path);
-  EXPECT_EQ(first.reader->parse(log, 1), 1);
-  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(read_next_file(first, write_blif_file(".model m\n.inputs a\n")), 1);
   EXPECT_EQ(first.reader->automaton, built);
 }
 
@@ -229,7 +223,8 @@ TEST(Grammar, StopsBeforeAnyTokenWithoutAPreparse)
   class_blif_parser reader;
   std::ifstream input(path);
   std::ostringstream log;
-  reader.lexer = new blifFlexLexer(input, log);
+  blifFlexLexer lexer(input, log);
+  reader.lexer = &lexer;
   ::testing::internal::CaptureStderr();
   reader.preparse(path);
   ::testing::internal::GetCapturedStderr();
@@ -245,7 +240,7 @@ TEST(Grammar, StopsBeforeAnyTokenWithoutAPreparse)
 TEST(Grammar, DropsTheInitialValueOfALatchOutputThatIsNoRegister)
 {
   const blif_reading reading = read_blif_text(".model m\n.inputs d\n.latch d q 1\n.end\n");
-  class_blif_parser* reader = reading.reader;
+  class_blif_parser* reader = reading.reader.get();
   reader->latch_lines_read = 0;
   reader->initial_values[0] = 0;
   ::testing::internal::CaptureStderr();

@@ -2,6 +2,7 @@
 // names it rejects, and its "preparsing file ..." lines.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,13 @@ using names = std::vector<std::string>;
 struct preparse_result {
   int ok;
   std::string errors;
-  class_blif_parser* reader;
+  std::unique_ptr<class_blif_parser> reader;
 };
 
 preparse_result preparse_text(const std::string& text)
 {
   preparse_result result{};
-  result.reader = new class_blif_parser();
+  result.reader = std::make_unique<class_blif_parser>();
   const std::string path = write_blif_file(text);
   ::testing::internal::CaptureStderr();
   result.ok = result.reader->preparse(path);

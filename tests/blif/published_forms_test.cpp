@@ -135,19 +135,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, LatchForm, ::testing::ValuesIn(latch_cases));
 // does: no "#init" input, no start register.
 TEST(LatchForm, RegistersWithoutValueStartAtZeroWhenSet)
 {
-  const std::string path = write_blif_file(
+  const blif_reading reading = read_blif_text(
       ".model m\n.inputs a b\n.outputs f\n.latch a q 1\n.latch b r\n.latch a s 3\n"
-      ".names q r s f\n111 1\n.end\n");
-  class_blif_parser reader;
-  std::ostringstream log;
-  reader.lexer = new blifFlexLexer(&reader.text_stream, &log);
-  reader.free_registers_start_at_zero = true;
-  ::testing::internal::CaptureStderr();
-  reader.preparse(path);
-  const int status = reader.parse(log, 1);
-  ::testing::internal::GetCapturedStderr();
-  ASSERT_EQ(status, blif_accepted);
-  b_automaton* automaton = reader.automaton;
+      ".names q r s f\n111 1\n.end\n",
+      true);
+  ASSERT_EQ(reading.status, blif_accepted);
+  b_automaton* automaton = reading.reader->automaton;
   ASSERT_EQ(automaton->state_var_count, 3);
   EXPECT_EQ(automaton->input_count, 2);
   EXPECT_EQ(automaton->valeur_initiale_state_var(0), 1);

@@ -1,42 +1,18 @@
 // End to end runs on files in the forms published and tool-written BLIF
-// carries: registers whose initial value is unknown, which start free, an
-// external don't-care network read past, and a construct that stays
-// unsupported. Standard output, standard error, exit code, log and result
-// file byte for byte (the seconds figure aside).
-#include "orvane_process.h"
+// carries: registers whose initial value is unknown, which start free, and
+// an external don't-care network read past (a construct that stays
+// unsupported is a row of run_table_test). Standard output, standard error,
+// exit code, log and result file byte for byte (the seconds figure aside).
+#include "pair_run.h"
 #include "verdict_fixtures/expected_trace.h"
 
 #include <gtest/gtest.h>
-
-#include <regex>
 
 namespace {
 
 using namespace verdict_fixtures;
 
 const std::string separator = "-----------------------------------------------\n";
-
-struct run_result {
-    process_outcome outcome;
-    std::string log;
-    std::string result;
-    bool result_exists;
-};
-
-run_result run_pair(const std::string& first, const std::string& second)
-{
-    scratch_folder folder;
-    write_file(folder.file("one.blif"), first);
-    write_file(folder.file("two.blif"), second);
-    run_result run;
-    run.outcome = run_orvane_headless({"one", "two"}, folder.path());
-    run.log = read_file(folder.file("one_two.log"));
-    run.result_exists = file_exists(folder.file("one_two.rst"));
-    static const std::regex seconds("EXPLORATION TERMINATED IN [0-9]+ SECONDS,");
-    run.result = std::regex_replace(read_file(folder.file("one_two.rst")), seconds,
-                                    "EXPLORATION TERMINATED IN S SECONDS,");
-    return run;
-}
 
 std::string result_file(const std::string& paths, int states, int bad_cases)
 {
@@ -92,7 +68,7 @@ const std::string bare_trace = with_first_latch_tail(
 
 TEST(realworld_unknown_initial_value, masked_at_the_first_step_is_equivalent)
 {
-    const run_result run = run_pair(masked_text, reset_text);
+    const pair_run run = run_pair(masked_text, reset_text);
     EXPECT_EQ(run.outcome.standard_output, equivalent_output);
     EXPECT_EQ(run.outcome.standard_error, reader_messages);
     EXPECT_EQ(run.outcome.exit_code, 0);
@@ -104,7 +80,7 @@ TEST(realworld_unknown_initial_value, masked_at_the_first_step_is_equivalent)
 // first step differs when it is 1, whatever a is; the condition names it.
 TEST(realworld_unknown_initial_value, read_at_the_first_step_is_not_equivalent)
 {
-    const run_result run = run_pair(bare_text, reset_text);
+    const pair_run run = run_pair(bare_text, reset_text);
     EXPECT_EQ(run.outcome.standard_output,
               "parsing of one.blif and two.blif\n" + not_equivalent_text);
     EXPECT_EQ(run.outcome.standard_error, reader_messages + not_equivalent_window);
@@ -124,7 +100,7 @@ TEST(realworld_external_dont_cares, are_read_past_with_a_warning_and_checked_wit
     const std::string care = ".model care\n.inputs a b\n.outputs f\n.names a b f\n11 1\n"
                              ".exdc\n.names a b f\n01 1\n.end\n";
     const std::string b_only = ".model b_only\n.inputs a b\n.outputs f\n.names b f\n1 1\n.end\n";
-    const run_result run = run_pair(care, b_only);
+    const pair_run run = run_pair(care, b_only);
     EXPECT_EQ(run.outcome.standard_output,
               "parsing of one.blif and two.blif\n" + not_equivalent_text);
     EXPECT_EQ(run.outcome.standard_error,
@@ -144,35 +120,12 @@ TEST(realworld_external_dont_cares, are_read_past_with_a_warning_and_checked_wit
                           1, 2));
 }
 
-// .subckt reads as before (an echoed dot, then names that join the
-// outputs) up to the syntax error; standard error names the construct and
-// its line between the message and the window's text.
-TEST(realworld_unsupported_construct, ends_as_a_syntax_error_with_its_location)
-{
-    const std::string sub = ".model sub\n.inputs a\n.outputs f\n.subckt inverter x=a y=f\n.end\n";
-    const run_result run = run_pair(sub, reset_text);
-    EXPECT_EQ(run.outcome.standard_output, "parsing of one.blif and two.blif\n");
-    EXPECT_EQ(run.outcome.standard_error,
-              "preparsing file ...\nsyntax error, unexpected TOKEN_NL, expecting "
-              "TOKEN_latch or TOKEN_names or TOKEN_end\none.blif, line 4: .subckt is not "
-              "supported\nparsing error in file one.blif\none.blif, line 4: .subckt is not supported\n");
-    EXPECT_EQ(run.outcome.exit_code, 1);
-    EXPECT_EQ(run.log,
-              "6 --> sub\n19 --> nom circuit\n2 --> definition nom declaration\n6 --> a\n"
-              "5 --> creation liste ident\n3,2 --> definition liste inputs\n6 --> f\n"
-              "5 --> creation liste ident\n.6 --> subckt\n5,2 --> ajout ident liste\n"
-              "6 --> inverter\n5,2 --> ajout ident liste\n6 --> x=a\n"
-              "5,2 --> ajout ident liste\n6 --> y=f\n5,2 --> ajout ident liste\n"
-              "4,2 --> definition liste output\n7 --> equation booleenne gen seule\n");
-    EXPECT_FALSE(run.result_exists);
-}
-
 // Registers without a value start alike when they have one name in both
 // files, and apart otherwise: a file is equivalent to itself, not to its
 // copy with the register renamed.
 TEST(realworld_unknown_initial_value, same_named_registers_start_alike)
 {
-    const run_result itself = run_pair(bare_text, bare_text);
+    const pair_run itself = run_pair(bare_text, bare_text);
     EXPECT_EQ(itself.outcome.standard_output, equivalent_output);
     EXPECT_EQ(itself.outcome.exit_code, 0);
 
@@ -180,7 +133,7 @@ TEST(realworld_unknown_initial_value, same_named_registers_start_alike)
     for (std::size_t at = renamed.find(" q"); at != std::string::npos;
          at = renamed.find(" q", at + 1))
         renamed.replace(at, 2, " p");
-    const run_result apart = run_pair(bare_text, renamed);
+    const pair_run apart = run_pair(bare_text, renamed);
     EXPECT_NE(apart.outcome.standard_output.find("are not equivalent"), std::string::npos)
         << apart.outcome.standard_output << renamed;
 }

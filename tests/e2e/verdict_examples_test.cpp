@@ -2,12 +2,11 @@
 // are equivalent, the wrong transition is found with its paths, and outputs
 // that cannot be paired stop the run. Outputs, log and result file byte for
 // byte, the seconds figure aside.
-#include "orvane_process.h"
+#include "pair_run.h"
 #include "verdict_fixtures/expected_trace.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 namespace {
 
@@ -66,9 +65,7 @@ example_run run_examples(const std::string& first, const std::string& second)
     run.outcome = run_orvane_headless({first, second}, folder.path());
     run.log = read_file(folder.file(stem + ".log"));
     run.result_exists = file_exists(folder.file(stem + ".rst"));
-    static const std::regex seconds("EXPLORATION TERMINATED IN [0-9]+ SECONDS,");
-    run.result = std::regex_replace(read_file(folder.file(stem + ".rst")), seconds,
-                                    "EXPLORATION TERMINATED IN S SECONDS,");
+    run.result = with_seconds_masked(read_file(folder.file(stem + ".rst")));
     return run;
 }
 

@@ -3,12 +3,10 @@
 // figure of the result file aside). Among them the pairs on which splitting
 // a case by the negation of a product, instead of by its cubes, gives the
 // wrong verdict.
-#include "orvane_process.h"
+#include "pair_run.h"
 #include "verdict_fixtures/expected_trace.h"
 
 #include <gtest/gtest.h>
-
-#include <regex>
 
 namespace {
 
@@ -53,26 +51,9 @@ const blif_file f{".model f\n.inputs a b c\n.outputs o\n.names a b c o\n0-1 1\n1
 const std::string reader_messages = "preparsing file ...\nparsing terminated ...\n"
                                     "preparsing file ...\nparsing terminated ...\n";
 
-struct run_result {
-    process_outcome outcome;
-    std::string log;
-    std::string result;
-    bool result_exists;
-};
-
-run_result run_pair(const blif_file& first, const blif_file& second)
+pair_run run_pair(const blif_file& first, const blif_file& second)
 {
-    scratch_folder folder;
-    write_file(folder.file("one.blif"), first.text);
-    write_file(folder.file("two.blif"), second.text);
-    run_result run;
-    run.outcome = run_orvane_headless({"one", "two"}, folder.path());
-    run.log = read_file(folder.file("one_two.log"));
-    run.result_exists = file_exists(folder.file("one_two.rst"));
-    static const std::regex seconds("EXPLORATION TERMINATED IN [0-9]+ SECONDS,");
-    run.result = std::regex_replace(read_file(folder.file("one_two.rst")), seconds,
-                                    "EXPLORATION TERMINATED IN S SECONDS,");
-    return run;
+    return ::run_pair(first.text, second.text);
 }
 
 std::string result_file(const std::string& paths, int states, int bad_cases)
@@ -92,7 +73,7 @@ const std::string not_equivalent_text = "File one.blif and file two.blif\n\n"
 const std::string not_equivalent_window = not_equivalent_text.substr(0, not_equivalent_text.size() - 1)
                                           + "\n\n waveform file: one_two.vcd\n";
 
-void expect_equivalent(const run_result& run, const blif_file& first, const blif_file& second)
+void expect_equivalent(const pair_run& run, const blif_file& first, const blif_file& second)
 {
     EXPECT_EQ(run.outcome.standard_output, equivalent_output);
     EXPECT_EQ(run.outcome.standard_error, reader_messages);
@@ -102,7 +83,7 @@ void expect_equivalent(const run_result& run, const blif_file& first, const blif
     EXPECT_EQ(run.result, result_file("", 1, 0));
 }
 
-void expect_not_equivalent(const run_result& run, const blif_file& first,
+void expect_not_equivalent(const pair_run& run, const blif_file& first,
                            const blif_file& second, const std::string& paths, int states,
                            int bad_cases)
 {

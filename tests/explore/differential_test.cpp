@@ -1,12 +1,13 @@
 // Every search the chooser may take writes the reference search's result
 // file, byte for byte (the seconds aside), and the same standard error: on
-// the shipped examples, on small published circuits against themselves and
-// against mutants with one cover literal flipped.
+// the shipped examples, on small published circuits and on random small
+// circuits, each against itself and against mutants with one cover literal
+// flipped.
 #include "always_true_check.h"
-#include "blif_reading.h"
 #include "cover_mutation.h"
-#include "equivalence_observer.h"
 #include "exploration.h"
+#include "product_reading.h"
+#include "random_circuit.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,8 @@ std::string file_text(const std::string& path)
 // one output (a pair the run refuses).
 b_automaton* product_of(const std::string& first_text, const std::string& second_text)
 {
-    b_automaton* a = read_blif_text(first_text).reader->automaton;
-    b_automaton* b = read_blif_text(second_text).reader->automaton;
-    b_automaton* product =
-        a != nullptr && b != nullptr ? observateur_equivalence(a, b) : nullptr;
-    if (product == nullptr || product->nb_outputs() != 1)
-        return nullptr;
-    product->sort();
-    return product;
+    b_automaton* product = read_product_texts(first_text, second_text).product;
+    return product == nullptr || product->nb_outputs() != 1 ? nullptr : product;
 }
 
 struct check_output {
@@ -119,6 +114,19 @@ TEST(differential, small_published_circuits_and_their_mutants_give_the_reference
             continue;
         const std::string original = file_text(path);
         SCOPED_TRACE(name);
+        expect_same_as_reference(original, original);
+        for (const literal_position& position : chosen_literals(original, 2)) {
+            SCOPED_TRACE("flipped at line " + std::to_string(position.line));
+            expect_same_as_reference(original, flip_literal(original, position));
+        }
+    }
+}
+
+TEST(differential, random_small_circuits_and_their_mutants_give_the_reference_result)
+{
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        const std::string original = random_circuit(seed);
+        SCOPED_TRACE("seed " + std::to_string(seed) + "\n" + original);
         expect_same_as_reference(original, original);
         for (const literal_position& position : chosen_literals(original, 2)) {
             SCOPED_TRACE("flipped at line " + std::to_string(position.line));

@@ -2,6 +2,7 @@
 // without inputs, exact splits on products of several literals, states with
 // more than 1024 cases, and the automaton's forest left as it was; and the
 // ordering of equations by sort().
+#include "automaton_builder.h"
 #include "next_state_evaluation.h"
 
 #include <gtest/gtest.h>
@@ -13,33 +14,7 @@
 
 namespace {
 
-using names = std::list<std::string>;
-
-struct automaton_builder {
-    automaton_builder(names states, names nexts, names inputs, names outputs, names locals = {})
-        : declaration(new b_autom_dec(states, nexts, inputs, outputs, locals))
-    {
-    }
-
-    vorbel_manager& manager() { return *declaration->manager_associe(); }
-    bdd var(const std::string& name) { return manager().Bdd_var_by_name(name); }
-    bdd no(const std::string& name) { return manager().Bdd_not(var(name)); }
-    bdd both(const bdd& f, const bdd& g) { return manager().Bdd_and(f, g); }
-    void define(const std::string& name, const bdd& f, int user_type = 0)
-    {
-        new Bddexpression(name, declaration->wood_associee(), var(name), f, 0, 0, user_type);
-    }
-    b_automaton* build(std::vector<int> initial_values = {0})
-    {
-        initial_values.resize(initial_values.size() + 1);
-        b_automaton* automaton = new b_automaton(declaration, initial_values.data(),
-                                                 manager().Bdd_one(), manager().Bdd_zero());
-        automaton->sort();
-        return automaton;
-    }
-
-    b_autom_dec* declaration;
-};
+using names = automaton_builder::names;
 
 struct evaluation_result {
     int count = 0;
@@ -98,7 +73,7 @@ TEST(evaluation_cases, a_register_fed_by_an_input_gives_the_input_then_its_negat
 {
     automaton_builder b({"x"}, {"xn"}, {"a"}, {});
     b.define("xn", b.var("a"));
-    b_automaton* automaton = b.build();
+    b_automaton* automaton = b.build_sorted();
 
     const evaluation_result result = evaluate(automaton, b.no("x"));
 
@@ -118,7 +93,7 @@ TEST(evaluation_cases, an_automaton_without_inputs_has_one_case)
     b.define("yn", b.var("x"));
     b.define("o", b.both(b.var("x"), b.var("y")));
     b.define("one", b.manager().Bdd_one());
-    b_automaton* automaton = b.build();
+    b_automaton* automaton = b.build_sorted();
 
     const evaluation_result result = evaluate(automaton, b.both(b.var("x"), b.no("y")));
 
@@ -132,7 +107,7 @@ TEST(evaluation_cases, a_product_of_two_literals_splits_into_it_then_the_cubes_o
 {
     automaton_builder b({}, {}, {"a", "b"}, {"o"});
     b.define("o", b.both(b.var("a"), b.var("b")));
-    b_automaton* automaton = b.build();
+    b_automaton* automaton = b.build_sorted();
 
     const evaluation_result result = evaluate(automaton, b.manager().Bdd_one());
 
@@ -153,7 +128,7 @@ TEST(evaluation_cases, splits_on_products_give_exact_constants)
     automaton_builder b({}, {}, {"a", "b", "c"}, {"o"}, {"t"});
     b.define("t", b.both(b.var("a"), b.var("b")));
     b.define("o", b.both(b.manager().Bdd_not(b.var("t")), b.both(b.var("a"), b.var("c"))));
-    b_automaton* automaton = b.build();
+    b_automaton* automaton = b.build_sorted();
 
     expect_exact_cases(automaton, {"a", "b", "c"}, "o", [](const std::map<std::string, bool>& v) {
         return v.at("a") && !v.at("b") && v.at("c");
@@ -173,7 +148,7 @@ TEST(evaluation_cases, a_state_may_have_more_than_1024_cases)
     for (const std::string& input : inputs)
         parity = b.manager().Bdd_xor(parity, b.var(input));
     b.define("parity", parity);
-    b_automaton* automaton = b.build();
+    b_automaton* automaton = b.build_sorted();
 
     std::vector<bdd> conds(3), nexts(3), outs(3);
     bdd state = b.manager().Bdd_one();
@@ -195,7 +170,7 @@ TEST(evaluation_cases, the_automaton_forest_is_left_as_it_was)
     b.define("l", b.manager().Bdd_or(b.var("a"), b.var("x")));
     b.define("xn", b.both(b.var("l"), b.var("b")));
     b.define("o", b.manager().Bdd_xor(b.var("l"), b.var("b")));
-    b_automaton* automaton = b.build();
+    b_automaton* automaton = b.build_sorted();
     Bddexpressionwood* wood = automaton->wood_associee();
 
     const std::set<long> ids = wood->exp_ids;
@@ -229,7 +204,7 @@ TEST(evaluation_sort, levels_an_acyclic_automaton_and_names_a_cycle)
     automaton_builder acyclic({}, {}, {"a"}, {"o"}, {"l"});
     acyclic.define("l", acyclic.var("a"));
     acyclic.define("o", acyclic.var("l"));
-    b_automaton* automaton = acyclic.build();
+    b_automaton* automaton = acyclic.build_sorted();
     EXPECT_TRUE(automaton->sort().empty());
     EXPECT_EQ(automaton->max_date, automaton->wood_associee()->nb_level);
     EXPECT_EQ(automaton->max_date, 3);
@@ -238,8 +213,7 @@ TEST(evaluation_sort, levels_an_acyclic_automaton_and_names_a_cycle)
     cyclic.define("p", cyclic.var("q"));
     cyclic.define("q", cyclic.var("p"));
     cyclic.define("o", cyclic.var("p"));
-    b_automaton* looping = new b_automaton(cyclic.declaration, nullptr,
-                                           cyclic.manager().Bdd_one(), cyclic.manager().Bdd_zero());
+    b_automaton* looping = cyclic.build();
     // p (index 1) and q (index 2) are on the cycle.
     const std::list<long> caught = looping->sort();
     EXPECT_NE(std::find(caught.begin(), caught.end(), 1), caught.end());

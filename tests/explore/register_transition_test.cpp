@@ -3,9 +3,8 @@
 // broken property exactly where some case breaks it. Products of published
 // circuits and of the shipped examples, read as a run reads them.
 #include "automaton_builder.h"
-#include "blif_reading.h"
-#include "equivalence_observer.h"
 #include "next_state_evaluation.h"
+#include "product_reading.h"
 #include "register_transition.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +19,9 @@ namespace {
 
 b_automaton* product_of(const std::string& first, const std::string& second)
 {
-    b_automaton* a = read_blif_file(first).reader->automaton;
-    b_automaton* b = read_blif_file(second).reader->automaton;
-    if (a == nullptr || b == nullptr)
-        return nullptr;
-    b_automaton* product = observateur_equivalence(a, b);
-    product->sort();
-    product->wood_associee()->compute_dates();
+    b_automaton* product = read_product_files(first, second).product;
+    if (product != nullptr)
+        product->wood_associee()->compute_dates();
     return product;
 }
 
@@ -160,27 +155,27 @@ TEST(register_transition, automata_whose_cases_are_not_composed_values_are_refus
         automaton_builder free_register({"x", "y"}, {"x'", "y'"}, {"a"}, {"equiv"});
         free_register.define("x'", free_register.var("a"));
         free_register.define("equiv", free_register.var("x"));
-        EXPECT_EQ(register_transition::compose(*free_register.build({0, 0}), "equiv"), nullptr);
+        EXPECT_EQ(register_transition::compose(*free_register.build_sorted({0, 0}), "equiv"), nullptr);
     }
     {
         automaton_builder two_outputs({"x"}, {"x'"}, {"a"}, {"o", "equiv"});
         two_outputs.define("x'", two_outputs.var("a"));
         two_outputs.define("o", two_outputs.var("x"));
         two_outputs.define("equiv", two_outputs.manager().Bdd_one());
-        EXPECT_EQ(register_transition::compose(*two_outputs.build({0}), "equiv"), nullptr);
+        EXPECT_EQ(register_transition::compose(*two_outputs.build_sorted({0}), "equiv"), nullptr);
     }
     {
         automaton_builder unknown_start({"x"}, {"x'"}, {"a"}, {"equiv"});
         unknown_start.define("x'", unknown_start.var("a"));
         unknown_start.define("equiv", unknown_start.manager().Bdd_one());
-        EXPECT_EQ(register_transition::compose(*unknown_start.build({free_initial_value}), "equiv"),
+        EXPECT_EQ(register_transition::compose(*unknown_start.build_sorted({free_initial_value}), "equiv"),
                   nullptr);
     }
     {
         automaton_builder plain({"x"}, {"x'"}, {"a"}, {"o", "equiv"});
         plain.define("x'", plain.var("a"));
         plain.define("equiv", plain.manager().Bdd_one());
-        EXPECT_NE(register_transition::compose(*plain.build({0}), "equiv"), nullptr);
+        EXPECT_NE(register_transition::compose(*plain.build_sorted({0}), "equiv"), nullptr);
     }
 }
 

@@ -17,7 +17,7 @@ b_automaton* composable()
     automaton_builder plain({"x"}, {"x'"}, {"a"}, {"equiv"});
     plain.define("x'", plain.var("a"));
     plain.define("equiv", plain.manager().Bdd_one());
-    return plain.build({0});
+    return plain.build_sorted({0});
 }
 
 // The same with an output o beside equiv: not the composed values.
@@ -27,7 +27,7 @@ b_automaton* with_second_output()
     two.define("x'", two.var("a"));
     two.define("o", two.var("x"));
     two.define("equiv", two.manager().Bdd_one());
-    return two.build({0});
+    return two.build_sorted({0});
 }
 
 class no_listener : public exploration_listener {

@@ -2,7 +2,7 @@
 // critical-path walks.
 #include <gtest/gtest.h>
 
-#include "forest_fixture.h"
+#include "forest_builder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Text forms of an equation, a forest, its statistics and of index sets.
 #include <gtest/gtest.h>
 
-#include "forest_fixture.h"
+#include "forest_builder.h"
 
 namespace {
 

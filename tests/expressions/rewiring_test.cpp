@@ -2,7 +2,7 @@
 // right member with and without its cycle check.
 #include <gtest/gtest.h>
 
-#include "forest_fixture.h"
+#include "forest_builder.h"
 
 namespace {
 

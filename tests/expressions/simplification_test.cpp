@@ -2,7 +2,7 @@
 // next case to split on.
 #include <gtest/gtest.h>
 
-#include "forest_fixture.h"
+#include "forest_builder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "forest_fixture.h"
+#include "forest_builder.h"
 
 namespace {
 

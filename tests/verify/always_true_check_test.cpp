@@ -41,7 +41,7 @@ TEST(always_true_check, a_constant_one_output_holds_with_no_path)
     b.define("xn", b.var("a"));
     b.define("p", b.manager().Bdd_one());
 
-    const check_outcome outcome = check(b.build({0}), 0);
+    const check_outcome outcome = check(b.build_sorted({0}), 0);
 
     EXPECT_EQ(outcome.verdict, 1);
     // From not x, input a reaches x and not a reaches not x, the initial
@@ -58,14 +58,14 @@ TEST(always_true_check, the_initial_state_counts_only_when_reached_again)
     automaton_builder never({"x"}, {"xn"}, {}, {"p"});
     never.define("xn", never.manager().Bdd_one());
     never.define("p", never.manager().Bdd_one());
-    EXPECT_NE(check(never.build({0}), 0).text.find(" COVERING 1 REAL STATES:\n"),
+    EXPECT_NE(check(never.build_sorted({0}), 0).text.find(" COVERING 1 REAL STATES:\n"),
               std::string::npos);
 
     // A toggle: not x -> x -> not x; the initial state is expanded twice.
     automaton_builder toggle({"x"}, {"xn"}, {}, {"p"});
     toggle.define("xn", toggle.no("x"));
     toggle.define("p", toggle.manager().Bdd_one());
-    EXPECT_NE(check(toggle.build({0}), 0).text.find(" COVERING 2 REAL STATES:\n"),
+    EXPECT_NE(check(toggle.build_sorted({0}), 0).text.find(" COVERING 2 REAL STATES:\n"),
               std::string::npos);
 }
 
@@ -75,7 +75,7 @@ TEST(always_true_check, two_violations_from_one_state_are_numbered_in_case_order
     b.define("p", b.manager().Bdd_zero());
     b.define("q", b.var("a"));
 
-    const check_outcome outcome = check(b.build(), 0);
+    const check_outcome outcome = check(b.build_sorted(), 0);
 
     EXPECT_EQ(outcome.verdict, 0);
     EXPECT_EQ(without_seconds(outcome.text),
@@ -100,7 +100,7 @@ TEST(always_true_check, a_path_lists_every_step_from_the_initial_state)
     b.define("yn", m.Bdd_xor(b.var("y"), m.Bdd_and(b.var("x"), b.var("a"))));
     b.define("p", m.Bdd_not(m.Bdd_and(b.var("x"), b.var("y"))));
 
-    const check_outcome outcome = check(b.build({0, 0}), 0);
+    const check_outcome outcome = check(b.build_sorted({0, 0}), 0);
 
     // 00 -a-> 10 -a-> 01 -a-> 11; from 10 and 11 the split on xn = not a
     // puts not a first. Reached: 10, 00 (again), 01, 11.
@@ -142,7 +142,7 @@ TEST(always_true_check, a_state_with_more_than_1024_cases_is_checked_to_the_end)
     b.define("parity", parity);
     b.define("p", m.Bdd_not(all_ones));
 
-    const check_outcome outcome = check(b.build(), 0);
+    const check_outcome outcome = check(b.build_sorted(), 0);
 
     // Without registers every case leads to the state 1, which is not in
     // reached at first: the first case that holds p (the first half of the
@@ -170,7 +170,7 @@ TEST(always_true_check, an_output_index_outside_the_outputs_finds_nothing)
     automaton_builder b({}, {}, {"a"}, {"p"});
     b.define("p", b.manager().Bdd_zero());
     testing::internal::CaptureStderr();
-    const check_outcome outcome = check(b.build(), 1);
+    const check_outcome outcome = check(b.build_sorted(), 1);
     const std::string errors = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(outcome.verdict, 1);
@@ -183,7 +183,7 @@ TEST(always_true_check, the_named_result_file_is_written_and_an_uncreatable_one_
 {
     automaton_builder b({}, {}, {"a"}, {"p"});
     b.define("p", b.var("a"));
-    b_automaton* automaton = b.build();
+    b_automaton* automaton = b.build_sorted();
 
     const std::string name = testing::TempDir() + "always_true_check_test.rst";
     EXPECT_EQ(check_always_true_property(name, automaton, {"p"}, 0), 0);

@@ -24,7 +24,7 @@ b_automaton* shift_register(bool equiv_is_a)
     shift.define("x2'", shift.var("x1"));
     shift.define("equiv", equiv_is_a ? shift.manager().Bdd_or(shift.var("a"), shift.var("x2"))
                                      : shift.manager().Bdd_one());
-    return shift.build({0, 0, 0});
+    return shift.build_sorted({0, 0, 0});
 }
 
 std::string masked(const std::string& text)

@@ -21,7 +21,7 @@ b_automaton* free_register_circuit(const std::string& register_name, bool negate
     automaton_builder b({register_name}, {"n"}, {"a"}, {"f"});
     b.define("n", negated ? b.no("a") : b.var("a"));
     b.define("f", b.var(register_name));
-    return b.build({free_initial_value});
+    return b.build_sorted({free_initial_value});
 }
 
 struct start_case {
@@ -88,7 +88,7 @@ b_automaton* register_with_start_input(bool negated)
     b.define("n", negated ? b.no("a") : b.var("a"));
     b.define("#start#next", b.manager().Bdd_zero());
     b.define("f", b.var("q"));
-    return b.build({0, 1});
+    return b.build_sorted({0, 1});
 }
 
 // The dump shows such a register under its name with its first value, and

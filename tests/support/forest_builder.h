@@ -1,7 +1,7 @@
-// A forest over a fresh manager, with helpers that create variables and
-// define equations by name, for the expression forest's tests.
-#ifndef ORVANE_TESTS_EXPRESSIONS_FOREST_FIXTURE_H
-#define ORVANE_TESTS_EXPRESSIONS_FOREST_FIXTURE_H
+// Equations named by their variables, and a forest over a fresh manager
+// built with them, for the expression forest's tests.
+#ifndef ORVANE_TESTS_SUPPORT_FOREST_BUILDER_H
+#define ORVANE_TESTS_SUPPORT_FOREST_BUILDER_H
 
 #include <initializer_list>
 #include <list>
@@ -10,6 +10,13 @@
 #include <string>
 
 #include "expressions.h"
+
+// The equation name = f entered in `wood`, the forest over `manager`; the
+// forest keeps it.
+inline Bddexpression* define_equation(vorbel_manager& manager, Bddexpressionwood* wood,
+                                      const std::string& name, const bdd& f, int type = 0) {
+  return new Bddexpression(name, wood, manager.Bdd_var_by_name(name), f, 0, 0, type);
+}
 
 struct Forest {
   // The forest owns its manager.
@@ -34,9 +41,8 @@ struct Forest {
   bdd one() { return manager->Bdd_one(); }
   bdd zero() { return manager->Bdd_zero(); }
 
-  // The equation name = f, entered in the forest.
   Bddexpression* define(const std::string& name, const bdd& f, int type = 0) {
-    return new Bddexpression(name, wood, var(name), f, 0, 0, type);
+    return define_equation(*manager, wood, name, f, type);
   }
   Bddexpression* equation(const std::string& name) {
     return wood->exp_table[index(name)];

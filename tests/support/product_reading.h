@@ -1,0 +1,28 @@
+// The product of two BLIF files as a run builds it: each file read alone,
+// the product of their automata with the equivalence observer, sorted.
+#ifndef ORVANE_TESTS_SUPPORT_PRODUCT_READING_H
+#define ORVANE_TESTS_SUPPORT_PRODUCT_READING_H
+
+#include <list>
+#include <string>
+
+#include "b_automaton.h"
+#include "blif_reading.h"
+
+struct product_reading {
+  blif_reading first;
+  blif_reading second;
+  // Null when either file was not accepted.
+  b_automaton* product = nullptr;
+  // What sort() found on or below a combinational cycle.
+  std::list<long> cycle;
+};
+
+product_reading read_product_files(const std::string& first_path,
+                                   const std::string& second_path);
+
+// The same on two texts, each written to a file first.
+product_reading read_product_texts(const std::string& first_text,
+                                   const std::string& second_text);
+
+#endif
