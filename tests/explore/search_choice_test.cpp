@@ -12,22 +12,22 @@
 namespace {
 
 // x' = a, equiv = 1: the cases of a state are the composed values.
-b_automaton* composable()
+std::unique_ptr<b_automaton> composable()
 {
     automaton_builder plain({"x"}, {"x'"}, {"a"}, {"equiv"});
     plain.define("x'", plain.var("a"));
     plain.define("equiv", plain.manager().Bdd_one());
-    return plain.build_sorted({0});
+    return plain.take_sorted({0});
 }
 
 // The same with an output o beside equiv: not the composed values.
-b_automaton* with_second_output()
+std::unique_ptr<b_automaton> with_second_output()
 {
     automaton_builder two({"x"}, {"x'"}, {"a"}, {"o", "equiv"});
     two.define("x'", two.var("a"));
     two.define("o", two.var("x"));
     two.define("equiv", two.manager().Bdd_one());
-    return two.build_sorted({0});
+    return two.take_sorted({0});
 }
 
 class no_listener : public exploration_listener {

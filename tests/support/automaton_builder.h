@@ -45,6 +45,14 @@ struct automaton_builder {
     return automaton;
   }
 
+  // The same, handed over: it outlives the builder.
+  std::unique_ptr<b_automaton> take_sorted(std::vector<int> initial_values = {}) {
+    build_sorted(std::move(initial_values));
+    std::unique_ptr<b_automaton> taken = std::move(built.back());
+    built.pop_back();
+    return taken;
+  }
+
   // The latest first: the first automaton built holds the forest the others
   // share.
   ~automaton_builder() {

@@ -16,7 +16,7 @@ namespace {
 
 // A shift register of three stages fed by a: eight states, two cases each;
 // equiv is `watched` of the builder's variables.
-b_automaton* shift_register(bool equiv_is_a)
+std::unique_ptr<b_automaton> shift_register(bool equiv_is_a)
 {
     automaton_builder shift({"x0", "x1", "x2"}, {"x0'", "x1'", "x2'"}, {"a"}, {"equiv"});
     shift.define("x0'", shift.var("a"));
@@ -24,7 +24,7 @@ b_automaton* shift_register(bool equiv_is_a)
     shift.define("x2'", shift.var("x1"));
     shift.define("equiv", equiv_is_a ? shift.manager().Bdd_or(shift.var("a"), shift.var("x2"))
                                      : shift.manager().Bdd_one());
-    return shift.build_sorted({0, 0, 0});
+    return shift.take_sorted({0, 0, 0});
 }
 
 std::string masked(const std::string& text)
@@ -63,7 +63,7 @@ TEST(past_limit, a_proof_follows_the_stopped_exploration)
         answer.depth = 2;
         return answer;
     };
-    const check_run r = run(shift_register(false), parameters, prover);
+    const check_run r = run(shift_register(false).get(), parameters, prover);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(r.holds, 1);
     // The limit is passed after the second state's expansion; the next
@@ -87,7 +87,7 @@ TEST(past_limit, a_counterexample_of_the_prover_is_written_as_a_path)
         answer.steps = {{{"a", true}}, {{"a", false}}};
         return answer;
     };
-    const check_run r = run(shift_register(false), parameters, prover);
+    const check_run r = run(shift_register(false).get(), parameters, prover);
     EXPECT_EQ(r.holds, 0);
     EXPECT_EQ(r.result, header
                             + "EXPLORATION STOPPED IN _ SECONDS AT ITS LIMIT OF 5 STEPS, AT "
@@ -106,14 +106,14 @@ TEST(past_limit, without_a_prover_or_within_the_limit_the_exploration_runs_to_it
                                    "   ==> FINDING 0 BAD CASES... \n";
     explore_parameters small;
     small.work_limit = 5;
-    EXPECT_EQ(run(shift_register(false), small, nullptr).result, complete);
+    EXPECT_EQ(run(shift_register(false).get(), small, nullptr).result, complete);
 
     int calls = 0;
     const past_limit_prover prover = [&calls](b_automaton&, int) {
         ++calls;
         return past_limit_answer();
     };
-    EXPECT_EQ(run(shift_register(false), explore_parameters(), prover).result, complete);
+    EXPECT_EQ(run(shift_register(false).get(), explore_parameters(), prover).result, complete);
     EXPECT_EQ(calls, 0);
 }
 
@@ -121,10 +121,10 @@ TEST(past_limit, only_the_first_paths_are_written_and_the_count_stays_exact)
 {
     explore_parameters every;
     every.path_bound = 0;
-    const check_run all = run(shift_register(true), every, nullptr);
+    const check_run all = run(shift_register(true).get(), every, nullptr);
     explore_parameters two;
     two.path_bound = 2;
-    const check_run bounded = run(shift_register(true), two, nullptr);
+    const check_run bounded = run(shift_register(true).get(), two, nullptr);
 
     const std::size_t third = all.result.find("PATH: 3\n");
     const std::size_t summary = all.result.find("EXPLORATION TERMINATED");

@@ -16,12 +16,12 @@ namespace {
 
 // A circuit of one free register that reads input a (or its negation) and
 // drives output f.
-b_automaton* free_register_circuit(const std::string& register_name, bool negated)
+std::unique_ptr<b_automaton> free_register_circuit(const std::string& register_name, bool negated)
 {
     automaton_builder b({register_name}, {"n"}, {"a"}, {"f"});
     b.define("n", negated ? b.no("a") : b.var("a"));
     b.define("f", b.var(register_name));
-    return b.build_sorted({free_initial_value});
+    return b.take_sorted({free_initial_value});
 }
 
 struct start_case {
@@ -57,9 +57,9 @@ TEST(free_register_start, follows_the_condition_then_pairs_then_zero)
     };
     for (const start_case& c : cases) {
         SCOPED_TRACE(c.what);
-        b_automaton* first = free_register_circuit("q", false);
-        b_automaton* second = free_register_circuit(c.second_register, true);
-        b_automaton* product = observateur_equivalence(first, second);
+        const std::unique_ptr<b_automaton> first = free_register_circuit("q", false);
+        const std::unique_ptr<b_automaton> second = free_register_circuit(c.second_register, true);
+        b_automaton* product = observateur_equivalence(first.get(), second.get());
         ASSERT_TRUE(product->sort().empty());
         vorbel_manager& m = *product->manager_associe();
         FSM_context path;
@@ -68,8 +68,8 @@ TEST(free_register_start, follows_the_condition_then_pairs_then_zero)
         path.add_trans(c.condition(m), m.Bdd_one(), m.Bdd_one());
 
         std::ostringstream out;
-        write_counterexample_waveform(out, "today", "orvane", product, {first, "one.blif"},
-                                      {second, "two.blif"}, path, c.start_at_zero);
+        write_counterexample_waveform(out, "today", "orvane", product, {first.get(), "one.blif"},
+                                      {second.get(), "two.blif"}, path, c.start_at_zero);
         const vcd_contents dump = read_vcd(out.str());
         ASSERT_EQ(dump.error, "");
         EXPECT_EQ(dump.signals.at("orvane.c1_one.q").substr(0, 1), c.first_value);
@@ -81,14 +81,14 @@ TEST(free_register_start, follows_the_condition_then_pairs_then_zero)
 // the register's variable q#reg0 starts at 0, the input q#init gives its
 // first value, read while the register #start is 1 (at the first step
 // only), and the signal q is the one or the other.
-b_automaton* register_with_start_input(bool negated)
+std::unique_ptr<b_automaton> register_with_start_input(bool negated)
 {
     automaton_builder b({"q#reg0", "#start"}, {"n", "#start#next"}, {"a", "q#init"}, {"f"}, {"q"});
     b.define("q", b.manager().Bdd_ite(b.var("#start"), b.var("q#init"), b.var("q#reg0")));
     b.define("n", negated ? b.no("a") : b.var("a"));
     b.define("#start#next", b.manager().Bdd_zero());
     b.define("f", b.var("q"));
-    return b.build_sorted({0, 1});
+    return b.take_sorted({0, 1});
 }
 
 // The dump shows such a register under its name with its first value, and
@@ -96,9 +96,9 @@ b_automaton* register_with_start_input(bool negated)
 TEST(free_register_start, a_register_started_by_an_input_shows_its_first_value)
 {
     for (const bool first_value : {false, true}) {
-        b_automaton* first = register_with_start_input(false);
-        b_automaton* second = register_with_start_input(true);
-        b_automaton* product = observateur_equivalence(first, second);
+        const std::unique_ptr<b_automaton> first = register_with_start_input(false);
+        const std::unique_ptr<b_automaton> second = register_with_start_input(true);
+        b_automaton* product = observateur_equivalence(first.get(), second.get());
         ASSERT_TRUE(product->sort().empty());
         vorbel_manager& m = *product->manager_associe();
         FSM_context path;
@@ -110,8 +110,8 @@ TEST(free_register_start, a_register_started_by_an_input_shows_its_first_value)
         path.add_trans(m.Bdd_one(), m.Bdd_one(), m.Bdd_one());
 
         std::ostringstream out;
-        write_counterexample_waveform(out, "today", "orvane", product, {first, "one.blif"},
-                                      {second, "two.blif"}, path);
+        write_counterexample_waveform(out, "today", "orvane", product, {first.get(), "one.blif"},
+                                      {second.get(), "two.blif"}, path);
         const vcd_contents dump = read_vcd(out.str());
         ASSERT_EQ(dump.error, "");
         const std::string q = first_value ? "1" : "0";
