@@ -54,6 +54,9 @@ public:
   // The same without the cycle check, for forests whose cycles are looked
   // for afterwards.
   void replace_right_member(const bdd& f);
+  // The common part of both: f replaces the right member, whose reads move
+  // from the old one's to f's; returns the equation's variable index.
+  long swap_right_member(const bdd& f);
 
   Bddexpressionwood* wood;   // not owned; null for a detached equation
   std::string name;

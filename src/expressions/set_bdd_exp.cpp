@@ -27,12 +27,7 @@ void Bddexpression::setBddExp(const bdd& f) {
     abstraction = 0;
     return;
   }
-  long a = wood->manager->Index_var_by_bdd(bdd_var);
-  for (long v : dependances)
-    if (in_tables(*wood, v)) wood->users[v].erase(a);
-  bdd_exp = f;
-  abstraction = 0;
-  build_normal_dependances();
+  const long a = swap_right_member(f);
   wood->down_critical_path(a, 0, 0);
   std::set<long> read = dependances;
   for (long v : read) {
@@ -46,12 +41,17 @@ void Bddexpression::replace_right_member(const bdd& f) {
     setBddExp(f);
     return;
   }
-  long a = wood->manager->Index_var_by_bdd(bdd_var);
+  const long a = swap_right_member(f);
+  for (long v : dependances)
+    if (in_tables(*wood, a) && in_tables(*wood, v)) wood->users[v].insert(a);
+}
+
+long Bddexpression::swap_right_member(const bdd& f) {
+  const long a = wood->manager->Index_var_by_bdd(bdd_var);
   for (long v : dependances)
     if (in_tables(*wood, v)) wood->users[v].erase(a);
   bdd_exp = f;
   abstraction = 0;
   build_normal_dependances();
-  for (long v : dependances)
-    if (in_tables(*wood, a) && in_tables(*wood, v)) wood->users[v].insert(a);
+  return a;
 }
