@@ -9,6 +9,7 @@
 
 namespace {
 
+using core_testing::declare_seeded_variables;
 using core_testing::RandomFunctions;
 using core_testing::Sample;
 using core_testing::Table;
@@ -59,8 +60,7 @@ void expect_well_formed(vorbel_manager& m, const bdd_node* node,
 TEST(CoreProperty, OperatorsAgreeWithTruthTables) {
   for (uint32_t seed = 1; seed <= 60; ++seed) {
     vorbel_manager m;
-    const int variables = 1 + static_cast<int>(seed % 8);
-    for (int i = 0; i < variables; ++i) m.New_var_last("v" + std::to_string(i));
+    const int variables = declare_seeded_variables(m, seed);
     RandomFunctions random(m, variables, seed);
     for (int round = 0; round < 8; ++round) {
       const Sample f = random.next(5);

@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstdint>
 #include <random>
+#include <string>
 
 #include "vorbel_internal.h"
 
@@ -43,6 +44,14 @@ inline Table variable_table(int index) {
 }
 
 // A function and its table, built together from a random expression.
+// The variables of a seeded random check: 1 to 8 of them, named v0, v1, ...
+// Returns how many.
+inline int declare_seeded_variables(vorbel_manager& m, uint32_t seed) {
+  const int variables = 1 + static_cast<int>(seed % 8);
+  for (int i = 0; i < variables; ++i) m.New_var_last("v" + std::to_string(i));
+  return variables;
+}
+
 struct Sample {
   bdd f;
   Table table;

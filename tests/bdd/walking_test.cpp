@@ -16,6 +16,7 @@
 
 namespace {
 
+using core_testing::declare_seeded_variables;
 using core_testing::RandomFunctions;
 using core_testing::Sample;
 
@@ -101,8 +102,7 @@ TEST(WalkingNodes, MakeNodeReducesAndNormalises) {
 TEST(WalkingDescent, DescentIsTheCofactorByTheTopVariables) {
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     vorbel_manager m;
-    const int variables = 1 + static_cast<int>(seed % 8);
-    for (int i = 0; i < variables; ++i) m.New_var_last("v" + std::to_string(i));
+    const int variables = declare_seeded_variables(m, seed);
     RandomFunctions random(m, variables, seed);
     for (int round = 0; round < 6; ++round) {
       const bdd f = random.next(5).f;
@@ -137,8 +137,7 @@ TEST_F(Walking, MakeNodeOnConstantsIsTheVariableOrItsNegation) {
 TEST(WalkingInclusion, AgreesWithImplicationAndTruthTables) {
   for (uint32_t seed = 1; seed <= 60; ++seed) {
     vorbel_manager m;
-    const int variables = 1 + static_cast<int>(seed % 8);
-    for (int i = 0; i < variables; ++i) m.New_var_last("v" + std::to_string(i));
+    const int variables = declare_seeded_variables(m, seed);
     RandomFunctions random(m, variables, seed);
     for (int round = 0; round < 8; ++round) {
       SCOPED_TRACE("seed " + std::to_string(seed) + " round " +
