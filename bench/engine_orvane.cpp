@@ -50,9 +50,8 @@ private:
       const F else_side = m_.Bdd_else(node);
       const double plain =
           0.5 * (probability(then_side, memo) + probability(else_side, memo));
-      const double negated =
-          0.5 * (probability(m_.Bdd_not(then_side), memo) +
-                 probability(m_.Bdd_not(else_side), memo));
+      const double negated = 0.5 * (probability(m_.Bdd_not(then_side), memo) +
+                                    probability(m_.Bdd_not(else_side), memo));
       found = memo.emplace(bdd_edge_key(node), std::make_pair(plain, negated))
                   .first;
     }

@@ -28,7 +28,8 @@ typename E::F queens(E& e, int n) {
   F result = e.one();
   for (int row = 0; row < n; ++row) {
     F some = e.zero();
-    for (int column = 0; column < n; ++column) some = e.disj(some, at(row, column));
+    for (int column = 0; column < n; ++column)
+      some = e.disj(some, at(row, column));
     result = e.conj(result, some);
     for (int column = 0; column < n; ++column) {
       F free = e.one();
@@ -111,7 +112,8 @@ struct workload {
 
 inline std::vector<workload> all_workloads() {
   std::vector<workload> list;
-  for (int n = 4; n <= 10; ++n) list.push_back({"queens-" + std::to_string(n), 0, n});
+  for (int n = 4; n <= 10; ++n)
+    list.push_back({"queens-" + std::to_string(n), 0, n});
   for (int bits : {16, 32, 64, 128})
     list.push_back({"adder-" + std::to_string(bits), 1, bits});
   for (int v : {20, 30, 35, 40})

@@ -21,63 +21,67 @@
 
 namespace {
 
-b_automaton* read_automaton(class_blif_parser* reader, const char* path, std::ostream& log)
-{
-    std::ifstream input(path, std::ios::binary);
-    if (!input) return nullptr;
-    reader->lexer = new blifFlexLexer(input, log);
-    if (!reader->preparse(path)) return nullptr;
-    reader->lexer->yyrestart(input);
-    if (reader->parse(log, 0) != 0) return nullptr;
-    return reader->automaton;
+b_automaton* read_automaton(class_blif_parser* reader, const char* path,
+                            std::ostream& log) {
+  std::ifstream input(path, std::ios::binary);
+  if (!input) return nullptr;
+  reader->lexer = new blifFlexLexer(input, log);
+  if (!reader->preparse(path)) return nullptr;
+  reader->lexer->yyrestart(input);
+  if (reader->parse(log, 0) != 0) return nullptr;
+  return reader->automaton;
 }
 
 // A parameter taken from the environment variable `name` when it is set.
-void set_from_environment(const char* name, int& field)
-{
-    if (const char* value = std::getenv(name)) field = std::atoi(value);
+void set_from_environment(const char* name, int& field) {
+  if (const char* value = std::getenv(name)) field = std::atoi(value);
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    bool verbose = argc > 1 && std::strcmp(argv[1], "-v") == 0;
-    if (argc != 3 + (verbose ? 1 : 0)) {
-        std::cerr << "usage: prove_pair [-v] FIRST.blif SECOND.blif\n";
-        return 1;
-    }
-    std::ostringstream log;
-    class_blif_parser* reader = new class_blif_parser();
-    b_automaton* first = read_automaton(reader, argv[argc - 2], log);
-    b_automaton* second = first ? read_automaton(reader, argv[argc - 1], log) : nullptr;
-    if (!first || !second) {
-        std::cerr << "prove_pair: cannot read the pair\n";
-        return 1;
-    }
-    b_automaton* product = observateur_equivalence(first, second);
-    product->sort();
-    const auto start = std::chrono::steady_clock::now();
-    prove_progress_callback progress;
-    if (verbose)
-        progress = [&start](const prove_progress& p) {
-            const double at =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::cerr << at << " s: " << p.engine << " " << p.depth << "\n";
-        };
-    prove_parameters parameters;
-    set_from_environment("PROVE_SIMULATION_WORDS", parameters.simulation_words);
-    set_from_environment("PROVE_SIMULATION_STEPS", parameters.simulation_steps);
-    set_from_environment("PROVE_BMC_STEPS", parameters.bmc_steps);
-    set_from_environment("PROVE_BMC_CONFLICTS", parameters.bmc_conflicts);
-    set_from_environment("PROVE_INDUCTION_DEPTH", parameters.induction_depth);
-    set_from_environment("PROVE_CANDIDATE_CONFLICTS", parameters.candidate_conflicts);
-    const prove_outcome outcome = prove_always_true(*product, parameters, progress);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const char* verdict = !outcome.decided ? "undecided"
-                          : outcome.always_true ? "equivalent" : "not-equivalent";
-    std::cout << verdict << " " << outcome.method << " depth " << outcome.depth << " "
-              << seconds << " s\n";
-    return 0;
+int main(int argc, char** argv) {
+  bool verbose = argc > 1 && std::strcmp(argv[1], "-v") == 0;
+  if (argc != 3 + (verbose ? 1 : 0)) {
+    std::cerr << "usage: prove_pair [-v] FIRST.blif SECOND.blif\n";
+    return 1;
+  }
+  std::ostringstream log;
+  class_blif_parser* reader = new class_blif_parser();
+  b_automaton* first = read_automaton(reader, argv[argc - 2], log);
+  b_automaton* second =
+      first ? read_automaton(reader, argv[argc - 1], log) : nullptr;
+  if (!first || !second) {
+    std::cerr << "prove_pair: cannot read the pair\n";
+    return 1;
+  }
+  b_automaton* product = observateur_equivalence(first, second);
+  product->sort();
+  const auto start = std::chrono::steady_clock::now();
+  prove_progress_callback progress;
+  if (verbose)
+    progress = [&start](const prove_progress& p) {
+      const double at = std::chrono::duration<double>(
+                            std::chrono::steady_clock::now() - start)
+                            .count();
+      std::cerr << at << " s: " << p.engine << " " << p.depth << "\n";
+    };
+  prove_parameters parameters;
+  set_from_environment("PROVE_SIMULATION_WORDS", parameters.simulation_words);
+  set_from_environment("PROVE_SIMULATION_STEPS", parameters.simulation_steps);
+  set_from_environment("PROVE_BMC_STEPS", parameters.bmc_steps);
+  set_from_environment("PROVE_BMC_CONFLICTS", parameters.bmc_conflicts);
+  set_from_environment("PROVE_INDUCTION_DEPTH", parameters.induction_depth);
+  set_from_environment("PROVE_CANDIDATE_CONFLICTS",
+                       parameters.candidate_conflicts);
+  const prove_outcome outcome =
+      prove_always_true(*product, parameters, progress);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+          .count();
+  const char* verdict = !outcome.decided      ? "undecided"
+                        : outcome.always_true ? "equivalent"
+                                              : "not-equivalent";
+  std::cout << verdict << " " << outcome.method << " depth " << outcome.depth
+            << " " << seconds << " s\n";
+  return 0;
 }

@@ -10,8 +10,7 @@
 #include <memory>
 #include <sstream>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string name = fuzz_scratch_file("grammar", data, size);
   fuzz_quiet_streams quiet;
   std::ifstream input(name);

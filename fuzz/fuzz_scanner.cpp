@@ -7,8 +7,7 @@
 #include <memory>
 #include <sstream>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   fuzz_quiet_streams quiet;
 
@@ -22,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     size_t tokens = 0;
     try {
       while (lexer->yylex() != 0)
-        if (++tokens > size + 1)
-          __builtin_trap();
+        if (++tokens > size + 1) __builtin_trap();
     } catch (const blif_scanner_failure&) {
     }
   }
@@ -32,7 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   std::string word;
   size_t count = 0;
   while (words.read(word))
-    if (++count > size + 1)
-      __builtin_trap();
+    if (++count > size + 1) __builtin_trap();
   return 0;
 }

@@ -4,13 +4,13 @@
 #ifndef ORVANE_FUZZ_SUPPORT_H
 #define ORVANE_FUZZ_SUPPORT_H
 
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <streambuf>
 #include <string>
-#include <unistd.h>
 
 // A stream buffer that drops everything.
 class fuzz_null_buffer : public std::streambuf {
@@ -37,10 +37,13 @@ private:
 
 // Writes bytes to a file of this process under /tmp and returns its name;
 // `slot` tells apart the files of one input.
-inline std::string fuzz_scratch_file(const char* slot, const uint8_t* data, size_t size) {
-  const std::string name = "/tmp/orvane-fuzz-" + std::to_string(getpid()) + "-" + slot + ".blif";
+inline std::string fuzz_scratch_file(const char* slot, const uint8_t* data,
+                                     size_t size) {
+  const std::string name =
+      "/tmp/orvane-fuzz-" + std::to_string(getpid()) + "-" + slot + ".blif";
   std::ofstream file(name, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  file.write(reinterpret_cast<const char*>(data),
+             static_cast<std::streamsize>(size));
   return name;
 }
 

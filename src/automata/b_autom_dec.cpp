@@ -10,8 +10,7 @@ namespace {
 // Every declaration is made of latch lines read in pairs (or none), so
 // they never differ.
 void check_register_tables(const std::list<std::string>& state_names,
-                           const std::list<std::string>& next_state_names)
-{
+                           const std::list<std::string>& next_state_names) {
   assert(state_names.size() == next_state_names.size() &&
          "one next-state signal per register");
   static_cast<void>(state_names);
@@ -24,8 +23,7 @@ b_autom_dec::b_autom_dec(std::list<std::string>& state_names,
                          std::list<std::string>& next_state_names,
                          std::list<std::string>& input_names,
                          std::list<std::string>& output_names,
-                         std::list<std::string>& local_names)
-{
+                         std::list<std::string>& local_names) {
   check_register_tables(state_names, next_state_names);
   state_var_names.assign(state_names.begin(), state_names.end());
   next_state_var_names.assign(next_state_names.begin(), next_state_names.end());
@@ -39,8 +37,7 @@ b_autom_dec::b_autom_dec(std::list<std::string>& state_names,
                          std::list<std::string>& next_state_names,
                          std::set<std::string>& input_names,
                          std::set<std::string>& output_names,
-                         std::set<std::string>& local_names)
-{
+                         std::set<std::string>& local_names) {
   check_register_tables(state_names, next_state_names);
   state_var_names.assign(state_names.begin(), state_names.end());
   next_state_var_names.assign(next_state_names.begin(), next_state_names.end());
@@ -50,8 +47,7 @@ b_autom_dec::b_autom_dec(std::list<std::string>& state_names,
   create_variables();
 }
 
-void b_autom_dec::create_variables()
-{
+void b_autom_dec::create_variables() {
   state_var_count = static_cast<int32_t>(state_var_names.size());
   input_count = static_cast<int32_t>(input_names.size());
   output_count = static_cast<int32_t>(output_names.size());
@@ -69,13 +65,11 @@ void b_autom_dec::create_variables()
   }
 }
 
-b_autom_dec::~b_autom_dec()
-{
+b_autom_dec::~b_autom_dec() {
   if (owns_wood_) delete wood;
 }
 
-bool b_autom_dec::hand_over_forest()
-{
+bool b_autom_dec::hand_over_forest() {
   const bool owned = owns_wood_;
   owns_wood_ = false;
   return owned;
@@ -85,7 +79,6 @@ vorbel_manager* b_autom_dec::manager_associe() { return wood->manager; }
 
 Bddexpressionwood* b_autom_dec::wood_associee() { return wood; }
 
-long b_autom_dec::ident_associe(std::string& name)
-{
+long b_autom_dec::ident_associe(std::string& name) {
   return wood->manager->Index_var_by_name(name);
 }

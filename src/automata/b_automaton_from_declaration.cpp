@@ -19,36 +19,34 @@ b_automaton::b_automaton(b_autom_dec* declaration, int* initial_values,
       local_count(declaration->local_count),
       max_date(0),
       wood(declaration->wood),
-      initial_values(initial_values, initial_values + declaration->state_var_count),
+      initial_values(initial_values,
+                     initial_values + declaration->state_var_count),
       assertion(assertion),
-      invariant(invariant)
-{
+      invariant(invariant) {
   owns_wood_ = declaration->hand_over_forest();
   keep_outputs_registers_equations();
 }
 
-b_automaton::~b_automaton()
-{
+b_automaton::~b_automaton() {
   // The carried functions hold nodes of the manager: they go before it.
   assertion = bdd();
   invariant = bdd();
   if (owns_wood_) delete wood;
 }
 
-void b_automaton::keep_outputs_registers_equations()
-{
+void b_automaton::keep_outputs_registers_equations() {
   Bddexpression** table = wood->Exp_table();
   const int variables = wood->Nb_bdd_vars();
   auto keep = [&](int index) {
-    if (index < variables && table[index] != nullptr) table[index]->setUserType(1);
+    if (index < variables && table[index] != nullptr)
+      table[index]->setUserType(1);
   };
   for (int k = 0; k < state_var_count; ++k) keep(state_var_count + k);
   for (int j = 0; j < output_count; ++j)
     keep(2 * state_var_count + input_count + j);
 }
 
-bdd b_automaton::bdd_etat_init()
-{
+bdd b_automaton::bdd_etat_init() {
   vorbel_manager* manager = manager_associe();
   bdd state = manager->Bdd_one();
   for (int k = 0; k < state_var_count; ++k) {
@@ -60,8 +58,7 @@ bdd b_automaton::bdd_etat_init()
   return state;
 }
 
-int b_automaton::valeur_initiale_state_var(int k)
-{
+int b_automaton::valeur_initiale_state_var(int k) {
   if (k >= 0 && k < state_var_count) return initial_values[k];
   std::cerr << "Warning: call of b_automaton::valeur_initiale_state_var() with "
                "an id out of range ..."

@@ -17,8 +17,7 @@ public:
   isomorphic_transfer(vorbel_manager* source, vorbel_manager* target, int* map)
       : source_(source), target_(target), map_(map) {}
 
-  bdd carry(const bdd& f)
-  {
+  bdd carry(const bdd& f) {
     if (f.manager_ref() == nullptr || f.node() == nullptr) return bdd();
     if (source_->Bdd_is_tautology(f, 0)) return target_->Bdd_zero();
     if (source_->Bdd_is_tautology(f, 1)) return target_->Bdd_one();
@@ -50,8 +49,7 @@ private:
 
 }  // namespace
 
-bdd b_automaton::bdd_isomorphe(vorbel_manager* target, const bdd& f, int* map)
-{
+bdd b_automaton::bdd_isomorphe(vorbel_manager* target, const bdd& f, int* map) {
   isomorphic_transfer transfer(manager_associe(), target, map);
   return transfer.carry(f);
 }

@@ -24,223 +24,223 @@ namespace {
 
 using variable_map = std::vector<int>;
 
-std::string part_signal(const std::string& part_name, const std::string& signal)
-{
-    return part_name + "_" + signal;
+std::string part_signal(const std::string& part_name,
+                        const std::string& signal) {
+  return part_name + "_" + signal;
 }
 
-bool input_is_connected(int part, int input, int m, const b_automaton_connector* connectors)
-{
-    for (int c = 0; c < m; ++c)
-        if (connectors[c].to_automaton == part && connectors[c].to_input == input)
-            return true;
-    return false;
+bool input_is_connected(int part, int input, int m,
+                        const b_automaton_connector* connectors) {
+  for (int c = 0; c < m; ++c)
+    if (connectors[c].to_automaton == part && connectors[c].to_input == input)
+      return true;
+  return false;
 }
 
-bool output_is_connected(int part, int output, int m, const b_automaton_connector* connectors)
-{
-    for (int c = 0; c < m; ++c)
-        if (connectors[c].from_automaton == part && connectors[c].from_output == output)
-            return true;
-    return false;
+bool output_is_connected(int part, int output, int m,
+                         const b_automaton_connector* connectors) {
+  for (int c = 0; c < m; ++c)
+    if (connectors[c].from_automaton == part &&
+        connectors[c].from_output == output)
+      return true;
+  return false;
 }
 
 // A variable named `name` unless the manager already holds that name; then
 // an internal name unique to the variable's index.
-void create_product_variable(Bddexpressionwood* wood, const std::string& name)
-{
-    vorbel_manager* manager = wood->manager;
-    if (manager->Index_var_by_name(name) < 0)
-        wood->New_var_last(name);
-    else
-        wood->New_var_last(name + "#dup" + std::to_string(manager->var_count));
+void create_product_variable(Bddexpressionwood* wood, const std::string& name) {
+  vorbel_manager* manager = wood->manager;
+  if (manager->Index_var_by_name(name) < 0)
+    wood->New_var_last(name);
+  else
+    wood->New_var_last(name + "#dup" + std::to_string(manager->var_count));
 }
 
 // The product variable of part variable index v, through the part's map.
-bdd product_variable(vorbel_manager* manager, const variable_map& map, int v)
-{
-    return manager->Bdd_var_by_index(map[v]);
+bdd product_variable(vorbel_manager* manager, const variable_map& map, int v) {
+  return manager->Bdd_var_by_index(map[v]);
 }
 
 }  // namespace
 
 b_automaton::b_automaton(int n, b_automaton** parts, std::string* names, int m,
                          b_automaton_connector* connectors)
-    : state_var_count(0), input_count(0), output_count(0), local_count(0),
-      max_date(0), wood(nullptr)
-{
-    std::vector<variable_map> maps(n);
+    : state_var_count(0),
+      input_count(0),
+      output_count(0),
+      local_count(0),
+      max_date(0),
+      wood(nullptr) {
+  std::vector<variable_map> maps(n);
+  for (int i = 0; i < n; ++i) {
+    const b_automaton* part = parts[i];
+    maps[i].assign(2 * part->state_var_count + part->input_count +
+                       part->output_count + part->local_count,
+                   -1);
+  }
+
+  // Registers and their next-state signals, part after part.
+  for (int i = 0; i < n; ++i) state_var_count += parts[i]->state_var_count;
+  const int S = state_var_count;
+  state_var_names.resize(S);
+  next_state_var_names.resize(S);
+  int p = 0;
+  for (int i = 0; i < n; ++i) {
+    const b_automaton* part = parts[i];
+    for (int k = 0; k < part->state_var_count; ++k, ++p) {
+      state_var_names[p] = part_signal(names[i], part->state_var_names[k]);
+      next_state_var_names[p] =
+          part_signal(names[i], part->next_state_var_names[k]);
+      maps[i][k] = p;
+      maps[i][part->state_var_count + k] = S + p;
+    }
+  }
+
+  // Inputs: connected ones wait as locals, the others are shared by name.
+  std::vector<std::string> pending_locals;
+  // Where each name stands in input_names and output_names: a search of
+  // the lists would make many inputs cost their square.
+  std::unordered_map<std::string, int> input_position;
+  std::unordered_map<std::string, int> output_position;
+  int c = 2 * S;
+  for (int i = 0; i < n; ++i) {
+    const b_automaton* part = parts[i];
+    for (int k = 0; k < part->input_count; ++k) {
+      const std::string& name = part->input_names[k];
+      int& entry = maps[i][2 * part->state_var_count + k];
+      if (input_is_connected(i, k, m, connectors)) {
+        pending_locals.push_back(part_signal(names[i], name));
+        entry = -1;
+      } else if (const auto q = input_position.find(name);
+                 q != input_position.end()) {
+        entry = 2 * S + q->second;
+      } else {
+        input_position.emplace(name, static_cast<int>(input_names.size()));
+        input_names.push_back(name);
+        entry = c++;
+      }
+    }
+  }
+  input_count = static_cast<int32_t>(input_names.size());
+  const int I = input_count;
+
+  // Outputs: connected ones wait as locals, the others merge by name.
+  for (int i = 0; i < n; ++i) {
+    const b_automaton* part = parts[i];
+    for (int k = 0; k < part->output_count; ++k) {
+      const std::string& name = part->output_names[k];
+      int& entry = maps[i][2 * part->state_var_count + part->input_count + k];
+      if (output_is_connected(i, k, m, connectors)) {
+        pending_locals.push_back(part_signal(names[i], name));
+        entry = -1;
+      } else if (const auto q = output_position.find(name);
+                 q != output_position.end()) {
+        entry = 2 * S + I + q->second;
+      } else {
+        output_position.emplace(name, static_cast<int>(output_names.size()));
+        output_names.push_back(name);
+        entry = c++;
+      }
+    }
+  }
+  output_count = static_cast<int32_t>(output_names.size());
+  const int O = output_count;
+
+  // Locals: the connected signals first, then every part's own locals.
+  local_names = pending_locals;
+  for (int i = 0; i < n; ++i) {
+    const b_automaton* part = parts[i];
+    const int first_local =
+        2 * part->state_var_count + part->input_count + part->output_count;
+    for (int l = 0; l < part->local_count; ++l) {
+      maps[i][first_local + l] =
+          2 * S + I + O + static_cast<int>(local_names.size());
+      local_names.push_back(part_signal(names[i], part->local_names[l]));
+    }
+  }
+  local_count = static_cast<int32_t>(local_names.size());
+
+  // Connected signals find their local by name; the last equal name wins.
+  for (int i = 0; i < n; ++i) {
+    const b_automaton* part = parts[i];
+    const int first_input = 2 * part->state_var_count;
+    const int first_output = first_input + part->input_count;
+    for (int k = 0; k < part->input_count; ++k) {
+      int& entry = maps[i][first_input + k];
+      if (entry != -1) continue;
+      const std::string local = part_signal(names[i], part->input_names[k]);
+      for (int r = 0; r < local_count; ++r)
+        if (local_names[r] == local) entry = 2 * S + I + O + r;
+    }
+    for (int k = 0; k < part->output_count; ++k) {
+      int& entry = maps[i][first_output + k];
+      if (entry != -1) continue;
+      const std::string local = part_signal(names[i], part->output_names[k]);
+      for (int r = 0; r < local_count; ++r)
+        if (local_names[r] == local) entry = 2 * S + I + O + r;
+    }
+  }
+
+  // The product's manager, forest and variables, in layout order.
+  vorbel_manager* manager = new vorbel_manager();
+  wood = new Bddexpressionwood(manager);
+  for (const auto* table : {&state_var_names, &next_state_var_names,
+                            &input_names, &output_names, &local_names})
+    for (const std::string& name : *table) create_product_variable(wood, name);
+
+  initial_values.assign(wood->Nb_bdd_vars(), 0);
+  p = 0;
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < parts[i]->state_var_count; ++k)
+      initial_values[p++] = parts[i]->valeur_initiale_state_var(k);
+
+  // The parts' equations; two equations of one variable (an output two
+  // parts drive under one name) merge by OR.
+  for (int i = 0; i < n; ++i) {
+    b_automaton* part = parts[i];
+    Bddexpressionwood* part_wood = part->wood_associee();
+    if (part_wood == nullptr) continue;
+    // exp_ids is in ascending index order, the order of exp(k).
+    for (const long index : part_wood->exp_ids) {
+      Bddexpression* e = part_wood->Exp_table()[index];
+      const bdd v = part->bdd_isomorphe(manager, e->bdd_var, maps[i].data());
+      const bdd f = part->bdd_isomorphe(manager, e->bdd_exp, maps[i].data());
+      // Each variable has at most one equation, so the equation of v,
+      // if any, sits at v's index. A merge may close a combinational
+      // cycle, which the product's sort reports.
+      Bddexpression* existing = wood->Exp_table()[manager->Bdd_if_index(v)];
+      if (existing != nullptr)
+        existing->replace_right_member(manager->Bdd_or(existing->bdd_exp, f));
+      else
+        new Bddexpression(wood, v, f, 0, 0);
+    }
+  }
+
+  for (int k = 0; k < m; ++k) {
+    const b_automaton_connector& wire = connectors[k];
+    const b_automaton* to = parts[wire.to_automaton];
+    const b_automaton* from = parts[wire.from_automaton];
+    const bdd input = product_variable(manager, maps[wire.to_automaton],
+                                       2 * to->state_var_count + wire.to_input);
+    const bdd output = product_variable(
+        manager, maps[wire.from_automaton],
+        2 * from->state_var_count + from->input_count + wire.from_output);
+    new Bddexpression(wood, input, output, 0, 0);
+  }
+
+  for (bdd b_automaton::*carried :
+       {&b_automaton::assertion, &b_automaton::invariant}) {
     for (int i = 0; i < n; ++i) {
-        const b_automaton* part = parts[i];
-        maps[i].assign(2 * part->state_var_count + part->input_count + part->output_count
-                           + part->local_count,
-                       -1);
+      const bdd& f = parts[i]->*carried;
+      if (f.manager_ref() == nullptr || f.node() == nullptr) continue;
+      const bdd g = parts[i]->bdd_isomorphe(manager, f, maps[i].data());
+      bdd& into = this->*carried;
+      if (into.manager_ref() == nullptr || into.node() == nullptr)
+        into = g;
+      else
+        into = manager->Bdd_and(g, into);
     }
+  }
 
-    // Registers and their next-state signals, part after part.
-    for (int i = 0; i < n; ++i)
-        state_var_count += parts[i]->state_var_count;
-    const int S = state_var_count;
-    state_var_names.resize(S);
-    next_state_var_names.resize(S);
-    int p = 0;
-    for (int i = 0; i < n; ++i) {
-        const b_automaton* part = parts[i];
-        for (int k = 0; k < part->state_var_count; ++k, ++p) {
-            state_var_names[p] = part_signal(names[i], part->state_var_names[k]);
-            next_state_var_names[p] = part_signal(names[i], part->next_state_var_names[k]);
-            maps[i][k] = p;
-            maps[i][part->state_var_count + k] = S + p;
-        }
-    }
-
-    // Inputs: connected ones wait as locals, the others are shared by name.
-    std::vector<std::string> pending_locals;
-    // Where each name stands in input_names and output_names: a search of
-    // the lists would make many inputs cost their square.
-    std::unordered_map<std::string, int> input_position;
-    std::unordered_map<std::string, int> output_position;
-    int c = 2 * S;
-    for (int i = 0; i < n; ++i) {
-        const b_automaton* part = parts[i];
-        for (int k = 0; k < part->input_count; ++k) {
-            const std::string& name = part->input_names[k];
-            int& entry = maps[i][2 * part->state_var_count + k];
-            if (input_is_connected(i, k, m, connectors)) {
-                pending_locals.push_back(part_signal(names[i], name));
-                entry = -1;
-            } else if (const auto q = input_position.find(name); q != input_position.end()) {
-                entry = 2 * S + q->second;
-            } else {
-                input_position.emplace(name, static_cast<int>(input_names.size()));
-                input_names.push_back(name);
-                entry = c++;
-            }
-        }
-    }
-    input_count = static_cast<int32_t>(input_names.size());
-    const int I = input_count;
-
-    // Outputs: connected ones wait as locals, the others merge by name.
-    for (int i = 0; i < n; ++i) {
-        const b_automaton* part = parts[i];
-        for (int k = 0; k < part->output_count; ++k) {
-            const std::string& name = part->output_names[k];
-            int& entry = maps[i][2 * part->state_var_count + part->input_count + k];
-            if (output_is_connected(i, k, m, connectors)) {
-                pending_locals.push_back(part_signal(names[i], name));
-                entry = -1;
-            } else if (const auto q = output_position.find(name); q != output_position.end()) {
-                entry = 2 * S + I + q->second;
-            } else {
-                output_position.emplace(name, static_cast<int>(output_names.size()));
-                output_names.push_back(name);
-                entry = c++;
-            }
-        }
-    }
-    output_count = static_cast<int32_t>(output_names.size());
-    const int O = output_count;
-
-    // Locals: the connected signals first, then every part's own locals.
-    local_names = pending_locals;
-    for (int i = 0; i < n; ++i) {
-        const b_automaton* part = parts[i];
-        const int first_local = 2 * part->state_var_count + part->input_count + part->output_count;
-        for (int l = 0; l < part->local_count; ++l) {
-            maps[i][first_local + l] = 2 * S + I + O + static_cast<int>(local_names.size());
-            local_names.push_back(part_signal(names[i], part->local_names[l]));
-        }
-    }
-    local_count = static_cast<int32_t>(local_names.size());
-
-    // Connected signals find their local by name; the last equal name wins.
-    for (int i = 0; i < n; ++i) {
-        const b_automaton* part = parts[i];
-        const int first_input = 2 * part->state_var_count;
-        const int first_output = first_input + part->input_count;
-        for (int k = 0; k < part->input_count; ++k) {
-            int& entry = maps[i][first_input + k];
-            if (entry != -1)
-                continue;
-            const std::string local = part_signal(names[i], part->input_names[k]);
-            for (int r = 0; r < local_count; ++r)
-                if (local_names[r] == local)
-                    entry = 2 * S + I + O + r;
-        }
-        for (int k = 0; k < part->output_count; ++k) {
-            int& entry = maps[i][first_output + k];
-            if (entry != -1)
-                continue;
-            const std::string local = part_signal(names[i], part->output_names[k]);
-            for (int r = 0; r < local_count; ++r)
-                if (local_names[r] == local)
-                    entry = 2 * S + I + O + r;
-        }
-    }
-
-    // The product's manager, forest and variables, in layout order.
-    vorbel_manager* manager = new vorbel_manager();
-    wood = new Bddexpressionwood(manager);
-    for (const auto* table : {&state_var_names, &next_state_var_names, &input_names,
-                              &output_names, &local_names})
-        for (const std::string& name : *table)
-            create_product_variable(wood, name);
-
-    initial_values.assign(wood->Nb_bdd_vars(), 0);
-    p = 0;
-    for (int i = 0; i < n; ++i)
-        for (int k = 0; k < parts[i]->state_var_count; ++k)
-            initial_values[p++] = parts[i]->valeur_initiale_state_var(k);
-
-    // The parts' equations; two equations of one variable (an output two
-    // parts drive under one name) merge by OR.
-    for (int i = 0; i < n; ++i) {
-        b_automaton* part = parts[i];
-        Bddexpressionwood* part_wood = part->wood_associee();
-        if (part_wood == nullptr)
-            continue;
-        // exp_ids is in ascending index order, the order of exp(k).
-        for (const long index : part_wood->exp_ids) {
-            Bddexpression* e = part_wood->Exp_table()[index];
-            const bdd v = part->bdd_isomorphe(manager, e->bdd_var, maps[i].data());
-            const bdd f = part->bdd_isomorphe(manager, e->bdd_exp, maps[i].data());
-            // Each variable has at most one equation, so the equation of v,
-            // if any, sits at v's index. A merge may close a combinational
-            // cycle, which the product's sort reports.
-            Bddexpression* existing = wood->Exp_table()[manager->Bdd_if_index(v)];
-            if (existing != nullptr)
-                existing->replace_right_member(manager->Bdd_or(existing->bdd_exp, f));
-            else
-                new Bddexpression(wood, v, f, 0, 0);
-        }
-    }
-
-    for (int k = 0; k < m; ++k) {
-        const b_automaton_connector& wire = connectors[k];
-        const b_automaton* to = parts[wire.to_automaton];
-        const b_automaton* from = parts[wire.from_automaton];
-        const bdd input = product_variable(manager, maps[wire.to_automaton],
-                                           2 * to->state_var_count + wire.to_input);
-        const bdd output = product_variable(
-            manager, maps[wire.from_automaton],
-            2 * from->state_var_count + from->input_count + wire.from_output);
-        new Bddexpression(wood, input, output, 0, 0);
-    }
-
-    for (bdd b_automaton::*carried : {&b_automaton::assertion, &b_automaton::invariant}) {
-        for (int i = 0; i < n; ++i) {
-            const bdd& f = parts[i]->*carried;
-            if (f.manager_ref() == nullptr || f.node() == nullptr)
-                continue;
-            const bdd g = parts[i]->bdd_isomorphe(manager, f, maps[i].data());
-            bdd& into = this->*carried;
-            if (into.manager_ref() == nullptr || into.node() == nullptr)
-                into = g;
-            else
-                into = manager->Bdd_and(g, into);
-        }
-    }
-
-    keep_outputs_registers_equations();
+  keep_outputs_registers_equations();
 }

@@ -22,7 +22,8 @@
 // the first automaton into observer input 2p, connector 2p + 1 the matching
 // output of the second automaton into observer input 2p + 1.
 b_automaton* equiv_observer(std::list<std::string>& outputs1,
-                            std::list<std::string>& outputs2, int* nb_connectors,
+                            std::list<std::string>& outputs2,
+                            int* nb_connectors,
                             b_automaton_connector** connectors);
 
 // The product of a1, a2 and their observer; null when either is null.

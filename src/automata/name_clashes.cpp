@@ -3,16 +3,16 @@
 
 #include <set>
 
-std::list<std::string> repeated_signal_names(const b_automaton& automaton)
-{
-    std::set<std::string> seen;
-    std::set<std::string> reported;
-    std::list<std::string> repeated;
-    for (const auto* table : {&automaton.state_var_names, &automaton.next_state_var_names,
-                              &automaton.input_names, &automaton.output_names,
-                              &automaton.local_names})
-        for (const std::string& name : *table)
-            if (!seen.insert(name).second && reported.insert(name).second)
-                repeated.push_back(name);
-    return repeated;
+std::list<std::string> repeated_signal_names(const b_automaton& automaton) {
+  std::set<std::string> seen;
+  std::set<std::string> reported;
+  std::list<std::string> repeated;
+  for (const auto* table :
+       {&automaton.state_var_names, &automaton.next_state_var_names,
+        &automaton.input_names, &automaton.output_names,
+        &automaton.local_names})
+    for (const std::string& name : *table)
+      if (!seen.insert(name).second && reported.insert(name).second)
+        repeated.push_back(name);
+  return repeated;
 }

@@ -36,7 +36,8 @@ const std::vector<fixed_cover>& fixed_covers() {
       {0xD7F6, {"x1 x2", "!x0 x1", "!x0 x2", "x0 !x1 !x3", "!x1 !x2 x3"}},
       {0xF7EE, {"!x0 x3", "x1 !x3", "x0 x2", "x0 !x1"}},
       {0x9BFA, {"x0 x1", "x0 !x2", "x2 !x3", "!x0 !x1 x3"}},
-      {0xF96E, {"x2 x3", "!x0 x1 !x3", "!x0 !x1 x3", "x0 !x1 !x3", "x0 x1 !x2"}},
+      {0xF96E,
+       {"x2 x3", "!x0 x1 !x3", "!x0 !x1 x3", "x0 !x1 !x3", "x0 x1 !x2"}},
       {0xF7BE, {"!x1 x2", "!x1 x3", "!x0 x1 !x2", "x2 x3", "x0 !x3"}},
       {0xBFF6, {"!x2 x3", "!x1 x2", "x0 x2", "x0 !x1", "!x0 x1 !x3"}},
       {0xDFFE, {"x1", "x0 !x3", "!x2 x3", "!x0 x2"}},
@@ -45,25 +46,26 @@ const std::vector<fixed_cover>& fixed_covers() {
       {0x3FFE, {"x0 !x1", "!x1 x3", "x2 !x3", "x1 !x2"}},
       {0xF7AE, {"!x0 x3", "x1 !x2 !x3", "x0 !x1", "x0 x2"}},
       {0xDFBE, {"!x2 x3", "!x0 !x1 x2", "x1 !x2", "x1 x3", "x0 !x3"}},
-      {0xC77E, {"!x0 x1", "!x1 !x2 x3", "!x1 x2 !x3", "x0 !x2 !x3", "x1 x2 x3"}},
+      {0xC77E,
+       {"!x0 x1", "!x1 !x2 x3", "!x1 x2 !x3", "x0 !x2 !x3", "x1 x2 x3"}},
       {0xDFE6, {"!x0 x3", "!x2 x3", "!x0 x1", "x1 x2", "x0 !x1 !x3"}},
-      {0xE57E, {"!x0 x1", "x0 !x2 !x3", "x0 x2 x3", "!x0 !x2 x3", "!x1 x2 !x3"}},
+      {0xE57E,
+       {"!x0 x1", "x0 !x2 !x3", "x0 x2 x3", "!x0 !x2 x3", "!x1 x2 !x3"}},
       {0xBEDE, {"x0 !x2", "x1 !x2", "!x0 !x1 x2", "x0 x3", "x1 !x3"}},
   };
   return table;
 }
 
 // The product written as blank-separated literals "x<i>" or "!x<i>".
-bdd product_of(vorbel_manager& manager, const bdd* literals,
-               const char* text) {
+bdd product_of(vorbel_manager& manager, const bdd* literals, const char* text) {
   bdd product = manager.Bdd_one();
   std::istringstream words(text);
   std::string word;
   while (words >> word) {
     bool negative = word[0] == '!';
     bdd literal = literals[word[negative ? 2 : 1] - '0'];
-    product = manager.Bdd_and(product, negative ? manager.Bdd_not(literal)
-                                                : literal);
+    product =
+        manager.Bdd_and(product, negative ? manager.Bdd_not(literal) : literal);
   }
   return product;
 }

@@ -70,7 +70,8 @@ void Tdd::Bdd_prime_implicants(std::list<bdd>& primes) {
       if (manager->Bdd_imply(implicants[later], implicants[k]))
         implicants[later] = manager->Bdd_zero();
   for (const bdd& implicant : implicants)
-    if (!manager->Bdd_is_zero_tautologic(implicant)) primes.push_back(implicant);
+    if (!manager->Bdd_is_zero_tautologic(implicant))
+      primes.push_back(implicant);
 }
 
 void vorbel_manager::Bdd_prime_implicants(const bdd& f,

@@ -12,7 +12,8 @@ bdd_node_arena::~bdd_node_arena() {
 
 void bdd_node_arena::add_chunk() {
   const size_t previous = chunks_.empty() ? 0 : size_t{32} << chunks_.size();
-  const size_t nodes = std::min<size_t>(std::max<size_t>(64, previous), 1 << 16);
+  const size_t nodes =
+      std::min<size_t>(std::max<size_t>(64, previous), 1 << 16);
   // Nodes start on a cache-line boundary: a 64-byte node then sits in one
   // line.
   const size_t bytes = nodes * node_size_;

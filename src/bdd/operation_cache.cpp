@@ -12,5 +12,6 @@ void bdd_operation_cache::grow() {
   old.swap(entries_);
   mask_ = entries_.size() - 1;
   for (size_t k = 0; k < old.size(); ++k)
-    if (old[k].node != nullptr) entries_[slot(old[k].code, old[k].first, old[k].second)] = old[k];
+    if (old[k].node != nullptr)
+      entries_[slot(old[k].code, old[k].first, old[k].second)] = old[k];
 }

@@ -58,7 +58,8 @@ public:
   void insert(uint32_t code, uint64_t first, uint64_t second, int link,
               bdd_node* node) {
     if (entries_.empty()) grow();
-    entries_[slot(code, first, second)] = entry{first, second, node, code, link};
+    entries_[slot(code, first, second)] =
+        entry{first, second, node, code, link};
   }
 
   // Called as the manager's node count passes `nodes`: grows the table to

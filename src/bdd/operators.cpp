@@ -68,8 +68,8 @@ bool terminal_case(vorbel_manager& manager, int a, bdd_node* x, int b,
 // cache, the split on the top variable (then side first), the merge of
 // equal halves, the node request and the check of the result.
 template <bool Conjunction>
-bdd_node* apply(vorbel_manager& manager, int a, bdd_node* x, int b,
-                bdd_node* y, int& out) {
+bdd_node* apply(vorbel_manager& manager, int a, bdd_node* x, int b, bdd_node* y,
+                int& out) {
   bdd_node* result;
   if (terminal_case<Conjunction>(manager, a, x, b, y, out, result))
     return result;
@@ -79,7 +79,8 @@ bdd_node* apply(vorbel_manager& manager, int a, bdd_node* x, int b,
   uint64_t first = bdd_cache_operand(a, x);
   uint64_t second = bdd_cache_operand(b, y);
   if (second < first) std::swap(first, second);
-  if (bdd_state(manager).cache.lookup(code, first, second, out, result)) return result;
+  if (bdd_state(manager).cache.lookup(code, first, second, out, result))
+    return result;
 
   const long ix = node_index(manager, x);
   const long iy = node_index(manager, y);
@@ -91,20 +92,19 @@ bdd_node* apply(vorbel_manager& manager, int a, bdd_node* x, int b,
   if (ix < iy) {
     top = ix;
     then_result = apply<Conjunction>(manager, a, x->then_node, b, y, then_link);
-    else_result = apply<Conjunction>(manager, a * x->else_link, x->else_node,
-                                     b, y, else_link);
+    else_result = apply<Conjunction>(manager, a * x->else_link, x->else_node, b,
+                                     y, else_link);
   } else if (ix > iy) {
     top = iy;
     then_result = apply<Conjunction>(manager, b, y->then_node, a, x, then_link);
-    else_result = apply<Conjunction>(manager, b * y->else_link, y->else_node,
-                                     a, x, else_link);
+    else_result = apply<Conjunction>(manager, b * y->else_link, y->else_node, a,
+                                     x, else_link);
   } else {
     top = ix;
-    then_result = apply<Conjunction>(manager, a, x->then_node, b,
-                                     y->then_node, then_link);
-    else_result =
-        apply<Conjunction>(manager, a * x->else_link, x->else_node,
-                           b * y->else_link, y->else_node, else_link);
+    then_result = apply<Conjunction>(manager, a, x->then_node, b, y->then_node,
+                                     then_link);
+    else_result = apply<Conjunction>(manager, a * x->else_link, x->else_node,
+                                     b * y->else_link, y->else_node, else_link);
   }
 
   if (then_result == else_result && then_link == else_link) {
@@ -120,7 +120,8 @@ bdd_node* apply(vorbel_manager& manager, int a, bdd_node* x, int b,
   // order map would make it so).
   assert(result == nullptr || is_terminal(result) ||
          node_index(manager, result) >= std::min(ix, iy));
-  if (result != nullptr) bdd_state(manager).cache.insert(code, first, second, out, result);
+  if (result != nullptr)
+    bdd_state(manager).cache.insert(code, first, second, out, result);
   return result;
 }
 
@@ -155,7 +156,8 @@ bdd vorbel_manager::Bdd_and(const bdd& f, const bdd& g) {
 
 bdd vorbel_manager::Bdd_or(const bdd& f, const bdd& g) {
   int out = 0;
-  bdd_node* node = Bdd_or(f.link_type(), f.node(), g.link_type(), g.node(), out);
+  bdd_node* node =
+      Bdd_or(f.link_type(), f.node(), g.link_type(), g.node(), out);
   return bdd(this, out, node);
 }
 
@@ -171,7 +173,9 @@ bdd vorbel_manager::Bdd_xnor(const bdd& f, const bdd& g) {
   return Bdd_not(Bdd_xor(f, g));
 }
 
-bdd vorbel_manager::Bdd_eq(const bdd& f, const bdd& g) { return Bdd_xnor(f, g); }
+bdd vorbel_manager::Bdd_eq(const bdd& f, const bdd& g) {
+  return Bdd_xnor(f, g);
+}
 
 int vorbel_manager::Bdd_equiv(const bdd& f, const bdd& g) {
   return Bdd_is_one_tautologic(Bdd_xnor(f, g));
@@ -207,9 +211,10 @@ bdd vorbel_manager::Bdd_ite(int link, long index, const bdd& g, const bdd& h) {
 
 bdd vorbel_manager::Bdd_compose(const bdd& f, const bdd& v, const bdd& g) {
   if (!Bdd_is_var(v)) {
-    std::cerr << "Warning in vorbel_manager::Bdd_compose(): second parametre is "
-                 "not a variable!"
-              << std::endl;
+    std::cerr
+        << "Warning in vorbel_manager::Bdd_compose(): second parametre is "
+           "not a variable!"
+        << std::endl;
     return Bdd_zero();
   }
   return Bdd_compose_loc(f, v, g);

@@ -16,8 +16,8 @@ namespace {
 // for as long as it is in use: the cube it was read from, or the number of
 // the call that passed it.
 bdd_node* restrict_by_literals(vorbel_manager& m, int a, bdd_node* x,
-                               const int* literals, uint32_t code,
-                               uint64_t key, int& out) {
+                               const int* literals, uint32_t code, uint64_t key,
+                               int& out) {
   assert(x != nullptr);
   out = a;
   if (x == bdd_state(m).one_node) return x;
@@ -49,10 +49,11 @@ bdd_node* restrict_by_literals(vorbel_manager& m, int a, bdd_node* x,
     result = then_result;
   } else {
     out = 1;
-    result = m.Find_or_create_bdd_node(index, then_link, else_link,
-                                       then_result, else_result, out);
+    result = m.Find_or_create_bdd_node(index, then_link, else_link, then_result,
+                                       else_result, out);
   }
-  if (result != nullptr) bdd_state(m).cache.insert(code, operand, key, out, result);
+  if (result != nullptr)
+    bdd_state(m).cache.insert(code, operand, key, out, result);
   return result;
 }
 
@@ -63,7 +64,8 @@ void for_each_cube_literal(const vorbel_manager& m, int link, bdd_node* cube,
                            Visit visit) {
   for (bdd_node* n = cube; n != bdd_state(m).one_node;) {
     int32_t index = bdd_state(m).index_of_id[n->var_id];
-    if (n->then_node == bdd_state(m).one_node && n->else_node == bdd_state(m).one_node) {
+    if (n->then_node == bdd_state(m).one_node &&
+        n->else_node == bdd_state(m).one_node) {
       visit(index, link == 1 ? 1 : 0);
       return;
     }
@@ -91,9 +93,8 @@ bdd vorbel_manager::Bdd_exist(const bdd& f, const bdd& v) {
 
 bdd vorbel_manager::Bdd_cube_reduce(const bdd& f, const bdd& cube) {
   int link = 1;
-  bdd_node* node =
-      Bdd_cube_reduce(f.link_type(), f.node(), cube.link_type(), cube.node(),
-                      link);
+  bdd_node* node = Bdd_cube_reduce(f.link_type(), f.node(), cube.link_type(),
+                                   cube.node(), link);
   return bdd(this, link, node);
 }
 
@@ -121,11 +122,12 @@ bdd_node* vorbel_manager::Bdd_cube_reduce(int a, bdd_node* x, int b,
   for_each_cube_literal(*this, b, cube, [this](int32_t index, int value) {
     cube_literals[index] = value;
   });
-  bdd_node* result = restrict_by_literals(
-      *this, a, x, cube_literals.data(), bdd_operation_cache::op_restrict_by_cube,
-      bdd_cache_operand(b, cube), out);
-  for_each_cube_literal(*this, b, cube,
-                        [this](int32_t index, int) { cube_literals[index] = 2; });
+  bdd_node* result =
+      restrict_by_literals(*this, a, x, cube_literals.data(),
+                           bdd_operation_cache::op_restrict_by_cube,
+                           bdd_cache_operand(b, cube), out);
+  for_each_cube_literal(
+      *this, b, cube, [this](int32_t index, int) { cube_literals[index] = 2; });
   return result;
 }
 

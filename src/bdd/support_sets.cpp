@@ -58,7 +58,8 @@ public:
   join_entry& slot(int32_t id, const int32_t* first, const int32_t* second) {
     uint64_t h = reinterpret_cast<uintptr_t>(first) * 0x9E3779B97F4A7C15ull;
     h ^= reinterpret_cast<uintptr_t>(second) * 0xC2B2AE3D27D4EB4Full;
-    h ^= static_cast<uint64_t>(static_cast<uint32_t>(id)) * 0x165667B19E3779F9ull;
+    h ^= static_cast<uint64_t>(static_cast<uint32_t>(id)) *
+         0x165667B19E3779F9ull;
     h ^= h >> 32;
     return joins_[h & (kJoinSlots - 1)];
   }

@@ -45,8 +45,9 @@ bdd_node* transfer(vorbel_manager* destination, vorbel_manager* source,
   if (cached) {
     int link;
     bdd_node* copy;
-    if (bdd_state(*destination).cache.lookup(bdd_operation_cache::op_transfer, first,
-                                  bdd_state(*source).serial, link, copy))
+    if (bdd_state(*destination)
+            .cache.lookup(bdd_operation_cache::op_transfer, first,
+                          bdd_state(*source).serial, link, copy))
       return copy;
   }
   bdd_node* then_node = transfer(destination, source, node->then_node);
@@ -58,8 +59,9 @@ bdd_node* transfer(vorbel_manager* destination, vorbel_manager* source,
   bdd_node* copy = destination->Find_or_create_bdd_node(
       index, 1, node->else_link, then_node, else_node, link);
   if (cached && copy != nullptr)
-    bdd_state(*destination).cache.insert(bdd_operation_cache::op_transfer, first,
-                              bdd_state(*source).serial, 1, copy);
+    bdd_state(*destination)
+        .cache.insert(bdd_operation_cache::op_transfer, first,
+                      bdd_state(*source).serial, 1, copy);
   return copy;
 }
 

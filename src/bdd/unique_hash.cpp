@@ -14,10 +14,9 @@ bool bdd_unique_key::operator<(const bdd_unique_key& other) const {
 }
 
 bdd_unique_key bdd_unique_key_of(const bdd_node* node) {
-  return bdd_unique_key{node->var_id,
-                        node->then_node == nullptr ? 0 : node->then_node->id,
-                        node->else_node == nullptr ? 0 : node->else_node->id,
-                        node->else_link};
+  return bdd_unique_key{
+      node->var_id, node->then_node == nullptr ? 0 : node->then_node->id,
+      node->else_node == nullptr ? 0 : node->else_node->id, node->else_link};
 }
 
 namespace {
@@ -42,7 +41,8 @@ uint64_t hash(int32_t var_id, const bdd_node* then_node,
 uint64_t tag_of(uint64_t h) { return h & ~kAddressMask; }
 
 bdd_node* node_of(uint64_t slot) {
-  return reinterpret_cast<bdd_node*>(static_cast<uintptr_t>(slot & kAddressMask));
+  return reinterpret_cast<bdd_node*>(
+      static_cast<uintptr_t>(slot & kAddressMask));
 }
 
 uint64_t hash_of(const bdd_node* node) {

@@ -30,7 +30,8 @@ bdd::bdd(const bdd& other)
 }
 
 // Self-assignment is safe: the count moves only when the node changes.
-bdd& bdd::operator=(const bdd& other) {  // NOLINT(bugprone-unhandled-self-assignment)
+bdd& bdd::operator=(
+    const bdd& other) {  // NOLINT(bugprone-unhandled-self-assignment)
   manager_ = other.manager_;
   link_ = other.link_;
   if (node_ != other.node_) {

@@ -125,9 +125,11 @@ std::string vorbel_manager::Name_var_by_bdd(const bdd& f) {
   const int id = Bdd_if_id(f);
   if (id >= 0 && id < var_count) return var_names[id];
   const bdd_node* node = f.node();
-  if (node != nullptr && node->var_id < 0) return f.link_type() == 1 ? "1" : "0";
+  if (node != nullptr && node->var_id < 0)
+    return f.link_type() == 1 ? "1" : "0";
   // Only a constant or a handle of this manager has a name.
-  assert(false && "Name_var_by_bdd: a handle without a variable of this manager");
+  assert(false &&
+         "Name_var_by_bdd: a handle without a variable of this manager");
   return "?";
 }
 

@@ -92,7 +92,8 @@ bool operator!=(const bdd& f, const bdd& g);
 // keys exactly when their functions are equal (the node's address with the
 // complement in its lowest bit, which the node's alignment leaves 0).
 inline std::uintptr_t bdd_edge_key(const bdd& f) {
-  return reinterpret_cast<std::uintptr_t>(f.node()) | (f.link_type() == 1 ? 0 : 1);
+  return reinterpret_cast<std::uintptr_t>(f.node()) |
+         (f.link_type() == 1 ? 0 : 1);
 }
 
 // One-line debug print: manager address, link type, node address and the
@@ -213,7 +214,8 @@ public:
   bdd Bdd_cube_reduce(const bdd& f, const bdd& cube);
   bdd Bdd_reduce(const bdd& f, const bdd& condition);
   bdd_node* Bdd_cube_reduce(int a, bdd_node* x, const int* literals, int& out);
-  bdd_node* Bdd_cube_reduce(int a, bdd_node* x, int b, bdd_node* cube, int& out);
+  bdd_node* Bdd_cube_reduce(int a, bdd_node* x, int b, bdd_node* cube,
+                            int& out);
 
   // --- covers and implicants (covers.cpp)
   void Bdd_sop(const bdd& f, std::list<bdd>& cover, int method);
@@ -227,20 +229,18 @@ public:
                                 std::list<bdd>& others);
 
   // --- printing (printing.cpp)
-  std::string Print_product_to_String_pref_suff(const char* and_sep,
-                                                const char* not_prefix,
-                                                const char* not_suffix,
-                                                const bdd& f, const char* prefix,
-                                                const char* suffix);
+  std::string Print_product_to_String_pref_suff(
+      const char* and_sep, const char* not_prefix, const char* not_suffix,
+      const bdd& f, const char* prefix, const char* suffix);
   std::string Print_sop_to_String_pref_suff(const char* or_sep,
                                             const char* and_sep,
                                             const char* not_prefix,
-                                            const char* not_suffix, const bdd& f,
-                                            const char* prefix,
+                                            const char* not_suffix,
+                                            const bdd& f, const char* prefix,
                                             const char* suffix, int method);
-  void Print_sop(const char* or_sep, const char* and_sep, const char* not_prefix,
-                 const char* not_suffix, std::ostream& os, const bdd& f,
-                 int method);
+  void Print_sop(const char* or_sep, const char* and_sep,
+                 const char* not_prefix, const char* not_suffix,
+                 std::ostream& os, const bdd& f, int method);
 
   // --- dumps (dumps.cpp)
   std::ostream& Print_bdd_structure(std::ostream& os, const bdd& f);

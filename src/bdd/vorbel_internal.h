@@ -24,15 +24,15 @@ public:
   // cache line (a node is 64 bytes, placed on a 64-byte boundary).
   bdd_node* then_node;
   bdd_node* else_node;
-  int32_t var_id;                // -1 for one_node
-  int else_link;                 // +1 or -1
-  int32_t id;                    // serial number: one_node 1, then 2, 3, ...
+  int32_t var_id;  // -1 for one_node
+  int else_link;   // +1 or -1
+  int32_t id;      // serial number: one_node 1, then 2, 3, ...
   int ref_count;
   vorbel_manager* manager;
-  int64_t signature;             // printed key; -1 for one_node
-  bdd_support support;           // ids of the variables the function reads
-  int32_t number;                // visit number of Bdd_incremental_id
-  int mark;                      // traversal flag
+  int64_t signature;    // printed key; -1 for one_node
+  bdd_support support;  // ids of the variables the function reads
+  int32_t number;       // visit number of Bdd_incremental_id
+  int mark;             // traversal flag
 };
 
 static_assert(sizeof(bdd_node) == vorbel_manager_state::kNodeBytes,

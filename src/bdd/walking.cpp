@@ -103,8 +103,8 @@ bool conjunction_is_zero(vorbel_manager_state& m, int a, bdd_node* x, int b,
            conjunction_is_zero(m, a * x->else_link, x->else_node,
                                b * y->else_link, y->else_node);
   }
-  m.cache.insert(bdd_operation_cache::op_disjoint, first, second,
-                 zero ? 1 : -1, m.one_node);
+  m.cache.insert(bdd_operation_cache::op_disjoint, first, second, zero ? 1 : -1,
+                 m.one_node);
   return zero;
 }
 

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr size_t kHugePage = size_t{2} << 20;
-constexpr int kSmallestClass = 6;  // 64 bytes
+constexpr int kSmallestClass = 6;              // 64 bytes
 constexpr int kClasses = 21 - kSmallestClass;  // 64 bytes to 1 MiB
 
 // Memory refused to the engine is met as operator new meets it: the
@@ -36,7 +36,9 @@ void out_of_memory() {
   handler();
 }
 
-size_t rounded(size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
+size_t rounded(size_t bytes) {
+  return (bytes + kHugePage - 1) & ~(kHugePage - 1);
+}
 
 // A zero-filled mapping of `bytes` (a multiple of kHugePage) on a huge-page
 // boundary.

@@ -21,13 +21,11 @@ class_blif_parser::class_blif_parser()
       latch_lines_read(0),
       lines_before_file(0),
       last_name_line(0),
-      refused(false)
-{
+      refused(false) {
   pblif_parser = this;
 }
 
-int class_blif_parser::parse(std::ostream& log, int debug)
-{
+int class_blif_parser::parse(std::ostream& log, int debug) {
   this->log = &log;
   this->debug = debug;
   if (lexer == nullptr) {
@@ -50,8 +48,7 @@ int class_blif_parser::parse(std::ostream& log, int debug)
   return refused ? blif_refused : status;
 }
 
-bool class_blif_parser::check_preparse()
-{
+bool class_blif_parser::check_preparse() {
   if (preparse_ok != 0) return true;
   std::cerr << "preparsing of blif file failed ! aborting ..." << std::endl;
   refused = true;
@@ -59,8 +56,7 @@ bool class_blif_parser::check_preparse()
 }
 
 void class_blif_parser::store_initial_value(const std::string& register_name,
-                                            const std::string& value)
-{
+                                            const std::string& value) {
   // The k-th .latch line sets register k, whatever its variable is named.
   const int k = latch_lines_read++;
   if (k < static_cast<int>(register_names.size()) &&
@@ -77,8 +73,7 @@ void class_blif_parser::store_initial_value(const std::string& register_name,
 }
 
 bool class_blif_parser::convert_table(const std::list<std::string>& names,
-                                      const std::list<std::list<int>>& rows)
-{
+                                      const std::list<std::list<int>>& rows) {
   const int header_line = last_name_line;
   if (!check_table_target(names.back())) return false;
   warn_on_rows(names, rows);
@@ -89,14 +84,14 @@ bool class_blif_parser::convert_table(const std::list<std::string>& names,
   equation.add_vars(names);
   equation.add_pla(rows);
   if (equation.bddexpression_convert(declaration->wood_associee()) == nullptr)
-    return refuse(header_line, "the table of " + names.back() +
-                                   " is not a BLIF cover (a row longer than its names,"
-                                   " or rows with output 0 and 1 mixed)");
+    return refuse(header_line,
+                  "the table of " + names.back() +
+                      " is not a BLIF cover (a row longer than its names,"
+                      " or rows with output 0 and 1 mixed)");
   return true;
 }
 
-void class_blif_parser::build_automaton()
-{
+void class_blif_parser::build_automaton() {
   warn_on_undriven_signals();
   vorbel_manager* manager = declaration->manager_associe();
   const bdd one = manager->Bdd_one();

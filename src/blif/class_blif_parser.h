@@ -8,12 +8,12 @@
 #ifndef ORVANE_BLIF_CLASS_BLIF_PARSER_H
 #define ORVANE_BLIF_CLASS_BLIF_PARSER_H
 
+#include <istream>
 #include <list>
 #include <map>
-#include <istream>
 #include <ostream>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,11 +45,11 @@ public:
   // The same on a stream already open, read once to its end into `text`,
   // which the parse then reads too; `file_name` names it in messages.
   int preparse(std::istream& input, const std::string& file_name);
-  // Reads the text of the last pre-parse through `lexer` and returns a blif_parse_status:
-  // accepted (`automaton` then holds its automaton), a syntax error, the
-  // parser's stack exhausted, or refused (the pre-parse failed, a cover is
-  // not BLIF, a signal is driven twice or an input or a register is driven
-  // by a table).
+  // Reads the text of the last pre-parse through `lexer` and returns a
+  // blif_parse_status: accepted (`automaton` then holds its automaton), a
+  // syntax error, the parser's stack exhausted, or refused (the pre-parse
+  // failed, a cover is not BLIF, a signal is driven twice or an input or a
+  // register is driven by a table).
   int parse(std::ostream& log, int debug);
 
   // --- the grammar's actions; those returning bool return false when the

@@ -12,8 +12,7 @@ enum class cover_kind { no_rows, on_set, off_set, not_blif };
 // 1, '-' or a missing column make it an ON-set row. Rows longer than the
 // table and covers mixing both kinds are not BLIF.
 cover_kind checked_cover_kind(const std::list<std::list<int>>& rows,
-                              std::size_t name_count)
-{
+                              std::size_t name_count) {
   bool on_set = false;
   bool off_set = false;
   for (const std::list<int>& row : rows) {
@@ -28,8 +27,7 @@ cover_kind checked_cover_kind(const std::list<std::list<int>>& rows,
 
 // The product of a row over the table's inputs (names 0 to n - 2).
 bdd row_product(vorbel_manager* manager, const std::list<std::string>& names,
-                const std::list<int>& row)
-{
+                const std::list<int>& row) {
   bdd product = manager->Bdd_one();
   auto name = names.begin();
   std::size_t position = 0;
@@ -49,25 +47,24 @@ bdd row_product(vorbel_manager* manager, const std::list<std::string>& names,
 
 }  // namespace
 
-void class_equation_blif::add_vars(const std::list<std::string>& names)
-{
+void class_equation_blif::add_vars(const std::list<std::string>& names) {
   if (&names != &this->names) this->names = names;
 }
 
-void class_equation_blif::add_pla(const std::list<std::list<int>>& rows)
-{
+void class_equation_blif::add_pla(const std::list<std::list<int>>& rows) {
   if (&rows != &this->rows) this->rows = rows;
 }
 
 std::list<std::string>& class_equation_blif::my_vars() { return names; }
 
-Bddexpression* class_equation_blif::bddexpression_convert(Bddexpressionwood* wood)
-{
+Bddexpression* class_equation_blif::bddexpression_convert(
+    Bddexpressionwood* wood) {
   vorbel_manager* manager = wood->manager;
   const std::string out = names.back();
   const cover_kind kind = checked_cover_kind(rows, names.size());
   if (kind == cover_kind::not_blif) {
-    std::cerr << "error in blif definition about " << out << " variable" << std::endl;
+    std::cerr << "error in blif definition about " << out << " variable"
+              << std::endl;
     return nullptr;
   }
   const bdd defined = manager->Bdd_var_by_name(out);

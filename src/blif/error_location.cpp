@@ -8,14 +8,12 @@
 namespace {
 
 // What the scanner's last token is, in words.
-std::string token_found(const std::string& text)
-{
+std::string token_found(const std::string& text) {
   if (text.find('\n') != std::string::npos) return "the end of a line";
   return "\"" + text + "\"";
 }
 
-int line_feeds_in(const std::string& text)
-{
+int line_feeds_in(const std::string& text) {
   int count = 0;
   for (const char c : text)
     if (c == '\n') ++count;
@@ -24,29 +22,28 @@ int line_feeds_in(const std::string& text)
 
 }  // namespace
 
-void class_blif_parser::report_error_location(const std::string& found)
-{
+void class_blif_parser::report_error_location(const std::string& found) {
   // A token that holds line ends (a run of them) stands where it begins.
   const std::string text = lexer->YYText();
   write_error_location(lexer->lineno() - line_feeds_in(text),
                        found.empty() ? "at " + token_found(text) : found);
 }
 
-void class_blif_parser::report_latch_field_error(const std::string& field)
-{
+void class_blif_parser::report_latch_field_error(const std::string& field) {
   write_error_location(last_name_line, "at \"" + field + "\"");
 }
 
-void class_blif_parser::write_error_location(int scanner_line, const std::string& found)
-{
+void class_blif_parser::write_error_location(int scanner_line,
+                                             const std::string& found) {
   const unsupported_construct& construct = blif_first_unsupported_construct;
   std::cerr << file_name << ", line ";
   if (construct.name.empty()) {
     std::cerr << file_line(scanner_line) << ": " << found << std::endl;
     return;
   }
-  const std::string name =
-      construct.name == ".start_kiss" ? "a KISS section (.start_kiss)" : construct.name;
+  const std::string name = construct.name == ".start_kiss"
+                               ? "a KISS section (.start_kiss)"
+                               : construct.name;
   std::cerr << file_line(construct.line) << ": " << name << " is not supported"
             << std::endl;
 }

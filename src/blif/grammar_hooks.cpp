@@ -5,19 +5,12 @@
 #include "blif_tokens.h"
 #include "class_blif_parser.h"
 
-int bliflex(BLIFSTYPE* /*value*/)
-{
-  return pblif_parser->lexer->yylex();
-}
+int bliflex(BLIFSTYPE* /*value*/) { return pblif_parser->lexer->yylex(); }
 
-void bliferror(const char* message)
-{
-  std::cerr << message << std::endl;
-}
+void bliferror(const char* message) { std::cerr << message << std::endl; }
 
 void blif_debuger_law(int group, int alternative, const std::string& message,
-                      int debug, std::ostream& stream)
-{
+                      int debug, std::ostream& stream) {
   if (debug != 1) return;
   stream << group;
   if (alternative != 1) stream << ',' << alternative;

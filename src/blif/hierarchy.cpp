@@ -14,8 +14,7 @@ struct logical_line {
   std::vector<std::string> words;
 };
 
-std::vector<logical_line> logical_lines(const std::string& text)
-{
+std::vector<logical_line> logical_lines(const std::string& text) {
   std::vector<logical_line> lines;
   logical_line current{1, {}};
   std::string word;
@@ -58,18 +57,16 @@ std::vector<logical_line> logical_lines(const std::string& text)
 
 struct model {
   std::string name;
-  std::vector<std::string> ports;  // inputs and outputs
-  std::vector<logical_line> lines; // from .model to .end
+  std::vector<std::string> ports;   // inputs and outputs
+  std::vector<logical_line> lines;  // from .model to .end
 };
 
-bool is(const logical_line& line, const char* directive)
-{
+bool is(const logical_line& line, const char* directive) {
   return line.words[0] == directive;
 }
 
 // Each formal of a .subckt line (from its third word on) and its actual.
-std::map<std::string, std::string> connections(const logical_line& line)
-{
+std::map<std::string, std::string> connections(const logical_line& line) {
   std::map<std::string, std::string> connected;
   for (std::size_t i = 2; i < line.words.size(); ++i) {
     const std::string& word = line.words[i];
@@ -82,8 +79,7 @@ std::map<std::string, std::string> connections(const logical_line& line)
 
 class flattener {
 public:
-  explicit flattener(const std::vector<logical_line>& lines) : lines_(lines)
-  {
+  explicit flattener(const std::vector<logical_line>& lines) : lines_(lines) {
     for (const logical_line& line : lines_) {
       if (is(line, ".model")) {
         models_.push_back({line.words.size() > 1 ? line.words[1] : "", {}, {}});
@@ -98,26 +94,28 @@ public:
       m.lines.push_back(line);
       if (is(line, ".inputs") || is(line, ".outputs"))
         m.ports.insert(m.ports.end(), line.words.begin() + 1, line.words.end());
-      if (is(line, ".exdc")) in_exdc_ = true;
-      else if (is(line, ".end") && in_exdc_) in_exdc_ = false;
-      else if (is(line, ".end")) in_model_ = false;
+      if (is(line, ".exdc"))
+        in_exdc_ = true;
+      else if (is(line, ".end") && in_exdc_)
+        in_exdc_ = false;
+      else if (is(line, ".end"))
+        in_model_ = false;
     }
     for (const model& m : models_) by_name_.emplace(m.name, &m);
   }
 
-  bool needed() const
-  {
+  bool needed() const {
     if (models_.size() > 1) return true;
     for (const logical_line& line : lines_)
       if (is(line, ".subckt") || is(line, ".conn")) return true;
     return false;
   }
 
-  flattened_text run()
-  {
+  flattened_text run() {
     for (const logical_line& line : before_models_) emit(line.line, line.words);
     if (!models_.empty())
-      emit_model(models_.front(), [](const std::string& name) { return name; }, true);
+      emit_model(
+          models_.front(), [](const std::string& name) { return name; }, true);
     result_.changed = true;
     return result_;
   }
@@ -125,16 +123,15 @@ public:
 private:
   using name_map = std::function<std::string(const std::string&)>;
 
-  void emit(int line, const std::vector<std::string>& words)
-  {
+  void emit(int line, const std::vector<std::string>& words) {
     std::string text;
-    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    for (const std::string& word : words)
+      text += (text.empty() ? "" : " ") + word;
     result_.text += text + "\n";
     result_.lines.push_back(line);
   }
 
-  void emit_model(const model& m, const name_map& name_of, bool top)
-  {
+  void emit_model(const model& m, const name_map& name_of, bool top) {
     stack_.insert(m.name);
     bool in_table = false;
     bool in_exdc = false;
@@ -160,11 +157,13 @@ private:
         if (top) emit(line.line, w);
       } else if (is(line, ".names")) {
         std::vector<std::string> mapped{w[0]};
-        for (std::size_t i = 1; i < w.size(); ++i) mapped.push_back(name_of(w[i]));
+        for (std::size_t i = 1; i < w.size(); ++i)
+          mapped.push_back(name_of(w[i]));
         emit(line.line, mapped);
       } else if (is(line, ".latch")) {
         std::vector<std::string> mapped = w;
-        for (std::size_t i = 1; i < w.size() && i < 3; ++i) mapped[i] = name_of(w[i]);
+        for (std::size_t i = 1; i < w.size() && i < 3; ++i)
+          mapped[i] = name_of(w[i]);
         emit(line.line, mapped);
       } else if (is(line, ".conn")) {
         if (w.size() == 3) {
@@ -182,13 +181,14 @@ private:
     stack_.erase(m.name);
   }
 
-  void emit_instance(const logical_line& line, const name_map& name_of)
-  {
+  void emit_instance(const logical_line& line, const name_map& name_of) {
     const std::string& type = line.words[1];
     const std::map<std::string, std::string> connected = connections(line);
     const auto found = by_name_.find(type);
     if (found == by_name_.end()) {
-      if (type.compare(0, 2, "$_") == 0 && emit_cell(line, type, connected, name_of)) return;
+      if (type.compare(0, 2, "$_") == 0 &&
+          emit_cell(line, type, connected, name_of))
+        return;
       emit(line.line, line.words);
       return;
     }
@@ -201,24 +201,26 @@ private:
     const std::string suffix = std::string(1, internal_name_mark) + type +
                                std::to_string(++instances_);
     std::set<std::string> ports(sub.ports.begin(), sub.ports.end());
-    emit_model(sub,
-               [&, suffix, ports](const std::string& name) {
-                 const auto actual = connected.find(name);
-                 if (ports.count(name) != 0 && actual != connected.end())
-                   return name_of(actual->second);
-                 return name + suffix;
-               },
-               false);
+    emit_model(
+        sub,
+        [&, suffix, ports](const std::string& name) {
+          const auto actual = connected.find(name);
+          if (ports.count(name) != 0 && actual != connected.end())
+            return name_of(actual->second);
+          return name + suffix;
+        },
+        false);
   }
 
   // yosys's flip-flop cells; false for a cell that is none of them. An
   // asynchronous or level-sensitive cell is refused.
   bool emit_cell(const logical_line& line, const std::string& type,
-                 const std::map<std::string, std::string>& connected, const name_map& name_of)
-  {
+                 const std::map<std::string, std::string>& connected,
+                 const name_map& name_of) {
     auto port = [&](const char* name) {
       const auto actual = connected.find(name);
-      return actual == connected.end() ? std::string() : name_of(actual->second);
+      return actual == connected.end() ? std::string()
+                                       : name_of(actual->second);
     };
     auto polarity = [&](std::size_t at) { return type[at] == 'P' ? '1' : '0'; };
     auto other = [](char value) { return value == '1' ? '0' : '1'; };
@@ -267,12 +269,14 @@ private:
       emit(at, {".latch", next, q});
       return true;
     }
-    for (const char* refused : {"$_DFF_", "$_DFFE_", "$_DFFSR_", "$_DFFSRE_", "$_ALDFF_",
-                                "$_ALDFFE_", "$_DLATCH_", "$_DLATCHSR_", "$_SR_"})
+    for (const char* refused :
+         {"$_DFF_", "$_DFFE_", "$_DFFSR_", "$_DFFSRE_", "$_ALDFF_", "$_ALDFFE_",
+          "$_DLATCH_", "$_DLATCHSR_", "$_SR_"})
       if (type.compare(0, std::string(refused).size(), refused) == 0) {
-        result_.error = "line " + std::to_string(at) + ": cell " + type +
-                        " is not a synchronous flip-flop; async2sync (or dffunmap) in yosys"
-                        " makes it synchronous";
+        result_.error =
+            "line " + std::to_string(at) + ": cell " + type +
+            " is not a synchronous flip-flop; async2sync (or dffunmap) in yosys"
+            " makes it synchronous";
         return true;
       }
     return false;
@@ -291,8 +295,7 @@ private:
 
 }  // namespace
 
-flattened_text flatten_hierarchy(const std::string& text)
-{
+flattened_text flatten_hierarchy(const std::string& text) {
   const std::vector<logical_line> lines = logical_lines(text);
   flattener flat(lines);
   if (!flat.needed()) return {};

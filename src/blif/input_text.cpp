@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-input_text read_input_text(std::istream& input)
-{
+input_text read_input_text(std::istream& input) {
   input_text read;
   std::vector<char> chunk(1 << 16);
   while (input) {
@@ -17,7 +16,8 @@ input_text read_input_text(std::istream& input)
     const char* nul = std::find(begin, end, '\0');
     read.text.append(begin, nul);
     if (nul != end) {
-      read.nul_line = 1 + static_cast<int>(std::count(read.text.begin(), read.text.end(), '\n'));
+      read.nul_line = 1 + static_cast<int>(std::count(read.text.begin(),
+                                                      read.text.end(), '\n'));
       break;
     }
   }

@@ -18,16 +18,14 @@
 namespace {
 
 std::set<std::string> common_names(const std::set<std::string>& a,
-                                   const std::set<std::string>& b)
-{
+                                   const std::set<std::string>& b) {
   std::set<std::string> common;
   for (const std::string& name : a)
     if (b.count(name) != 0) common.insert(name);
   return common;
 }
 
-std::set<std::string> repeated_names(const std::list<std::string>& names)
-{
+std::set<std::string> repeated_names(const std::list<std::string>& names) {
   std::set<std::string> seen;
   std::set<std::string> repeated;
   for (const std::string& name : names)
@@ -36,8 +34,7 @@ std::set<std::string> repeated_names(const std::list<std::string>& names)
 }
 
 // Writes the error with its offending names when there are any.
-bool report_names(const char* error, const std::set<std::string>& names)
-{
+bool report_names(const char* error, const std::set<std::string>& names) {
   if (names.empty()) return false;
   std::cerr << error << std::endl << " --> Found Signal(s): {";
   const char* separator = "";
@@ -50,25 +47,26 @@ bool report_names(const char* error, const std::set<std::string>& names)
 }
 
 // Names that would make one variable stand for two signals.
-bool kinds_clash(const collected_signals& signals)
-{
-  return report_names("PARSING ERROR: sets of inputs and outputs are not exclusive !",
-                      common_names(signals.inputs, signals.outputs)) ||
-         report_names("PARSING ERROR: sets of inputs and registers are not exclusive !",
-                      common_names(signals.inputs, signals.latch_outputs)) ||
-         report_names("PARSING ERROR: registers driven by more than one latch !",
-                      repeated_names(signals.latch_output_list));
+bool kinds_clash(const collected_signals& signals) {
+  return report_names(
+             "PARSING ERROR: sets of inputs and outputs are not exclusive !",
+             common_names(signals.inputs, signals.outputs)) ||
+         report_names(
+             "PARSING ERROR: sets of inputs and registers are not exclusive !",
+             common_names(signals.inputs, signals.latch_outputs)) ||
+         report_names(
+             "PARSING ERROR: registers driven by more than one latch !",
+             repeated_names(signals.latch_output_list));
 }
 
-std::set<std::string> with_internal_names(const std::set<std::string>& names)
-{
+std::set<std::string> with_internal_names(const std::set<std::string>& names) {
   std::set<std::string> renamed;
   for (const std::string& name : names) renamed.insert(internal_name(name));
   return renamed;
 }
 
-std::list<std::string> with_internal_names(const std::list<std::string>& names)
-{
+std::list<std::string> with_internal_names(
+    const std::list<std::string>& names) {
   std::list<std::string> renamed;
   for (const std::string& name : names) renamed.push_back(internal_name(name));
   return renamed;
@@ -76,10 +74,10 @@ std::list<std::string> with_internal_names(const std::list<std::string>& names)
 
 // The names of a flattened text as the user sees them ('#' in internal
 // names).
-collected_signals with_internal_names(collected_signals signals)
-{
-  for (std::set<std::string>* names : {&signals.inputs, &signals.outputs, &signals.latch_inputs,
-                                        &signals.latch_outputs, &signals.locals})
+collected_signals with_internal_names(collected_signals signals) {
+  for (std::set<std::string>* names :
+       {&signals.inputs, &signals.outputs, &signals.latch_inputs,
+        &signals.latch_outputs, &signals.locals})
     *names = with_internal_names(*names);
   signals.latch_input_list = with_internal_names(signals.latch_input_list);
   signals.latch_output_list = with_internal_names(signals.latch_output_list);
@@ -88,8 +86,7 @@ collected_signals with_internal_names(collected_signals signals)
 
 // A .latch line gives its register a value when its initial value field
 // (the only field, or the third) is 0 or 1.
-bool has_initial_value(const std::vector<std::string>& fields)
-{
+bool has_initial_value(const std::vector<std::string>& fields) {
   std::string value;
   if (fields.size() == 1) value = fields[0];
   if (fields.size() == 3) value = fields[2];
@@ -98,8 +95,7 @@ bool has_initial_value(const std::vector<std::string>& fields)
 
 }  // namespace
 
-int class_blif_parser::preparse(const std::string& file_name)
-{
+int class_blif_parser::preparse(const std::string& file_name) {
   std::ifstream input(file_name, std::ios::binary);
   // A folder opens as a stream on Linux, but holds no text.
   if (!input.is_open() || std::filesystem::is_directory(file_name)) {
@@ -110,8 +106,8 @@ int class_blif_parser::preparse(const std::string& file_name)
   return preparse(input, file_name);
 }
 
-int class_blif_parser::preparse(std::istream& input, const std::string& file_name)
-{
+int class_blif_parser::preparse(std::istream& input,
+                                const std::string& file_name) {
   this->file_name = file_name;
   input_text read = read_input_text(input);
   text = std::move(read.text);
@@ -134,25 +130,33 @@ int class_blif_parser::preparse(std::istream& input, const std::string& file_nam
   }
   collected_signals signals = with_internal_names(collect_signals(text));
   if (signals.exdc_line != 0)
-    std::cerr << "warning: " << file_name << ", line " << original_line(signals.exdc_line)
-              << ": the external don't-care network (.exdc) is ignored; the check is"
-                 " stricter than those don't-cares allow"
-              << std::endl;
+    std::cerr
+        << "warning: " << file_name << ", line "
+        << original_line(signals.exdc_line)
+        << ": the external don't-care network (.exdc) is ignored; the check is"
+           " stricter than those don't-cares allow"
+        << std::endl;
 
   for (const auto& [line, name] : signals.repeated_inputs)
-    std::cerr << "warning: " << file_name << ", line " << original_line(line) << ": input "
-              << name << " is listed twice; it is read once" << std::endl;
+    std::cerr << "warning: " << file_name << ", line " << original_line(line)
+              << ": input " << name << " is listed twice; it is read once"
+              << std::endl;
   for (const auto& [line, name] : signals.repeated_outputs)
-    std::cerr << "warning: " << file_name << ", line " << original_line(line) << ": output "
-              << name << " is listed twice; it is read once" << std::endl;
+    std::cerr << "warning: " << file_name << ", line " << original_line(line)
+              << ": output " << name << " is listed twice; it is read once"
+              << std::endl;
 
-  for (const std::string& name : signals.latch_outputs) signals.locals.erase(name);
-  for (const std::string& name : signals.latch_inputs) signals.locals.erase(name);
+  for (const std::string& name : signals.latch_outputs)
+    signals.locals.erase(name);
+  for (const std::string& name : signals.latch_inputs)
+    signals.locals.erase(name);
   if (kinds_clash(signals)) {
     // A mistyped directive (".nmaes") reads as a name and is often why.
     if (!signals.dropped_dot_word.empty())
-      std::cerr << file_name << ", line " << original_line(signals.dropped_dot_line) << ": "
-                << signals.dropped_dot_word << " is no directive; it was read as the name "
+      std::cerr << file_name << ", line "
+                << original_line(signals.dropped_dot_line) << ": "
+                << signals.dropped_dot_word
+                << " is no directive; it was read as the name "
                 << signals.dropped_dot_word.substr(1) << std::endl;
     preparse_ok = 0;
     return preparse_ok;
@@ -169,13 +173,14 @@ int class_blif_parser::preparse(std::istream& input, const std::string& file_nam
   inputs.insert(layout.initial_inputs.begin(), layout.initial_inputs.end());
   std::set<std::string> locals = signals.locals;
   locals.insert(layout.chosen_locals.begin(), layout.chosen_locals.end());
-  declaration = new b_autom_dec(layout.state_names, layout.next_state_names, inputs,
-                                signals.outputs, locals);
+  declaration = new b_autom_dec(layout.state_names, layout.next_state_names,
+                                inputs, signals.outputs, locals);
   add_copy_equations(*declaration, layout);
   const std::size_t registers = layout.state_names.size();
   initial_values = new int[registers]();
   // The start register, last when there is one, is 1 at the first step.
-  if (registers > signals.latch_output_list.size()) initial_values[registers - 1] = 1;
+  if (registers > signals.latch_output_list.size())
+    initial_values[registers - 1] = 1;
   input_names = signals.inputs;
   register_name_set = signals.latch_outputs;
   register_names.assign(signals.latch_output_list.begin(),

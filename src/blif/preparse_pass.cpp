@@ -19,8 +19,7 @@ enum class preparse_state {
   after_end
 };
 
-bool is_cover_word(const std::string& word)
-{
+bool is_cover_word(const std::string& word) {
   return !word.empty() && word.find_first_not_of("01-") == std::string::npos;
 }
 
@@ -28,8 +27,7 @@ class preparse_pass {
 public:
   explicit preparse_pass(const std::string& text) : words_(text) {}
 
-  collected_signals run()
-  {
+  collected_signals run() {
     std::string word;
     while (!words_.at_end()) {
       words_.read(word);
@@ -42,64 +40,67 @@ public:
   }
 
 private:
-  void act_on(std::string& word)
-  {
+  void act_on(std::string& word) {
     switch (state_) {
-    case preparse_state::before_model:
-      if (word == ".model") state_ = preparse_state::model_header;
-      break;
-    case preparse_state::model_header:
-      // Anything but a directive is the model's name.
-      leave_on_directive(word, {".inputs", ".outputs", ".names", ".latch", ".end"});
-      break;
-    case preparse_state::inputs:
-      // A repeated .inputs line adds to the inputs.
-      if (!leave_on_directive(word, {".inputs", ".outputs", ".names", ".latch", ".end"}) &&
-          !signals_.inputs.insert(word).second)
-        signals_.repeated_inputs.emplace_back(words_.word_line(), word);
-      break;
-    case preparse_state::outputs:
-      if (!leave_on_directive(word, {".outputs", ".names", ".latch", ".end"}) &&
-          !signals_.outputs.insert(word).second)
-        signals_.repeated_outputs.emplace_back(words_.word_line(), word);
-      break;
-    case preparse_state::tables:
-      if (leave_on_directive(word, {".end", ".latch", ".names"})) break;
-      if (is_cover_word(word)) break;
-      if (signals_.inputs.count(word) != 0 || signals_.outputs.count(word) != 0 ||
-          signals_.latch_outputs.count(word) != 0)
+      case preparse_state::before_model:
+        if (word == ".model") state_ = preparse_state::model_header;
         break;
-      signals_.locals.insert(word);
-      break;
-    case preparse_state::latch:
-      if (leave_on_directive(word, {".end", ".names"})) break;
-      read_latch_line(word);
-      state_ = preparse_state::latch_fields;
-      latch_fields_dropped_ = 0;
-      break;
-    case preparse_state::latch_fields:
-      // Up to three words (type, control, initial value) before the next
-      // directive belong to the latch line and name no signal.
-      if (leave_on_directive(word, {".end", ".latch", ".names"})) break;
-      if (latch_fields_dropped_ < 3 && !is_directive(word)) {
-        ++latch_fields_dropped_;
-        signals_.latch_field_lists.back().push_back(word);
+      case preparse_state::model_header:
+        // Anything but a directive is the model's name.
+        leave_on_directive(word,
+                           {".inputs", ".outputs", ".names", ".latch", ".end"});
         break;
-      }
-      state_ = preparse_state::tables;
-      act_on(word);
-      break;
-    case preparse_state::after_end:
-      if (!after_end_written_) std::cerr << "preparsing file ..." << std::endl;
-      after_end_written_ = true;
-      break;
+      case preparse_state::inputs:
+        // A repeated .inputs line adds to the inputs.
+        if (!leave_on_directive(
+                word, {".inputs", ".outputs", ".names", ".latch", ".end"}) &&
+            !signals_.inputs.insert(word).second)
+          signals_.repeated_inputs.emplace_back(words_.word_line(), word);
+        break;
+      case preparse_state::outputs:
+        if (!leave_on_directive(word,
+                                {".outputs", ".names", ".latch", ".end"}) &&
+            !signals_.outputs.insert(word).second)
+          signals_.repeated_outputs.emplace_back(words_.word_line(), word);
+        break;
+      case preparse_state::tables:
+        if (leave_on_directive(word, {".end", ".latch", ".names"})) break;
+        if (is_cover_word(word)) break;
+        if (signals_.inputs.count(word) != 0 ||
+            signals_.outputs.count(word) != 0 ||
+            signals_.latch_outputs.count(word) != 0)
+          break;
+        signals_.locals.insert(word);
+        break;
+      case preparse_state::latch:
+        if (leave_on_directive(word, {".end", ".names"})) break;
+        read_latch_line(word);
+        state_ = preparse_state::latch_fields;
+        latch_fields_dropped_ = 0;
+        break;
+      case preparse_state::latch_fields:
+        // Up to three words (type, control, initial value) before the next
+        // directive belong to the latch line and name no signal.
+        if (leave_on_directive(word, {".end", ".latch", ".names"})) break;
+        if (latch_fields_dropped_ < 3 && !is_directive(word)) {
+          ++latch_fields_dropped_;
+          signals_.latch_field_lists.back().push_back(word);
+          break;
+        }
+        state_ = preparse_state::tables;
+        act_on(word);
+        break;
+      case preparse_state::after_end:
+        if (!after_end_written_)
+          std::cerr << "preparsing file ..." << std::endl;
+        after_end_written_ = true;
+        break;
     }
   }
 
   // The latch input is `word`; the latch output is the next word, read
   // whatever it is.
-  void read_latch_line(std::string& word)
-  {
+  void read_latch_line(std::string& word) {
     signals_.latch_inputs.insert(word);
     signals_.latch_input_list.push_back(word);
     words_.read(word);
@@ -108,17 +109,16 @@ private:
     signals_.latch_field_lists.emplace_back();
   }
 
-  static bool is_directive(const std::string& word)
-  {
-    for (const char* directive : {".model", ".inputs", ".outputs", ".latch", ".names", ".end"})
+  static bool is_directive(const std::string& word) {
+    for (const char* directive :
+         {".model", ".inputs", ".outputs", ".latch", ".names", ".end"})
       if (word == directive) return true;
     return false;
   }
 
   // Moves to the state of `word` when it is one of `directives`.
   bool leave_on_directive(const std::string& word,
-                          std::initializer_list<const char*> directives)
-  {
+                          std::initializer_list<const char*> directives) {
     for (const char* directive : directives) {
       if (word != directive) continue;
       state_ = next_state(word);
@@ -127,8 +127,7 @@ private:
     return false;
   }
 
-  static preparse_state next_state(const std::string& directive)
-  {
+  static preparse_state next_state(const std::string& directive) {
     if (directive == ".inputs") return preparse_state::inputs;
     if (directive == ".outputs") return preparse_state::outputs;
     if (directive == ".names") return preparse_state::tables;
@@ -145,7 +144,6 @@ private:
 
 }  // namespace
 
-collected_signals collect_signals(const std::string& text)
-{
+collected_signals collect_signals(const std::string& text) {
   return preparse_pass(text).run();
 }

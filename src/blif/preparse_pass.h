@@ -22,7 +22,7 @@ struct collected_signals {
   std::set<std::string> latch_inputs;
   std::set<std::string> latch_outputs;
   std::set<std::string> locals;
-  std::list<std::string> latch_input_list;   // file order, one per .latch line
+  std::list<std::string> latch_input_list;  // file order, one per .latch line
   std::list<std::string> latch_output_list;
   // The words after each latch's input and output (type, control, initial
   // value), in .latch line order.

@@ -3,9 +3,9 @@
 
 namespace {
 
-bool is_white_space(int c)
-{
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+bool is_white_space(int c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' ||
+         c == '\v';
 }
 
 constexpr int end_of_text = -1;
@@ -15,35 +15,45 @@ const char* const directive_keywords[] = {".model", ".inputs", ".outputs",
 
 }  // namespace
 
-const char* const annotation_directives[19] = {
-    ".cname", ".attr", ".param",
-    ".wire_load_slope",       ".default_input_arrival", ".input_arrival",
-    ".default_output_required", ".output_required",     ".default_input_drive",
-    ".input_drive",           ".default_output_load",   ".output_load",
-    ".default_max_input_load", ".max_input_load",       ".area",
-    ".delay",                 ".cycle",                 ".clock_event",
-    ".clock"};
+const char* const annotation_directives[19] = {".cname",
+                                               ".attr",
+                                               ".param",
+                                               ".wire_load_slope",
+                                               ".default_input_arrival",
+                                               ".input_arrival",
+                                               ".default_output_required",
+                                               ".output_required",
+                                               ".default_input_drive",
+                                               ".input_drive",
+                                               ".default_output_load",
+                                               ".output_load",
+                                               ".default_max_input_load",
+                                               ".max_input_load",
+                                               ".area",
+                                               ".delay",
+                                               ".cycle",
+                                               ".clock_event",
+                                               ".clock"};
 
-bool is_annotation_directive(const std::string& word)
-{
+bool is_annotation_directive(const std::string& word) {
   for (const char* directive : annotation_directives)
     if (word == directive) return true;
   return false;
 }
 
 preparse_word_reader::preparse_word_reader(const std::string& text)
-    : text_(text), end_reached_(false), line_(1), word_line_(1), exdc_line_(0)
-{
-}
+    : text_(text),
+      end_reached_(false),
+      line_(1),
+      word_line_(1),
+      exdc_line_(0) {}
 
-int preparse_word_reader::peek() const
-{
+int preparse_word_reader::peek() const {
   if (position_ >= text_.size()) return end_of_text;
   return static_cast<unsigned char>(text_[position_]);
 }
 
-int preparse_word_reader::get()
-{
+int preparse_word_reader::get() {
   const int c = peek();
   if (c == end_of_text) return c;
   ++position_;
@@ -53,18 +63,18 @@ int preparse_word_reader::get()
 
 // A backslash at `position` followed by its line end, carriage returns
 // allowed between.
-bool preparse_word_reader::continuation_at(std::size_t position) const
-{
+bool preparse_word_reader::continuation_at(std::size_t position) const {
   if (position >= text_.size() || text_[position] != '\\') return false;
   std::size_t next = position + 1;
   while (next < text_.size() && text_[next] == '\r') ++next;
   return next < text_.size() && text_[next] == '\n';
 }
 
-bool preparse_word_reader::at_end() const { return end_reached_ && pending_.empty(); }
+bool preparse_word_reader::at_end() const {
+  return end_reached_ && pending_.empty();
+}
 
-bool preparse_word_reader::read(std::string& word)
-{
+bool preparse_word_reader::read(std::string& word) {
   while (pending_.empty()) {
     std::string raw;
     if (!read_meaningful_raw_word(raw)) return false;
@@ -75,8 +85,7 @@ bool preparse_word_reader::read(std::string& word)
   return true;
 }
 
-void preparse_word_reader::skip_separators()
-{
+void preparse_word_reader::skip_separators() {
   for (;;) {
     const int c = peek();
     if (c == end_of_text) {
@@ -93,8 +102,7 @@ void preparse_word_reader::skip_separators()
   }
 }
 
-bool preparse_word_reader::read_raw_word(std::string& raw)
-{
+bool preparse_word_reader::read_raw_word(std::string& raw) {
   if (end_reached_) return false;
   skip_separators();
   if (end_reached_) return false;
@@ -114,8 +122,7 @@ bool preparse_word_reader::read_raw_word(std::string& raw)
 }
 
 // Annotations and external don't-care networks leave no word.
-bool preparse_word_reader::read_meaningful_raw_word(std::string& raw)
-{
+bool preparse_word_reader::read_meaningful_raw_word(std::string& raw) {
   for (;;) {
     raw.clear();
     if (!read_raw_word(raw)) return false;
@@ -134,14 +141,12 @@ bool preparse_word_reader::read_meaningful_raw_word(std::string& raw)
   }
 }
 
-void preparse_word_reader::skip_line()
-{
+void preparse_word_reader::skip_line() {
   while (peek() != end_of_text && peek() != '\n') get();
   if (peek() == end_of_text) end_reached_ = true;
 }
 
-void preparse_word_reader::split_leading_dots(const std::string& raw)
-{
+void preparse_word_reader::split_leading_dots(const std::string& raw) {
   std::string rest = raw;
   while (!rest.empty() && rest[0] == '.') {
     std::string keyword;

@@ -5,8 +5,9 @@
 // feed, form feed, vertical tab) and by a backslash that is the last byte
 // before its line end (carriage returns may stand between), which joins the
 // lines; any other backslash is a byte of its word. '#' starts a comment
-// that runs to the line end. A word beginning with '.' reads as the scanner reads
-// it: a directive keyword at its start is that keyword, the rest a new word
+// that runs to the line end. A word beginning with '.' reads as the scanner
+// reads it: a directive keyword at its start is that keyword, the rest a new
+// word
 // (".modelx" gives ".model" then "x"), and any other leading '.' is dropped,
 // repeatedly (".b" gives "b").
 //
@@ -38,7 +39,9 @@ public:
   int word_line() const { return word_line_; }
   // The first word that began with a '.' the scanner echoes (".nmaes"), and
   // its line; empty and 0 while there was none.
-  const std::string& first_dropped_dot_word() const { return dropped_dot_word_; }
+  const std::string& first_dropped_dot_word() const {
+    return dropped_dot_word_;
+  }
   int first_dropped_dot_line() const { return dropped_dot_line_; }
 
 private:

@@ -10,8 +10,7 @@ register_layout lay_out_registers(const std::list<std::string>& latch_outputs,
                                   const std::list<std::string>& latch_inputs,
                                   const std::set<std::string>& inputs,
                                   const std::set<std::string>& outputs,
-                                  const std::vector<bool>& without_value)
-{
+                                  const std::vector<bool>& without_value) {
   register_layout layout;
   // The variable name of each register, by its written name (the first
   // latch wins; a register driven twice is rejected before this).
@@ -68,22 +67,23 @@ register_layout lay_out_registers(const std::list<std::string>& latch_outputs,
   return layout;
 }
 
-void add_copy_equations(b_autom_dec& declaration, const register_layout& layout)
-{
+void add_copy_equations(b_autom_dec& declaration,
+                        const register_layout& layout) {
   vorbel_manager* manager = declaration.manager_associe();
   for (const copy_equation& copy : layout.copies) {
     const bdd defined = manager->Bdd_var_by_name(copy.defined);
     const bdd source = manager->Bdd_var_by_name(copy.source);
-    new Bddexpression(copy.defined, declaration.wood_associee(), defined, source,
-                      0, 0);
+    new Bddexpression(copy.defined, declaration.wood_associee(), defined,
+                      source, 0, 0);
   }
   if (layout.choices.empty()) return;
   const bdd start = manager->Bdd_var_by_name(start_register_name);
   new Bddexpression(start_register_next_name, declaration.wood_associee(),
-                    manager->Bdd_var_by_name(start_register_next_name), manager->Bdd_zero(),
-                    0, 0);
+                    manager->Bdd_var_by_name(start_register_next_name),
+                    manager->Bdd_zero(), 0, 0);
   for (const start_choice& choice : layout.choices) {
-    const bdd initial = manager->Bdd_and(start, manager->Bdd_var_by_name(choice.initial));
+    const bdd initial =
+        manager->Bdd_and(start, manager->Bdd_var_by_name(choice.initial));
     const bdd later = manager->Bdd_and(manager->Bdd_not(start),
                                        manager->Bdd_var_by_name(choice.source));
     new Bddexpression(choice.defined, declaration.wood_associee(),

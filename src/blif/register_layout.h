@@ -46,9 +46,9 @@ struct register_layout {
   std::list<std::string> state_names;       // register k's variable name
   std::list<std::string> next_state_names;  // its next-state variable name
   std::vector<copy_equation> copies;
-  std::vector<start_choice> choices;        // one per register without value
-  std::set<std::string> initial_inputs;     // their "<name>#init" inputs
-  std::set<std::string> chosen_locals;      // the choices that are no output
+  std::vector<start_choice> choices;     // one per register without value
+  std::set<std::string> initial_inputs;  // their "<name>#init" inputs
+  std::set<std::string> chosen_locals;   // the choices that are no output
 };
 
 // `latch_outputs`, `latch_inputs` and `without_value` (true for a register
@@ -62,6 +62,7 @@ register_layout lay_out_registers(const std::list<std::string>& latch_outputs,
                                   const std::vector<bool>& without_value = {});
 
 // Enters the copy and start equations in the declaration's forest.
-void add_copy_equations(b_autom_dec& declaration, const register_layout& layout);
+void add_copy_equations(b_autom_dec& declaration,
+                        const register_layout& layout);
 
 #endif

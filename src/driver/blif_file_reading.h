@@ -14,18 +14,20 @@
 // What reading one file came to, and what the reader built for it, which
 // belongs to whoever holds this.
 struct blif_file_reading {
-    std::unique_ptr<b_autom_dec> declaration;
-    std::unique_ptr<int[]> initial_values;
-    std::unique_ptr<b_automaton> automaton;  // null when the file was not accepted
-    bool refused = false;  // the reader refused it, its reason already said
-    // The reader's line naming the file, the line and the construct of a
-    // syntax error ("one.blif, line 4: ..."); empty when it said none.
-    std::string location;
+  std::unique_ptr<b_autom_dec> declaration;
+  std::unique_ptr<int[]> initial_values;
+  std::unique_ptr<b_automaton>
+      automaton;         // null when the file was not accepted
+  bool refused = false;  // the reader refused it, its reason already said
+  // The reader's line naming the file, the line and the construct of a
+  // syntax error ("one.blif, line 4: ..."); empty when it said none.
+  std::string location;
 };
 
 // Reads `input`, named blif_name in messages, with `reader`, whose lexer
 // must be set, and takes what the reader built for it. A scanner that
 // cannot go on throws blif_scanner_failure; a circuit of more signals than
 // a forest holds, forest_capacity_exceeded. What was built is released then.
-blif_file_reading read_blif_file(class_blif_parser& reader, const std::string& blif_name,
+blif_file_reading read_blif_file(class_blif_parser& reader,
+                                 const std::string& blif_name,
                                  std::istream& input, std::ostream& log);

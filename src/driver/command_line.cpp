@@ -1,98 +1,87 @@
 // Argument decision, message texts and file-name derivation of the driver.
 #include "command_line.h"
 
-
 const char* const orvane_version = "0.2.0";
 
 command_request read_command_line(int argc, const char* const* argv,
-                                  const char* reference_search)
-{
-    command_request request;
-    if (argc < 2)
-        return request;
-    const std::string first = argv[1];
-    if (first == "-h" || first == "--help") {
-        request.kind = command_kind::help;
-        return request;
-    }
-    if (first == "-v" || first == "--version") {
-        request.kind = command_kind::version;
-        return request;
-    }
-    options_reading reading = read_options(argc, argv, 1, reference_search);
-    if (!reading.problem.empty()) {
-        request.problem = reading.problem;
-        return request;
-    }
-    if (argc - reading.first_name < 2)
-        return request;
-    request.kind = command_kind::equivalence_run;
-    request.options = reading.options;
-    request.name1 = circuit_name(argv[reading.first_name]);
-    request.name2 = circuit_name(argv[reading.first_name + 1]);
+                                  const char* reference_search) {
+  command_request request;
+  if (argc < 2) return request;
+  const std::string first = argv[1];
+  if (first == "-h" || first == "--help") {
+    request.kind = command_kind::help;
     return request;
+  }
+  if (first == "-v" || first == "--version") {
+    request.kind = command_kind::version;
+    return request;
+  }
+  options_reading reading = read_options(argc, argv, 1, reference_search);
+  if (!reading.problem.empty()) {
+    request.problem = reading.problem;
+    return request;
+  }
+  if (argc - reading.first_name < 2) return request;
+  request.kind = command_kind::equivalence_run;
+  request.options = reading.options;
+  request.name1 = circuit_name(argv[reading.first_name]);
+  request.name2 = circuit_name(argv[reading.first_name + 1]);
+  return request;
 }
 
-std::string usage_text()
-{
-    return std::string("missing input filename in parameter !\n")
-        + "syntax :\n\n"
-        + "   orvane <filename1> <filename2>\n\n"
-        + "   or orvane -v\n\n"
-        + "   or orvane -h";
+std::string usage_text() {
+  return std::string("missing input filename in parameter !\n") +
+         "syntax :\n\n" + "   orvane <filename1> <filename2>\n\n" +
+         "   or orvane -v\n\n" + "   or orvane -h";
 }
 
-std::string option_error_text(const std::string& problem)
-{
-    return problem + "\n"
-        + "syntax :\n\n"
-        + "   orvane [options] <filename1> <filename2>\n\n"
-        + "   or orvane -v\n\n"
-        + "   or orvane -h";
+std::string option_error_text(const std::string& problem) {
+  return problem + "\n" + "syntax :\n\n" +
+         "   orvane [options] <filename1> <filename2>\n\n" +
+         "   or orvane -v\n\n" + "   or orvane -h";
 }
 
-std::string help_text()
-{
-    return std::string("        orvane: check the equivalence of blif automata\n")
-        + "        sequential equivalence checker, version " + orvane_version
-        + "\n\n   syntax:\n\n"
-        + "         orvane <filename1> <filename2>\n\n"
-        + "         or orvane -v\n\n"
-        + "         or orvane -h\n\n"
-        + "   options:\n\n"
-        + "      -h : this help\n\n"
-        + "      -v : version\n\n"
-        + "      --help, --version : the same as -h, -v\n\n"
-        + "      before the file names (a name may end in .blif):\n\n"
-        + "      --limit N : stop listing states after N steps of work (states\n"
-        + "                  and cases) and let the prover decide; 0 = no limit\n\n"
-        + "      --paths N : write at most N PATH blocks in the result file;\n"
-        + "                  0 = all of them\n\n"
-        + "      --zero-init : registers without an initial value start at 0\n"
-        + "                    (as berkeley-abc assumes) instead of free\n\n"
-        + "      --reference : always take the reference search (also when\n"
-        + "                    ORVANE_REFERENCE_SEARCH=1)\n\n"
-        + "      --show-search : say on standard error which search was taken,\n"
-        + "                      and why\n\n";
+std::string help_text() {
+  return std::string(
+             "        orvane: check the equivalence of blif automata\n") +
+         "        sequential equivalence checker, version " + orvane_version +
+         "\n\n   syntax:\n\n" + "         orvane <filename1> <filename2>\n\n" +
+         "         or orvane -v\n\n" + "         or orvane -h\n\n" +
+         "   options:\n\n" + "      -h : this help\n\n" +
+         "      -v : version\n\n" +
+         "      --help, --version : the same as -h, -v\n\n" +
+         "      before the file names (a name may end in .blif):\n\n" +
+         "      --limit N : stop listing states after N steps of work "
+         "(states\n" +
+         "                  and cases) and let the prover decide; 0 = no "
+         "limit\n\n" +
+         "      --paths N : write at most N PATH blocks in the result file;\n" +
+         "                  0 = all of them\n\n" +
+         "      --zero-init : registers without an initial value start at 0\n" +
+         "                    (as berkeley-abc assumes) instead of free\n\n" +
+         "      --reference : always take the reference search (also when\n" +
+         "                    ORVANE_REFERENCE_SEARCH=1)\n\n" +
+         "      --show-search : say on standard error which search was "
+         "taken,\n" +
+         "                      and why\n\n";
 }
 
-std::string version_text()
-{
-    return std::string("orvane : version  ") + orvane_version;
+std::string version_text() {
+  return std::string("orvane : version  ") + orvane_version;
 }
 
 namespace {
 
-std::string last_folder_component(const std::string& path)
-{
-    const std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+std::string last_folder_component(const std::string& path) {
+  const std::string::size_type slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
 
-run_file_names derive_file_names(const std::string& name1, const std::string& name2)
-{
-    const std::string joined = name1 + "_" + last_folder_component(name2);
-    return run_file_names{name1 + ".blif", name2 + ".blif", joined + ".log", joined + ".rst"};
+run_file_names derive_file_names(const std::string& name1,
+                                 const std::string& name2) {
+  const std::string joined = name1 + "_" + last_folder_component(name2);
+  return run_file_names{name1 + ".blif", name2 + ".blif", joined + ".log",
+                        joined + ".rst"};
 }

@@ -16,11 +16,11 @@ enum class command_kind { usage_error, help, version, equivalence_run };
 // names (without a ".blif" extension); for a usage error caused by the
 // options, what is wrong with them (empty when names are missing).
 struct command_request {
-    command_kind kind = command_kind::usage_error;
-    command_options options;
-    std::string name1;
-    std::string name2;
-    std::string problem;
+  command_kind kind = command_kind::usage_error;
+  command_options options;
+  std::string name1;
+  std::string name2;
+  std::string problem;
 };
 
 // Decided on the first argument: "-h"/"--help" and "-v"/"--version" win
@@ -40,10 +40,10 @@ std::string version_text();
 // The files of one run, derived from the two arguments given without
 // extension.
 struct run_file_names {
-    std::string first_blif;   // name1.blif
-    std::string second_blif;  // name2.blif
-    std::string log;          // name1_name2.log
-    std::string result;       // name1_name2.rst
+  std::string first_blif;   // name1.blif
+  std::string second_blif;  // name2.blif
+  std::string log;          // name1_name2.log
+  std::string result;       // name1_name2.rst
 };
 
 // Inputs are the arguments plus ".blif". The log and result files are named
@@ -51,4 +51,5 @@ struct run_file_names {
 // component of name2 is used, so that both land beside the first input
 // (dir1/a and dir2/b give dir1/a_b.log) instead of in a folder that does
 // not exist.
-run_file_names derive_file_names(const std::string& name1, const std::string& name2);
+run_file_names derive_file_names(const std::string& name1,
+                                 const std::string& name2);

@@ -12,19 +12,23 @@
 #include <string>
 
 struct command_options {
-    std::optional<long> work_limit;  // --limit N: the exploration's work limit, 0 = none
-    std::optional<long> path_bound;  // --paths N: most PATH blocks written, 0 = no bound
-    bool zero_init = false;          // --zero-init: registers without an initial value start at 0
-    bool force_reference = false;    // --reference, or ORVANE_REFERENCE_SEARCH=1
-    bool show_search = false;        // --show-search: the search taken, and why, on standard error
+  std::optional<long>
+      work_limit;  // --limit N: the exploration's work limit, 0 = none
+  std::optional<long>
+      path_bound;  // --paths N: most PATH blocks written, 0 = no bound
+  bool zero_init =
+      false;  // --zero-init: registers without an initial value start at 0
+  bool force_reference = false;  // --reference, or ORVANE_REFERENCE_SEARCH=1
+  bool show_search =
+      false;  // --show-search: the search taken, and why, on standard error
 };
 
 // What reading the options found: the options, the index of the first
 // argument after them, or the problem that makes them a usage error.
 struct options_reading {
-    command_options options;
-    int first_name = 0;   // index in argv of the first name
-    std::string problem;  // empty when the options are well formed
+  command_options options;
+  int first_name = 0;   // index in argv of the first name
+  std::string problem;  // empty when the options are well formed
 };
 
 // Reads the options from argv[first] on, up to the first argument that does

@@ -11,4 +11,5 @@
 // have signals in the cycle; internal suffixes (from '#' on) dropped, each
 // name once, in the order of product_names.
 std::string cycle_signals_text(const std::vector<std::string>& product_names,
-                               const std::string& first_blif, const std::string& second_blif);
+                               const std::string& first_blif,
+                               const std::string& second_blif);

@@ -7,13 +7,10 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
-int open_message_display()
-{
-    if (fl_display != nullptr)
-        return 1;
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return 0;
-    fl_open_display(display);
-    return 1;
+int open_message_display() {
+  if (fl_display != nullptr) return 1;
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return 0;
+  fl_open_display(display);
+  return 1;
 }

@@ -25,31 +25,30 @@
 #include "verify.h"
 #include "waveform_file.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <list>
 #include <memory>
 #include <new>
-#include <unistd.h>
 
 namespace {
 
 const std::string observer_output = "equiv";
 
 struct run_files {
-    std::ifstream first_input;
-    std::ifstream second_input;
-    std::ofstream log;
-    std::ofstream result;
-    std::string unwritten_waveform;  // a waveform file not written to the end
+  std::ifstream first_input;
+  std::ifstream second_input;
+  std::ofstream log;
+  std::ofstream result;
+  std::string unwritten_waveform;  // a waveform file not written to the end
 };
 
 // A folder opens as a stream on Linux but reads as nothing: it is no input.
-bool readable_input(const std::ifstream& input, const std::string& name)
-{
-    std::error_code ignored;
-    return input.good() && !std::filesystem::is_directory(name, ignored);
+bool readable_input(const std::ifstream& input, const std::string& name) {
+  std::error_code ignored;
+  return input.good() && !std::filesystem::is_directory(name, ignored);
 }
 
 // Memory refused to the run, by operator new or by the BDD engine (which
@@ -57,188 +56,189 @@ bool readable_input(const std::ifstream& input, const std::string& name)
 // handler before the run is put back after it.
 class memory_refusal_unwinds {
 public:
-    memory_refusal_unwinds() : previous_(std::set_new_handler(refuse)) {}
-    ~memory_refusal_unwinds() { std::set_new_handler(previous_); }
-    memory_refusal_unwinds(const memory_refusal_unwinds&) = delete;
-    memory_refusal_unwinds& operator=(const memory_refusal_unwinds&) = delete;
+  memory_refusal_unwinds() : previous_(std::set_new_handler(refuse)) {}
+  ~memory_refusal_unwinds() { std::set_new_handler(previous_); }
+  memory_refusal_unwinds(const memory_refusal_unwinds&) = delete;
+  memory_refusal_unwinds& operator=(const memory_refusal_unwinds&) = delete;
 
 private:
-    [[noreturn]] static void refuse() { throw std::bad_alloc(); }
-    std::new_handler previous_;
+  [[noreturn]] static void refuse() { throw std::bad_alloc(); }
+  std::new_handler previous_;
 };
 
 // The reading of one file; its automaton is null when the file was not
 // accepted.
-blif_file_reading read_automaton(class_blif_parser& reader, const std::string& blif_name,
-                                 std::ifstream& input, std::ofstream& log)
-{
-    blif_file_reading reading = read_blif_file(reader, blif_name, input, log);
-    if (reading.automaton != nullptr)
-        throw_if_interrupted();
-    return reading;
+blif_file_reading read_automaton(class_blif_parser& reader,
+                                 const std::string& blif_name,
+                                 std::ifstream& input, std::ofstream& log) {
+  blif_file_reading reading = read_blif_file(reader, blif_name, input, log);
+  if (reading.automaton != nullptr) throw_if_interrupted();
+  return reading;
 }
 
-bool has_output(b_automaton* automaton, const std::string& name)
-{
-    const std::vector<std::string>& outputs = automaton->output_names;
-    return std::find(outputs.begin(), outputs.end(), name) != outputs.end();
+bool has_output(b_automaton* automaton, const std::string& name) {
+  const std::vector<std::string>& outputs = automaton->output_names;
+  return std::find(outputs.begin(), outputs.end(), name) != outputs.end();
 }
 
 // Reading, the product and its checks, the always-true check and the
 // waveform: fills outcome (and opens files.result when a check runs).
 void read_and_check(const run_file_names& names, const command_options& options,
-                    const std::string& waveform_name, run_files& files, run_outcome& outcome)
-{
-    // Everything the run builds is released when it returns, the product
-    // before the automata it came from; the reader's scanner and the reader
-    // go last.
-    class_blif_parser reader;
-    const auto lexer = std::make_unique<blifFlexLexer>(&files.first_input, &files.log);
-    reader.lexer = lexer.get();
-    reader.free_registers_start_at_zero = options.zero_init;
-    const blif_file_reading first_reading =
-        read_automaton(reader, names.first_blif, files.first_input, files.log);
-    b_automaton* first = first_reading.automaton.get();
-    const blif_file_reading second_reading =
-        first == nullptr
-            ? blif_file_reading()
-            : read_automaton(reader, names.second_blif, files.second_input, files.log);
-    b_automaton* second = second_reading.automaton.get();
-    if (second == nullptr) {
-        const blif_file_reading& failed = first == nullptr ? first_reading : second_reading;
-        outcome.end = failed.refused ? run_end::input_refused : run_end::syntax_error;
-        outcome.location = failed.location;
-        outcome.file = first == nullptr ? names.first_blif : names.second_blif;
-        return;
-    }
+                    const std::string& waveform_name, run_files& files,
+                    run_outcome& outcome) {
+  // Everything the run builds is released when it returns, the product
+  // before the automata it came from; the reader's scanner and the reader
+  // go last.
+  class_blif_parser reader;
+  const auto lexer =
+      std::make_unique<blifFlexLexer>(&files.first_input, &files.log);
+  reader.lexer = lexer.get();
+  reader.free_registers_start_at_zero = options.zero_init;
+  const blif_file_reading first_reading =
+      read_automaton(reader, names.first_blif, files.first_input, files.log);
+  b_automaton* first = first_reading.automaton.get();
+  const blif_file_reading second_reading =
+      first == nullptr ? blif_file_reading()
+                       : read_automaton(reader, names.second_blif,
+                                        files.second_input, files.log);
+  b_automaton* second = second_reading.automaton.get();
+  if (second == nullptr) {
+    const blif_file_reading& failed =
+        first == nullptr ? first_reading : second_reading;
+    outcome.end =
+        failed.refused ? run_end::input_refused : run_end::syntax_error;
+    outcome.location = failed.location;
+    outcome.file = first == nullptr ? names.first_blif : names.second_blif;
+    return;
+  }
 
-    const std::unique_ptr<b_automaton> product_object(observateur_equivalence(first, second));
-    b_automaton* product = product_object.get();
-    const std::list<long> cycle = product->sort();
-    throw_if_interrupted();
-    if (!cycle.empty()) {
-        outcome.end = run_end::combinational_cycle;
-        for (const long index : cycle)
-            outcome.names.push_back(product->manager_associe()->Name_var_by_index(index));
-        return;
-    }
+  const std::unique_ptr<b_automaton> product_object(
+      observateur_equivalence(first, second));
+  b_automaton* product = product_object.get();
+  const std::list<long> cycle = product->sort();
+  throw_if_interrupted();
+  if (!cycle.empty()) {
+    outcome.end = run_end::combinational_cycle;
+    for (const long index : cycle)
+      outcome.names.push_back(
+          product->manager_associe()->Name_var_by_index(index));
+    return;
+  }
 
-    // An output "equiv" of only one file merged with the observer's own.
-    const bool unpaired_equiv =
-        has_output(first, observer_output) != has_output(second, observer_output);
-    const std::list<std::string> outputs = product->outputs_list();
-    if (outputs.size() > 1 || unpaired_equiv) {
-        outcome.end = run_end::unpaired_outputs;
-        for (const std::string& name : outputs)
-            if (name != observer_output || unpaired_equiv)
-                outcome.names.push_back(name);
-        return;
-    }
+  // An output "equiv" of only one file merged with the observer's own.
+  const bool unpaired_equiv =
+      has_output(first, observer_output) != has_output(second, observer_output);
+  const std::list<std::string> outputs = product->outputs_list();
+  if (outputs.size() > 1 || unpaired_equiv) {
+    outcome.end = run_end::unpaired_outputs;
+    for (const std::string& name : outputs)
+      if (name != observer_output || unpaired_equiv)
+        outcome.names.push_back(name);
+    return;
+  }
 
-    const std::list<std::string> clashes = repeated_signal_names(*product);
-    if (!clashes.empty()) {
-        outcome.end = run_end::name_clash;
-        outcome.names.assign(clashes.begin(), clashes.end());
-        return;
-    }
+  const std::list<std::string> clashes = repeated_signal_names(*product);
+  if (!clashes.empty()) {
+    outcome.end = run_end::name_clash;
+    outcome.names.assign(clashes.begin(), clashes.end());
+    return;
+  }
 
-    files.result.open(names.result);
-    if (!files.result.is_open())
-        outcome.file_failures.push_back({output_file_failure::file_kind::result,
-                                         output_file_failure::stage::creation, names.result});
-    FSM_context first_violation;
-    const int holds =
-        check_always_true_property(files.result, product, product->nb_outputs() - 1,
-                                   &first_violation, exploration_settings(options), sat_prover());
-    outcome.end = holds != 0 ? run_end::equivalent : run_end::not_equivalent;
-    if (holds == 0) {
-        const waveform_outcome written =
-            write_waveform_file(waveform_name, product, first, names.first_blif, second,
-                                names.second_blif, first_violation, options.zero_init);
-        if (written == waveform_outcome::not_created)
-            outcome.file_failures.push_back({output_file_failure::file_kind::waveform,
-                                             output_file_failure::stage::creation,
-                                             waveform_name});
-        else if (written == waveform_outcome::not_written)
-            files.unwritten_waveform = waveform_name;
-        else
-            outcome.waveform = waveform_name;
-    }
+  files.result.open(names.result);
+  if (!files.result.is_open())
+    outcome.file_failures.push_back({output_file_failure::file_kind::result,
+                                     output_file_failure::stage::creation,
+                                     names.result});
+  FSM_context first_violation;
+  const int holds = check_always_true_property(
+      files.result, product, product->nb_outputs() - 1, &first_violation,
+      exploration_settings(options), sat_prover());
+  outcome.end = holds != 0 ? run_end::equivalent : run_end::not_equivalent;
+  if (holds == 0) {
+    const waveform_outcome written = write_waveform_file(
+        waveform_name, product, first, names.first_blif, second,
+        names.second_blif, first_violation, options.zero_init);
+    if (written == waveform_outcome::not_created)
+      outcome.file_failures.push_back({output_file_failure::file_kind::waveform,
+                                       output_file_failure::stage::creation,
+                                       waveform_name});
+    else if (written == waveform_outcome::not_written)
+      files.unwritten_waveform = waveform_name;
+    else
+      outcome.waveform = waveform_name;
+  }
 }
 
 // Closes an output stream; one that could not be written to the end is
 // added to the failures.
 void close_output(std::ofstream& stream, output_file_failure::file_kind kind,
-                  const std::string& name, run_outcome& outcome)
-{
-    if (!stream.is_open())
-        return;
-    stream.close();
-    if (stream.fail())
-        outcome.file_failures.push_back({kind, output_file_failure::stage::writing, name});
+                  const std::string& name, run_outcome& outcome) {
+  if (!stream.is_open()) return;
+  stream.close();
+  if (stream.fail())
+    outcome.file_failures.push_back(
+        {kind, output_file_failure::stage::writing, name});
 }
 
 // unlink(2) takes files and links, never a folder, and allocates nothing,
 // so that it serves after memory ran out too.
-void remove_stale(const std::string& name)
-{
-    ::unlink(name.c_str());
-}
+void remove_stale(const std::string& name) { ::unlink(name.c_str()); }
 
 }  // namespace
 
-run_outcome run_equivalence(const run_file_names& names, const command_options& options)
-{
-    // Named before anything is read: little may be allocated once memory ran out.
-    const std::string waveform_name = waveform_file_name(names.result);
-    run_outcome outcome;
-    run_files files;
-    files.first_input.open(names.first_blif);
-    files.second_input.open(names.second_blif);
-    files.log.open(names.log);
+run_outcome run_equivalence(const run_file_names& names,
+                            const command_options& options) {
+  // Named before anything is read: little may be allocated once memory ran out.
+  const std::string waveform_name = waveform_file_name(names.result);
+  run_outcome outcome;
+  run_files files;
+  files.first_input.open(names.first_blif);
+  files.second_input.open(names.second_blif);
+  files.log.open(names.log);
 
-    if (!readable_input(files.first_input, names.first_blif)) {
-        outcome.end = run_end::input_not_opened;
-        outcome.file = names.first_blif;
-    } else if (!readable_input(files.second_input, names.second_blif)) {
-        outcome.end = run_end::input_not_opened;
-        outcome.file = names.second_blif;
-    } else if (!files.log.is_open()) {
-        outcome.end = run_end::log_not_created;
-        outcome.file = names.log;
-    } else {
-        const memory_refusal_unwinds memory_guard;
-        try {
-            read_and_check(names, options, waveform_name, files, outcome);
-        } catch (const std::bad_alloc&) {
-            outcome.end = run_end::out_of_memory;
-        } catch (const run_interrupted& stop) {
-            outcome.end = run_end::interrupted;
-            outcome.signal = stop.signal_number;
-        } catch (const blif_scanner_failure& failure) {
-            outcome.end = run_end::scanner_failure;
-            outcome.message = failure.what();
-        } catch (const forest_capacity_exceeded& limit) {
-            outcome.end = run_end::too_many_signals;
-            outcome.message = limit.what();
-        }
+  if (!readable_input(files.first_input, names.first_blif)) {
+    outcome.end = run_end::input_not_opened;
+    outcome.file = names.first_blif;
+  } else if (!readable_input(files.second_input, names.second_blif)) {
+    outcome.end = run_end::input_not_opened;
+    outcome.file = names.second_blif;
+  } else if (!files.log.is_open()) {
+    outcome.end = run_end::log_not_created;
+    outcome.file = names.log;
+  } else {
+    const memory_refusal_unwinds memory_guard;
+    try {
+      read_and_check(names, options, waveform_name, files, outcome);
+    } catch (const std::bad_alloc&) {
+      outcome.end = run_end::out_of_memory;
+    } catch (const run_interrupted& stop) {
+      outcome.end = run_end::interrupted;
+      outcome.signal = stop.signal_number;
+    } catch (const blif_scanner_failure& failure) {
+      outcome.end = run_end::scanner_failure;
+      outcome.message = failure.what();
+    } catch (const forest_capacity_exceeded& limit) {
+      outcome.end = run_end::too_many_signals;
+      outcome.message = limit.what();
     }
+  }
 
-    const bool result_written = files.result.is_open();
-    // Write failures in the order the files were written: the result, the
-    // waveform, and the log, which stays open to the end.
-    close_output(files.result, output_file_failure::file_kind::result, names.result, outcome);
-    if (!files.unwritten_waveform.empty())
-        outcome.file_failures.push_back({output_file_failure::file_kind::waveform,
-                                         output_file_failure::stage::writing,
-                                         files.unwritten_waveform});
-    close_output(files.log, output_file_failure::file_kind::log, names.log, outcome);
+  const bool result_written = files.result.is_open();
+  // Write failures in the order the files were written: the result, the
+  // waveform, and the log, which stays open to the end.
+  close_output(files.result, output_file_failure::file_kind::result,
+               names.result, outcome);
+  if (!files.unwritten_waveform.empty())
+    outcome.file_failures.push_back({output_file_failure::file_kind::waveform,
+                                     output_file_failure::stage::writing,
+                                     files.unwritten_waveform});
+  close_output(files.log, output_file_failure::file_kind::log, names.log,
+               outcome);
 
-    // A result or waveform file of an earlier run with these names would
-    // read as this run's.
-    if (!result_written)
-        remove_stale(names.result);
-    if (outcome.waveform.empty() && files.unwritten_waveform.empty())
-        remove_stale(waveform_name);
-    return outcome;
+  // A result or waveform file of an earlier run with these names would
+  // read as this run's.
+  if (!result_written) remove_stale(names.result);
+  if (outcome.waveform.empty() && files.unwritten_waveform.empty())
+    remove_stale(waveform_name);
+  return outcome;
 }

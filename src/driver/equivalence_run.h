@@ -18,4 +18,5 @@
 // that no file of an earlier run stands beside this run's log. Memory that
 // runs out ends the run with run_end::out_of_memory, the files closed as
 // written so far.
-run_outcome run_equivalence(const run_file_names& names, const command_options& options);
+run_outcome run_equivalence(const run_file_names& names,
+                            const command_options& options);

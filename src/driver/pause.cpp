@@ -6,16 +6,14 @@
 
 namespace orvane {
 
-int pause_milliseconds(int duration_microseconds)
-{
-    return duration_microseconds / 1000 + 1;
+int pause_milliseconds(int duration_microseconds) {
+  return duration_microseconds / 1000 + 1;
 }
 
-void usleep(int duration_microseconds)
-{
-    const int milliseconds = pause_milliseconds(duration_microseconds);
-    if (milliseconds > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+void usleep(int duration_microseconds) {
+  const int milliseconds = pause_milliseconds(duration_microseconds);
+  if (milliseconds > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 }  // namespace orvane

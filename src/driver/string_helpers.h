@@ -21,7 +21,8 @@ std::string my_after(const std::string& text, int position);
 // Splits off the first record of text: the characters before the first
 // separator (all of text when there is none). rest receives what follows the
 // separator, or becomes empty when there is none.
-std::string next_record(const std::string& text, char separator, std::string& rest);
+std::string next_record(const std::string& text, char separator,
+                        std::string& rest);
 
 // The lines a message window shows for text: records split on line feeds,
 // where a final line feed adds no empty line and an empty text is one empty

@@ -16,10 +16,13 @@ enum class waveform_outcome { written, not_created, not_written };
 // of the equivalence product of the circuits read from first_blif and
 // second_blif; registers without an initial value start at 0 when
 // free_registers_start_at_zero.
-waveform_outcome write_waveform_file(const std::string& file_name, b_automaton* product,
-                                     b_automaton* first, const std::string& first_blif,
-                                     b_automaton* second, const std::string& second_blif,
-                                     const FSM_context& path, bool free_registers_start_at_zero);
+waveform_outcome write_waveform_file(const std::string& file_name,
+                                     b_automaton* product, b_automaton* first,
+                                     const std::string& first_blif,
+                                     b_automaton* second,
+                                     const std::string& second_blif,
+                                     const FSM_context& path,
+                                     bool free_registers_start_at_zero);
 
 // Texts on standard error for a waveform file that cannot be created, or
 // not written to the end.

@@ -20,23 +20,22 @@ inline long depth_of(const shared_path& path) { return path.step_count(); }
 // spends its work, and returns false to give up, which ends the loop at
 // once with the work done unrecorded. Returns false when `expand` gave up.
 template <class Item, class Expand>
-bool breadth_first(std::deque<Item>& queue, work_budget& budget, exploration_outcome& found,
-                   Expand&& expand)
-{
-    exploration_progress progress;
-    while (!queue.empty()) {
-        if (budget.exhausted()) {
-            found.stopped = true;
-            found.stop_depth = depth_of(queue.front());
-            break;
-        }
-        const Item front = std::move(queue.front());
-        queue.pop_front();
-        progress.update(found.state_count, queue.size(), static_cast<std::size_t>(depth_of(front)));
-        if (!expand(front))
-            return false;
+bool breadth_first(std::deque<Item>& queue, work_budget& budget,
+                   exploration_outcome& found, Expand&& expand) {
+  exploration_progress progress;
+  while (!queue.empty()) {
+    if (budget.exhausted()) {
+      found.stopped = true;
+      found.stop_depth = depth_of(queue.front());
+      break;
     }
-    progress.finish();
-    found.work_done = budget.done();
-    return true;
+    const Item front = std::move(queue.front());
+    queue.pop_front();
+    progress.update(found.state_count, queue.size(),
+                    static_cast<std::size_t>(depth_of(front)));
+    if (!expand(front)) return false;
+  }
+  progress.finish();
+  found.work_done = budget.done();
+  return true;
 }

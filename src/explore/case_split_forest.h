@@ -52,16 +52,15 @@ public:
 
   // Whether the forest has an equation at `index`, and its right member now
   // (an empty handle for an abstract equation).
-  bool has_equation(long index) const
-  {
+  bool has_equation(long index) const {
     return index >= 0 && index < static_cast<long>(has_equation_.size()) &&
            has_equation_[index] != 0;
   }
   // Whether the equation's right member is a constant (an abstract
   // equation's never is).
-  bool is_constant(long index) const
-  {
-    return members_[index].node() != nullptr && manager_->Bdd_is_constant(members_[index]);
+  bool is_constant(long index) const {
+    return members_[index].node() != nullptr &&
+           manager_->Bdd_is_constant(members_[index]);
   }
   const bdd& right_member(long index) const { return members_[index]; }
 
@@ -70,12 +69,13 @@ private:
   void assign(long index, const bdd& member);
   // Restriction by a cube is its cofactor; by any other condition, the
   // conjunction of the cofactors by the cubes it is made of.
-  void restrict_readers(long variable, const bdd& condition, bool condition_is_cube,
+  void restrict_readers(long variable, const bdd& condition,
+                        bool condition_is_cube,
                         std::vector<long>& new_constants);
   void propagate(std::vector<long>& constants);
 
   vorbel_manager* manager_;
-  std::vector<bdd> members_;                // right member by variable index
+  std::vector<bdd> members_;  // right member by variable index
   std::vector<char> has_equation_;
   // Equations whose right member in the forest reads the variable: a
   // superset of the readers now, since restriction only drops variables.

@@ -3,100 +3,96 @@
 
 namespace {
 
-bool is_abstract(const bdd& f) { return f.manager_ref() == nullptr || f.node() == nullptr; }
+bool is_abstract(const bdd& f) {
+  return f.manager_ref() == nullptr || f.node() == nullptr;
+}
 
 }  // namespace
 
-bool evaluation_is_composition(b_automaton& automaton, const equation_table& equations,
-                               long watched, std::string* why)
-{
-    const auto refuse = [why](const char* reason) {
-        if (why != nullptr)
-            *why = reason;
-        return false;
-    };
-    const long registers = automaton.state_var_count;
-    const long first_output = 2 * registers + automaton.input_count;
-    if (!equations.defined(watched))
-        return refuse("the watched output has no equation");
-    // A register without an initial value is split on like an input in the
-    // initial state only.
-    for (long k = 0; k < registers; ++k)
-        if (automaton.initial_values[k] == free_initial_value)
-            return refuse("a register has no initial value");
-    for (long k = 0; k < registers; ++k)
-        if (equations.defined(k) || !equations.defined(registers + k))
-            return refuse("a register has an equation, or its next state has none");
-    for (long j = 0; j < automaton.output_count; ++j)
-        if (first_output + j != watched && equations.defined(first_output + j))
-            return refuse("an output other than the watched one has an equation");
+bool evaluation_is_composition(b_automaton& automaton,
+                               const equation_table& equations, long watched,
+                               std::string* why) {
+  const auto refuse = [why](const char* reason) {
+    if (why != nullptr) *why = reason;
+    return false;
+  };
+  const long registers = automaton.state_var_count;
+  const long first_output = 2 * registers + automaton.input_count;
+  if (!equations.defined(watched))
+    return refuse("the watched output has no equation");
+  // A register without an initial value is split on like an input in the
+  // initial state only.
+  for (long k = 0; k < registers; ++k)
+    if (automaton.initial_values[k] == free_initial_value)
+      return refuse("a register has no initial value");
+  for (long k = 0; k < registers; ++k)
+    if (equations.defined(k) || !equations.defined(registers + k))
+      return refuse("a register has an equation, or its next state has none");
+  for (long j = 0; j < automaton.output_count; ++j)
+    if (first_output + j != watched && equations.defined(first_output + j))
+      return refuse("an output other than the watched one has an equation");
 
-    std::vector<long> position(static_cast<std::size_t>(equations.count()), -1);
-    long next = 0;
-    for (const long i : equations.latest_order())
-        if (i >= 0 && i < equations.count())
-            position[i] = next++;
-    for (long i = 0; i < equations.count(); ++i) {
-        if (!equations.defined(i))
-            continue;
-        if (is_abstract(equations.member(i)) || position[i] < 0)
-            return refuse("an equation is abstract or undated");
-        for (const long read : equations.reads(i))
-            if (equations.defined(read) && !(position[read] >= 0 && position[read] < position[i]))
-                return refuse("an equation is split on before a signal it reads");
-    }
-    return true;
+  std::vector<long> position(static_cast<std::size_t>(equations.count()), -1);
+  long next = 0;
+  for (const long i : equations.latest_order())
+    if (i >= 0 && i < equations.count()) position[i] = next++;
+  for (long i = 0; i < equations.count(); ++i) {
+    if (!equations.defined(i)) continue;
+    if (is_abstract(equations.member(i)) || position[i] < 0)
+      return refuse("an equation is abstract or undated");
+    for (const long read : equations.reads(i))
+      if (equations.defined(read) &&
+          !(position[read] >= 0 && position[read] < position[i]))
+        return refuse("an equation is split on before a signal it reads");
+  }
+  return true;
 }
 
-variable_order depth_first_order(vorbel_manager& source, const equation_table& equations,
-                                 long registers, long watched)
-{
-    std::vector<char> seen(static_cast<std::size_t>(source.var_count), 0);
-    variable_order order;
-    std::vector<int> range_level;  // by register, in the depth-first order
-    std::vector<long> stack;
-    const auto meet = [&](long root) {
-        stack.push_back(root);
-        while (!stack.empty()) {
-            const long index = stack.back();
-            stack.pop_back();
-            if (index < 0 || index >= source.var_count || seen[index] != 0)
-                continue;
-            seen[index] = 1;
-            if (!equations.defined(index)) {
-                (index < registers ? order.registers : order.free).push_back(index);
-                continue;
-            }
-            const std::set<long> reads = equations.reads(index);
-            for (auto read = reads.rbegin(); read != reads.rend(); ++read)
-                stack.push_back(*read);
-        }
-    };
-    for (long k = 0; k < registers; ++k)
-        meet(registers + k);
-    meet(watched);
-    for (long i = 0; i < source.var_count; ++i)
-        meet(i);
-    return order;
+variable_order depth_first_order(vorbel_manager& source,
+                                 const equation_table& equations,
+                                 long registers, long watched) {
+  std::vector<char> seen(static_cast<std::size_t>(source.var_count), 0);
+  variable_order order;
+  std::vector<int> range_level;  // by register, in the depth-first order
+  std::vector<long> stack;
+  const auto meet = [&](long root) {
+    stack.push_back(root);
+    while (!stack.empty()) {
+      const long index = stack.back();
+      stack.pop_back();
+      if (index < 0 || index >= source.var_count || seen[index] != 0) continue;
+      seen[index] = 1;
+      if (!equations.defined(index)) {
+        (index < registers ? order.registers : order.free).push_back(index);
+        continue;
+      }
+      const std::set<long> reads = equations.reads(index);
+      for (auto read = reads.rbegin(); read != reads.rend(); ++read)
+        stack.push_back(*read);
+    }
+  };
+  for (long k = 0; k < registers; ++k) meet(registers + k);
+  meet(watched);
+  for (long i = 0; i < source.var_count; ++i) meet(i);
+  return order;
 }
 
 // Computed in latest-date order, where an equation comes after those it
 // reads.
-std::vector<std::vector<uint64_t>> register_cones(const equation_table& equations, long registers)
-{
-    const std::size_t words = static_cast<std::size_t>((registers + 63) / 64);
-    std::vector<std::vector<uint64_t>> cones(static_cast<std::size_t>(equations.count()),
-                                             std::vector<uint64_t>(words, 0));
-    for (const long i : equations.latest_order()) {
-        if (!equations.defined(i))
-            continue;
-        for (const long read : equations.reads(i)) {
-            if (read < registers)
-                cones[i][read / 64] |= uint64_t(1) << (read % 64);
-            else if (equations.defined(read))
-                for (std::size_t w = 0; w < words; ++w)
-                    cones[i][w] |= cones[read][w];
-        }
+std::vector<std::vector<uint64_t>> register_cones(
+    const equation_table& equations, long registers) {
+  const std::size_t words = static_cast<std::size_t>((registers + 63) / 64);
+  std::vector<std::vector<uint64_t>> cones(
+      static_cast<std::size_t>(equations.count()),
+      std::vector<uint64_t>(words, 0));
+  for (const long i : equations.latest_order()) {
+    if (!equations.defined(i)) continue;
+    for (const long read : equations.reads(i)) {
+      if (read < registers)
+        cones[i][read / 64] |= uint64_t(1) << (read % 64);
+      else if (equations.defined(read))
+        for (std::size_t w = 0; w < words; ++w) cones[i][w] |= cones[read][w];
     }
-    return cones;
+  }
+  return cones;
 }

@@ -15,25 +15,30 @@
 // The equations evaluation works on, by variable index.
 class equation_table {
 public:
-    explicit equation_table(b_automaton& automaton) : forest_(*automaton.wood)
-    {
-        count_ = forest_.nb_bdd_vars;
-        defined_.assign(static_cast<std::size_t>(count_), 0);
-        for (const long i : forest_.exp_ids)
-            if (i >= 0 && i < count_ && forest_.Exp_table()[i] != nullptr)
-                defined_[i] = 1;
-    }
-    long count() const { return count_; }
-    bool defined(long index) const { return index >= 0 && index < count_ && defined_[index] != 0; }
-    const bdd& member(long index) const { return forest_.Exp_table()[index]->bdd_exp; }
-    // The variable indexes the right member of an equation reads now.
-    std::set<long> reads(long index) const { return forest_.manager->set_of_index_depend_on(member(index)); }
-    std::list<long> latest_order() const { return forest_.latest_sort(); }
+  explicit equation_table(b_automaton& automaton) : forest_(*automaton.wood) {
+    count_ = forest_.nb_bdd_vars;
+    defined_.assign(static_cast<std::size_t>(count_), 0);
+    for (const long i : forest_.exp_ids)
+      if (i >= 0 && i < count_ && forest_.Exp_table()[i] != nullptr)
+        defined_[i] = 1;
+  }
+  long count() const { return count_; }
+  bool defined(long index) const {
+    return index >= 0 && index < count_ && defined_[index] != 0;
+  }
+  const bdd& member(long index) const {
+    return forest_.Exp_table()[index]->bdd_exp;
+  }
+  // The variable indexes the right member of an equation reads now.
+  std::set<long> reads(long index) const {
+    return forest_.manager->set_of_index_depend_on(member(index));
+  }
+  std::list<long> latest_order() const { return forest_.latest_sort(); }
 
 private:
-    Bddexpressionwood& forest_;
-    long count_ = 0;
-    std::vector<char> defined_;
+  Bddexpressionwood& forest_;
+  long count_ = 0;
+  std::vector<char> defined_;
 };
 
 // Whether the cases of every state are the values of the composed functions,
@@ -43,20 +48,23 @@ private:
 // and every equation after the equations it reads in the latest-date order,
 // so that every split is made on free variables. When not, `why` (if given)
 // says which of these fails.
-bool evaluation_is_composition(b_automaton& automaton, const equation_table& equations,
-                               long watched, std::string* why = nullptr);
+bool evaluation_is_composition(b_automaton& automaton,
+                               const equation_table& equations, long watched,
+                               std::string* why = nullptr);
 
 // Registers and free variables in the order a depth-first walk of the
 // equations from the next-state functions meets them, which keeps signals
 // read together close.
 struct variable_order {
-    std::vector<long> registers;
-    std::vector<long> free;
+  std::vector<long> registers;
+  std::vector<long> free;
 };
 
-variable_order depth_first_order(vorbel_manager& source, const equation_table& equations,
+variable_order depth_first_order(vorbel_manager& source,
+                                 const equation_table& equations,
                                  long registers, long watched);
 
 // The registers each equation reads, directly or through the equations it
 // reads, as bits by source index.
-std::vector<std::vector<uint64_t>> register_cones(const equation_table& equations, long registers);
+std::vector<std::vector<uint64_t>> register_cones(
+    const equation_table& equations, long registers);

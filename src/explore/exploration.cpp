@@ -10,94 +10,94 @@
 
 namespace {
 
-bool reference_forced_by_environment()
-{
-    const char* value = std::getenv("ORVANE_REFERENCE_SEARCH");
-    return value != nullptr && std::strcmp(value, "1") == 0;
+bool reference_forced_by_environment() {
+  const char* value = std::getenv("ORVANE_REFERENCE_SEARCH");
+  return value != nullptr && std::strcmp(value, "1") == 0;
 }
 
-void show(const explore_parameters& parameters, search_kind kind, const std::string& reason)
-{
-    if (parameters.show_choice)
-        std::cerr << "search: " << search_name(kind) << ": " << reason << std::endl;
+void show(const explore_parameters& parameters, search_kind kind,
+          const std::string& reason) {
+  if (parameters.show_choice)
+    std::cerr << "search: " << search_name(kind) << ": " << reason << std::endl;
 }
 
 }  // namespace
 
-const char* search_name(search_kind kind)
-{
-    switch (kind) {
-    case search_kind::reference:
-        return "reference search";
-    case search_kind::filtered:
-        return "filtered search";
-    case search_kind::case_count:
-        return "case count";
-    case search_kind::composed_count:
-        return "composed state count";
-    }
-    return "?";
+const char* search_name(search_kind kind) {
+  switch (kind) {
+    case search_kind::reference: return "reference search";
+    case search_kind::filtered: return "filtered search";
+    case search_kind::case_count: return "case count";
+    case search_kind::composed_count: return "composed state count";
+  }
+  return "?";
 }
 
 search_choice choose_search(b_automaton& automaton, const std::string& watched,
-                            const explore_parameters& parameters)
-{
-    if (parameters.force_reference)
-        return {search_kind::reference, "forced (--reference)", nullptr};
-    const std::optional<search_kind> forced = parameters.forced_search;
-    if (forced && *forced != search_kind::composed_count)
-        return {*forced, "forced", nullptr};
-    if (!forced && reference_forced_by_environment())
-        return {search_kind::reference, "forced (ORVANE_REFERENCE_SEARCH=1)", nullptr};
-    std::string why_not;
-    std::unique_ptr<register_transition> transition =
-        register_transition::compose(automaton, watched, parameters.node_limit,
-                                     parameters.compose_once_fraction, &why_not);
-    if (transition && forced)
-        return {search_kind::composed_count, "forced", std::move(transition)};
-    if (transition)
-        return {search_kind::composed_count,
-                "every split is on free variables, so the cases of a state are the values of "
-                "the composed next-state functions; the filtered search takes over if the "
-                "property may break",
-                std::move(transition)};
-    return {search_kind::case_count,
-            "the cases are not the composed functions' values (" + why_not
-                + "); the filtered search takes over if the property may break",
+                            const explore_parameters& parameters) {
+  if (parameters.force_reference)
+    return {search_kind::reference, "forced (--reference)", nullptr};
+  const std::optional<search_kind> forced = parameters.forced_search;
+  if (forced && *forced != search_kind::composed_count)
+    return {*forced, "forced", nullptr};
+  if (!forced && reference_forced_by_environment())
+    return {search_kind::reference, "forced (ORVANE_REFERENCE_SEARCH=1)",
             nullptr};
+  std::string why_not;
+  std::unique_ptr<register_transition> transition =
+      register_transition::compose(automaton, watched, parameters.node_limit,
+                                   parameters.compose_once_fraction, &why_not);
+  if (transition && forced)
+    return {search_kind::composed_count, "forced", std::move(transition)};
+  if (transition)
+    return {search_kind::composed_count,
+            "every split is on free variables, so the cases of a state are the "
+            "values of "
+            "the composed next-state functions; the filtered search takes over "
+            "if the "
+            "property may break",
+            std::move(transition)};
+  return {search_kind::case_count,
+          "the cases are not the composed functions' values (" + why_not +
+              "); the filtered search takes over if the property may break",
+          nullptr};
 }
 
-exploration_outcome explore_states(b_automaton& automaton, const std::string& watched,
+exploration_outcome explore_states(b_automaton& automaton,
+                                   const std::string& watched,
                                    const explore_parameters& parameters,
-                                   exploration_listener& listener)
-{
-    automaton.wood_associee()->compute_dates();
-    const bdd property = automaton.manager_associe()->Bdd_var_by_name(watched);
-    work_budget budget(parameters.work_limit);
-    next_state_evaluation evaluation(automaton);
+                                   exploration_listener& listener) {
+  automaton.wood_associee()->compute_dates();
+  const bdd property = automaton.manager_associe()->Bdd_var_by_name(watched);
+  work_budget budget(parameters.work_limit);
+  next_state_evaluation evaluation(automaton);
 
-    search_choice choice = choose_search(automaton, watched, parameters);
-    show(parameters, choice.kind, choice.reason);
-    search_outcome outcome;
-    switch (choice.kind) {
+  search_choice choice = choose_search(automaton, watched, parameters);
+  show(parameters, choice.kind, choice.reason);
+  search_outcome outcome;
+  switch (choice.kind) {
     case search_kind::reference:
-        outcome = reference_search(automaton, evaluation, property, listener, budget);
-        break;
+      outcome =
+          reference_search(automaton, evaluation, property, listener, budget);
+      break;
     case search_kind::composed_count:
-        outcome = composed_state_count(*choice.transition, budget);
-        break;
+      outcome = composed_state_count(*choice.transition, budget);
+      break;
     case search_kind::case_count:
-        outcome = case_count_search(automaton, evaluation, property, budget);
-        break;
+      outcome = case_count_search(automaton, evaluation, property, budget);
+      break;
     case search_kind::filtered:
-        outcome = filtered_search(automaton, evaluation, property, listener, budget);
-        break;
-    }
-    if (outcome.gave_up) {
-        show(parameters, search_kind::filtered,
-             "the property may break: every violating path is listed, from the start");
-        outcome = filtered_search(automaton, evaluation, property, listener, budget);
-    }
-    outcome.found.work_done = budget.done();
-    return outcome.found;
+      outcome =
+          filtered_search(automaton, evaluation, property, listener, budget);
+      break;
+  }
+  if (outcome.gave_up) {
+    show(parameters, search_kind::filtered,
+         "the property may break: every violating path is listed, from the "
+         "start");
+    outcome =
+        filtered_search(automaton, evaluation, property, listener, budget);
+  }
+  outcome.found.work_done = budget.done();
+  return outcome.found;
 }

@@ -31,18 +31,18 @@
 // the path from the initial state to it, in the order found.
 class exploration_listener {
 public:
-    virtual ~exploration_listener() = default;
-    virtual void violation(const shared_path& path) = 0;
+  virtual ~exploration_listener() = default;
+  virtual void violation(const shared_path& path) = 0;
 };
 
 // The name of a search, as --show-search writes it.
 const char* search_name(search_kind kind);
 
 struct search_choice {
-    search_kind kind;
-    std::string reason;
-    // The composed transition, for composed_count.
-    std::unique_ptr<register_transition> transition;
+  search_kind kind;
+  std::string reason;
+  // The composed transition, for composed_count.
+  std::unique_ptr<register_transition> transition;
 };
 
 // The search for `automaton`, checking output `watched`.
@@ -50,18 +50,20 @@ search_choice choose_search(b_automaton& automaton, const std::string& watched,
                             const explore_parameters& parameters);
 
 struct exploration_outcome {
-    long state_count = 0;  // states reached (the initial one only if reached again)
-    long bad_count = 0;    // violating transitions found
-    // The work limit was reached: the counts are what was found until then,
-    // and stop_depth the depth of the state being expanded.
-    bool stopped = false;
-    long stop_depth = 0;
-    long work_done = 0;
+  long state_count =
+      0;               // states reached (the initial one only if reached again)
+  long bad_count = 0;  // violating transitions found
+  // The work limit was reached: the counts are what was found until then,
+  // and stop_depth the depth of the state being expanded.
+  bool stopped = false;
+  long stop_depth = 0;
+  long work_done = 0;
 };
 
 // Explores the states of `automaton` with the chosen search, telling
 // `listener` of every violation of output `watched`.
-exploration_outcome explore_states(b_automaton& automaton, const std::string& watched,
+exploration_outcome explore_states(b_automaton& automaton,
+                                   const std::string& watched,
                                    const explore_parameters& parameters,
                                    exploration_listener& listener);
 

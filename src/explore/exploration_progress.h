@@ -16,31 +16,31 @@
 
 class exploration_progress {
 public:
-    using clock = std::chrono::steady_clock;
+  using clock = std::chrono::steady_clock;
 
-    // Shows the line only when `terminal` (standard error is one by default).
-    exploration_progress();
-    exploration_progress(bool terminal, clock::duration first_after,
-                         clock::duration refresh_every);
-    ~exploration_progress();
-    exploration_progress(const exploration_progress&) = delete;
-    exploration_progress& operator=(const exploration_progress&) = delete;
+  // Shows the line only when `terminal` (standard error is one by default).
+  exploration_progress();
+  exploration_progress(bool terminal, clock::duration first_after,
+                       clock::duration refresh_every);
+  ~exploration_progress();
+  exploration_progress(const exploration_progress&) = delete;
+  exploration_progress& operator=(const exploration_progress&) = delete;
 
-    // Called once per expanded state; cheap when nothing is due. Throws
-    // run_interrupted (run_interruption.h) once a signal asked the run to
-    // stop; the line is erased as the object goes.
-    void update(long states_reached, std::size_t queued, std::size_t depth);
-    // Erases the line when one is shown; later updates may show it again.
-    void finish();
+  // Called once per expanded state; cheap when nothing is due. Throws
+  // run_interrupted (run_interruption.h) once a signal asked the run to
+  // stop; the line is erased as the object goes.
+  void update(long states_reached, std::size_t queued, std::size_t depth);
+  // Erases the line when one is shown; later updates may show it again.
+  void finish();
 
 private:
-    terminal_line line_;
-    clock::duration first_after_;
-    clock::duration refresh_every_;
-    clock::time_point start_;
-    clock::time_point last_shown_;
+  terminal_line line_;
+  clock::duration first_after_;
+  clock::duration refresh_every_;
+  clock::time_point start_;
+  clock::time_point last_shown_;
 };
 
 // The text of the line, without the carriage return that rewinds it.
-std::string progress_text(long states_reached, std::size_t queued, std::size_t depth,
-                          double seconds);
+std::string progress_text(long states_reached, std::size_t queued,
+                          std::size_t depth, double seconds);

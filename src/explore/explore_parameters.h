@@ -10,51 +10,51 @@
 enum class search_kind { reference, filtered, case_count, composed_count };
 
 struct explore_parameters {
-    // Work the exploration may do, counted in states expanded and successor
-    // cases (or next states) examined, never in time, so that one input gives
-    // one output on every machine; past it the exploration stops with what
-    // it found, and a prover decides. 0: no limit, every reachable state is
-    // listed. 200,000 steps take about 5 s of processor time with the
-    // slowest search (the filtered search on s382 against a mutant) and
-    // about 2 s with the composed count (s420.1 against its resynthesised
-    // copy, 196,609 steps, still finishes); the limit is checked between
-    // states, so a state of very many cases (s820's mutants: 200,000) may
-    // overrun it.
-    long work_limit = 200000;
+  // Work the exploration may do, counted in states expanded and successor
+  // cases (or next states) examined, never in time, so that one input gives
+  // one output on every machine; past it the exploration stops with what
+  // it found, and a prover decides. 0: no limit, every reachable state is
+  // listed. 200,000 steps take about 5 s of processor time with the
+  // slowest search (the filtered search on s382 against a mutant) and
+  // about 2 s with the composed count (s420.1 against its resynthesised
+  // copy, 196,609 steps, still finishes); the limit is checked between
+  // states, so a state of very many cases (s820's mutants: 200,000) may
+  // overrun it.
+  long work_limit = 200000;
 
-    // PATH blocks an exploration writes; the count of violations stays
-    // exact, the others are only counted. 0: every one is written. A
-    // thousand paths are more than anyone reads, and keep the result file to
-    // a few megabytes where a pipelined adder's mutant wrote 1.5 million.
-    long path_bound = 1000;
+  // PATH blocks an exploration writes; the count of violations stays
+  // exact, the others are only counted. 0: every one is written. A
+  // thousand paths are more than anyone reads, and keep the result file to
+  // a few megabytes where a pipelined adder's mutant wrote 1.5 million.
+  long path_bound = 1000;
 
-    // The plain breadth-first search, which defines the outputs, instead of
-    // the faster searches the chooser would take (also forced by the
-    // environment variable ORVANE_REFERENCE_SEARCH=1).
-    bool force_reference = false;
+  // The plain breadth-first search, which defines the outputs, instead of
+  // the faster searches the chooser would take (also forced by the
+  // environment variable ORVANE_REFERENCE_SEARCH=1).
+  bool force_reference = false;
 
-    // The search taken, and why, written on standard error.
-    bool show_choice = false;
+  // The search taken, and why, written on standard error.
+  bool show_choice = false;
 
-    // For comparing the searches (tests, benchmarks): this search, whatever
-    // the chooser would take; the composed count only where the next-state
-    // functions compose (the case count otherwise). Empty: the chooser's.
-    std::optional<search_kind> forced_search;
+  // For comparing the searches (tests, benchmarks): this search, whatever
+  // the chooser would take; the composed count only where the next-state
+  // functions compose (the case count otherwise). Empty: the chooser's.
+  std::optional<search_kind> forced_search;
 
-    // Nodes a manager of the composed transition may hold: past it the
-    // manager, and the memos of functions under states that live in it, are
-    // rebuilt empty before the next state. Without it those memos grow with
-    // every state reached; a million nodes keeps each manager to tens of
-    // megabytes while a rebuild stays rare.
-    long node_limit = 1000000;
+  // Nodes a manager of the composed transition may hold: past it the
+  // manager, and the memos of functions under states that live in it, are
+  // rebuilt empty before the next state. Without it those memos grow with
+  // every state reached; a million nodes keeps each manager to tens of
+  // megabytes while a rebuild stays rare.
+  long node_limit = 1000000;
 
-    // The next-state functions are composed once, over registers and inputs,
-    // only while that manager stays under node_limit / compose_once_fraction
-    // nodes; past it they are composed anew at each state. Functions that
-    // grow that large make each state's walk down them dearer than composing
-    // under the state: giving up at a twentieth rather than a tenth took
-    // s1196 against its resynthesised copy from 1.08 s to 0.63 s.
-    long compose_once_fraction = 20;
+  // The next-state functions are composed once, over registers and inputs,
+  // only while that manager stays under node_limit / compose_once_fraction
+  // nodes; past it they are composed anew at each state. Functions that
+  // grow that large make each state's walk down them dearer than composing
+  // under the state: giving up at a twentieth rather than a tenth took
+  // s1196 against its resynthesised copy from 1.08 s to 0.63 s.
+  long compose_once_fraction = 20;
 };
 
 #endif

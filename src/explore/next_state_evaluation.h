@@ -21,26 +21,27 @@ struct evaluation_workspace;
 // unchanged.
 class next_state_evaluation {
 public:
-    explicit next_state_evaluation(b_automaton& automaton);
-    ~next_state_evaluation();
-    next_state_evaluation(const next_state_evaluation&) = delete;
-    next_state_evaluation& operator=(const next_state_evaluation&) = delete;
+  explicit next_state_evaluation(b_automaton& automaton);
+  ~next_state_evaluation();
+  next_state_evaluation(const next_state_evaluation&) = delete;
+  next_state_evaluation& operator=(const next_state_evaluation&) = delete;
 
-    // The successor cases of the states `S`, their conditions built only
-    // when asked for, and their "no possible evaluation" lines kept in
-    // `cases` instead of written. With a filter, a case whose next state and
-    // outputs the filter finds of no interest is left out, and so are the
-    // cases of a split whose next state and outputs are already constants:
-    // all of them when the filter finds them of no interest, all but the
-    // first in case order when it wants only the first (found by the
-    // shallowest split, without building the others), all but one standing
-    // for the whole split when any one will do. Cases with "no possible
-    // evaluation" lines are always kept.
-    void successors(const bdd& S, successor_cases& cases, const case_filter& filter = {});
+  // The successor cases of the states `S`, their conditions built only
+  // when asked for, and their "no possible evaluation" lines kept in
+  // `cases` instead of written. With a filter, a case whose next state and
+  // outputs the filter finds of no interest is left out, and so are the
+  // cases of a split whose next state and outputs are already constants:
+  // all of them when the filter finds them of no interest, all but the
+  // first in case order when it wants only the first (found by the
+  // shallowest split, without building the others), all but one standing
+  // for the whole split when any one will do. Cases with "no possible
+  // evaluation" lines are always kept.
+  void successors(const bdd& S, successor_cases& cases,
+                  const case_filter& filter = {});
 
 private:
-    b_automaton& automaton_;
-    std::unique_ptr<evaluation_workspace> workspace_;
+  b_automaton& automaton_;
+  std::unique_ptr<evaluation_workspace> workspace_;
 };
 
 // The successor cases of the states `S`: case c has input condition
@@ -48,7 +49,8 @@ private:
 // number of cases. The three arrays grow as evaluation needs: a state may
 // have any number of cases, and nothing is written past their size. The
 // "no possible evaluation" lines go to standard error.
-int evaluation_etats_suivants(b_automaton& automaton, bdd& S, std::vector<bdd>& conds,
-                              std::vector<bdd>& nexts, std::vector<bdd>& outs);
+int evaluation_etats_suivants(b_automaton& automaton, bdd& S,
+                              std::vector<bdd>& conds, std::vector<bdd>& nexts,
+                              std::vector<bdd>& outs);
 
 #endif

@@ -17,25 +17,27 @@
 
 class reached_states {
 public:
-    reached_states(vorbel_manager* manager, int state_var_count);
+  reached_states(vorbel_manager* manager, int state_var_count);
 
-    // Whether the state is included in the union of the states added.
-    bool includes(const bdd& state);
-    void add(const bdd& state);
-    // Whether the state is one of the full cubes added, as long as every
-    // state added is one (a hash lookup, no diagram operation).
-    bool is_member(const bdd& state) const { return members_only_ && members_.count(key(state)) != 0; }
-    // Whether the state is a cube of one literal per state variable.
-    bool is_full(const bdd& state) const;
+  // Whether the state is included in the union of the states added.
+  bool includes(const bdd& state);
+  void add(const bdd& state);
+  // Whether the state is one of the full cubes added, as long as every
+  // state added is one (a hash lookup, no diagram operation).
+  bool is_member(const bdd& state) const {
+    return members_only_ && members_.count(key(state)) != 0;
+  }
+  // Whether the state is a cube of one literal per state variable.
+  bool is_full(const bdd& state) const;
 
 private:
-    static std::uintptr_t key(const bdd& state);
-    void switch_to_union();
+  static std::uintptr_t key(const bdd& state);
+  void switch_to_union();
 
-    vorbel_manager* manager_;
-    std::size_t state_var_count_;
-    bool members_only_ = true;  // every state added is a full cube
-    std::unordered_set<std::uintptr_t> members_;
-    std::vector<bdd> added_;    // the members, kept alive, in order
-    bdd union_;
+  vorbel_manager* manager_;
+  std::size_t state_var_count_;
+  bool members_only_ = true;  // every state added is a full cube
+  std::unordered_set<std::uintptr_t> members_;
+  std::vector<bdd> added_;  // the members, kept alive, in order
+  bdd union_;
 };

@@ -23,542 +23,519 @@ struct too_large {};
 // left. Otherwise each state composes the equations anew, its registers
 // already constants, in a manager of the inputs alone.
 struct register_transition::parts {
-    parts(b_automaton& automaton, equation_table table, long watched_index, long most_nodes,
-          long once_fraction)
-        : source(*automaton.manager_associe()), equations(std::move(table)),
-          registers(automaton.state_var_count), watched(watched_index), node_limit(most_nodes),
-          compose_once_fraction(once_fraction)
-    {
-        for (long k = 0; k < registers; ++k)
-            initial += automaton.initial_values[k] == 1 ? '1' : '0';
-        order = depth_first_order(source, equations, registers, watched);
-        range_level.assign(static_cast<std::size_t>(registers), 0);
-        for (std::size_t level = 0; level < order.registers.size(); ++level)
-            range_level[order.registers[level]] = static_cast<int>(level);
-        register_cone = register_cones(equations, registers);
-        packed_state.assign(static_cast<std::size_t>((registers + 63) / 64), 0);
-        variable_value.resize(static_cast<std::size_t>(source.var_count));
-        variable_stamp.assign(static_cast<std::size_t>(source.var_count), 0);
-        try {
-            compose_once();
-        } catch (const too_large&) {
-            composed_next.clear();
-            composed_watched = bdd();
-            register_levels = 0;
-            fresh_inputs();
-        }
+  parts(b_automaton& automaton, equation_table table, long watched_index,
+        long most_nodes, long once_fraction)
+      : source(*automaton.manager_associe()),
+        equations(std::move(table)),
+        registers(automaton.state_var_count),
+        watched(watched_index),
+        node_limit(most_nodes),
+        compose_once_fraction(once_fraction) {
+    for (long k = 0; k < registers; ++k)
+      initial += automaton.initial_values[k] == 1 ? '1' : '0';
+    order = depth_first_order(source, equations, registers, watched);
+    range_level.assign(static_cast<std::size_t>(registers), 0);
+    for (std::size_t level = 0; level < order.registers.size(); ++level)
+      range_level[order.registers[level]] = static_cast<int>(level);
+    register_cone = register_cones(equations, registers);
+    packed_state.assign(static_cast<std::size_t>((registers + 63) / 64), 0);
+    variable_value.resize(static_cast<std::size_t>(source.var_count));
+    variable_stamp.assign(static_cast<std::size_t>(source.var_count), 0);
+    try {
+      compose_once();
+    } catch (const too_large&) {
+      composed_next.clear();
+      composed_watched = bdd();
+      register_levels = 0;
+      fresh_inputs();
     }
+  }
 
-    // Declared first, destroyed last: every handle below lives in them.
-    std::unique_ptr<vorbel_manager> inputs;  // the free variables, after the registers if composed once
-    std::unique_ptr<vorbel_manager> ranges;  // one variable per register, at its range_level
+  // Declared first, destroyed last: every handle below lives in them.
+  std::unique_ptr<vorbel_manager>
+      inputs;  // the free variables, after the registers if composed once
+  std::unique_ptr<vorbel_manager>
+      ranges;  // one variable per register, at its range_level
 
-    vorbel_manager& source;
-    equation_table equations;
-    long registers;
-    long watched;
-    long node_limit;  // of each manager, checked before each state
-    long compose_once_fraction;
-    std::string initial;
-    variable_order order;
-    std::vector<int> range_level;  // by register, in the depth-first order
-    std::vector<long> input_index;  // level in `inputs` by source index, -1 if none
+  vorbel_manager& source;
+  equation_table equations;
+  long registers;
+  long watched;
+  long node_limit;  // of each manager, checked before each state
+  long compose_once_fraction;
+  std::string initial;
+  variable_order order;
+  std::vector<int> range_level;  // by register, in the depth-first order
+  std::vector<long>
+      input_index;  // level in `inputs` by source index, -1 if none
 
-    // Composed once: the levels of the registers at the top of `inputs`.
-    long register_levels = 0;
-    std::vector<long> register_at_level;
-    std::vector<bdd> composed_next;
-    bdd composed_watched;
+  // Composed once: the levels of the registers at the top of `inputs`.
+  long register_levels = 0;
+  std::vector<long> register_at_level;
+  std::vector<bdd> composed_next;
+  bdd composed_watched;
 
-    // What the equations are under the state being composed, in `inputs`;
-    // an entry holds only when its stamp is the state's.
-    unsigned stamp = 0;
-    std::vector<bdd> variable_value;
-    std::vector<unsigned> variable_stamp;
-    std::vector<bdd> node_value;  // by source node id (Node_id)
-    std::vector<unsigned> node_stamp;
-    // Composed anew at each state: the equations under the values of their
-    // registers, and the state packed as those bits are.
-    std::vector<std::vector<uint64_t>> register_cone;  // by source index
-    std::unordered_map<std::string, bdd> cone_memo;
-    std::vector<uint64_t> packed_state;
+  // What the equations are under the state being composed, in `inputs`;
+  // an entry holds only when its stamp is the state's.
+  unsigned stamp = 0;
+  std::vector<bdd> variable_value;
+  std::vector<unsigned> variable_stamp;
+  std::vector<bdd> node_value;  // by source node id (Node_id)
+  std::vector<unsigned> node_stamp;
+  // Composed anew at each state: the equations under the values of their
+  // registers, and the state packed as those bits are.
+  std::vector<std::vector<uint64_t>> register_cone;  // by source index
+  std::unordered_map<std::string, bdd> cone_memo;
+  std::vector<uint64_t> packed_state;
 
-    std::unordered_map<std::string, bdd> range_memo;  // vectors of `inputs`, sets in `ranges`
-    std::string range_key;  // scratch of range()
+  std::unordered_map<std::string, bdd>
+      range_memo;         // vectors of `inputs`, sets in `ranges`
+  std::string range_key;  // scratch of range()
 
-    // Scratch of expand(): the functions of the registers, their groups
-    // (registers whose functions share variables) and each group's set of
-    // values.
-    std::vector<bdd> functions;
-    std::vector<bdd> values;
-    std::vector<int> group_of;
-    std::vector<int> owner_of_id;
-    std::vector<std::vector<int>> groups;
-    std::vector<bdd> sets;
-    // The sets of next states visited, in `ranges`: the values of the
-    // registers that have a constant next value, then each group's set.
-    std::unordered_set<std::string> sets_visited;
+  // Scratch of expand(): the functions of the registers, their groups
+  // (registers whose functions share variables) and each group's set of
+  // values.
+  std::vector<bdd> functions;
+  std::vector<bdd> values;
+  std::vector<int> group_of;
+  std::vector<int> owner_of_id;
+  std::vector<std::vector<int>> groups;
+  std::vector<bdd> sets;
+  // The sets of next states visited, in `ranges`: the values of the
+  // registers that have a constant next value, then each group's set.
+  std::unordered_set<std::string> sets_visited;
 
-    void compose_once()
-    {
-        register_at_level = order.registers;
-        register_levels = registers;
-        new_inputs();
-        ++stamp;
-        for (long k = 0; k < registers; ++k)
-            composed_next.push_back(variable(registers + k, nullptr));
-        composed_watched = variable(watched, nullptr);
-        fresh_ranges();
-    }
+  void compose_once() {
+    register_at_level = order.registers;
+    register_levels = registers;
+    new_inputs();
+    ++stamp;
+    for (long k = 0; k < registers; ++k)
+      composed_next.push_back(variable(registers + k, nullptr));
+    composed_watched = variable(watched, nullptr);
+    fresh_ranges();
+  }
 
-    // A manager of the free variables, after the registers when composed
-    // once; every function of the last one forgotten.
-    void new_inputs()
-    {
-        range_memo.clear();
-        sets_visited.clear();
-        cone_memo.clear();
-        functions.clear();
-        std::fill(variable_value.begin(), variable_value.end(), bdd());
-        std::fill(node_value.begin(), node_value.end(), bdd());
-        inputs = std::make_unique<vorbel_manager>();
-        input_index.assign(static_cast<std::size_t>(source.var_count), -1);
-        const auto add = [this](long index) {
-            input_index[index] = inputs->var_count;
-            inputs->New_var_last(source.Name_var_by_index(index));
-        };
-        for (long level = 0; level < register_levels; ++level)
-            add(register_at_level[level]);
-        for (const long index : order.free)
-            add(index);
-        owner_of_id.assign(static_cast<std::size_t>(inputs->var_count), -1);
-    }
-
-    void fresh_inputs()
-    {
-        new_inputs();
-        fresh_ranges();
-    }
-
-    void fresh_ranges()
-    {
-        range_memo.clear();
-        sets_visited.clear();
-        sets.clear();
-        ranges = std::make_unique<vorbel_manager>();
-        for (const long k : order.registers)
-            ranges->New_var_last(source.Name_var_by_index(k));
-    }
-
-    // The values of the state being expanded by level of `inputs`, when
-    // composed once.
-    std::string level_values;
-
-    void set_level_values(const std::string& state)
-    {
-        level_values.resize(static_cast<std::size_t>(register_levels));
-        for (long level = 0; level < register_levels; ++level)
-            level_values[level] = state[static_cast<std::size_t>(register_at_level[level])];
-    }
-
-    // The function of the inputs that the next-state function of register k
-    // (the watched output when k is `registers`) is in `state`: composed
-    // once, down the registers at the top of the order.
-    bdd next_function(long k, const std::string& state)
-    {
-        if (register_levels > 0)
-            return inputs->Bdd_descend(k < registers ? composed_next[k] : composed_watched,
-                                       level_values);
-        functions.push_back(variable(k < registers ? registers + k : watched, &state));
-        return functions.back();
-    }
-
-    // The function that variable `index` is in `state`, or over the
-    // registers too without a state. An equation reads others down chains as
-    // deep as the circuit's logic: the walk keeps its own stack.
-    bdd variable(long index, const std::string* state)
-    {
-        bdd value;
-        if (start_variable(index, state, value))
-            return value;
-        while (!frames.empty()) {
-            const std::size_t top = frames.size() - 1;
-            if (frames[top].node.node() == nullptr)
-                step_variable(top, state, value);
-            else
-                step_node(top, state, value);
-        }
-        return value;
-    }
-
-    // One pending value of the walk: an equation's (node empty) or a source
-    // node's (its handle of link +1), and how far it has gone.
-    struct frame {
-        long index;
-        bdd node;
-        int stage;
-        bool high;  // a node whose top variable is a constant: which side
-        bdd top;
-        bdd then_part;
-        std::string key;  // an equation's key under its registers' values
+  // A manager of the free variables, after the registers when composed
+  // once; every function of the last one forgotten.
+  void new_inputs() {
+    range_memo.clear();
+    sets_visited.clear();
+    cone_memo.clear();
+    functions.clear();
+    std::fill(variable_value.begin(), variable_value.end(), bdd());
+    std::fill(node_value.begin(), node_value.end(), bdd());
+    inputs = std::make_unique<vorbel_manager>();
+    input_index.assign(static_cast<std::size_t>(source.var_count), -1);
+    const auto add = [this](long index) {
+      input_index[index] = inputs->var_count;
+      inputs->New_var_last(source.Name_var_by_index(index));
     };
-    std::vector<frame> frames;
+    for (long level = 0; level < register_levels; ++level)
+      add(register_at_level[level]);
+    for (const long index : order.free) add(index);
+    owner_of_id.assign(static_cast<std::size_t>(inputs->var_count), -1);
+  }
 
-    // True with `value` set when the variable's function is known at once;
-    // otherwise a frame is pushed to compute it.
-    bool start_variable(long index, const std::string* state, bdd& value)
-    {
-        if (index < registers && state != nullptr) {
-            value = (*state)[static_cast<std::size_t>(index)] == '1' ? inputs->Bdd_one()
-                                                                     : inputs->Bdd_zero();
-            return true;
-        }
-        if (!equations.defined(index)) {
-            value = inputs->Bdd_var_by_index(input_index[index]);
-            return true;
-        }
-        if (variable_stamp[index] == stamp) {
-            value = variable_value[index];
-            return true;
-        }
-        frames.push_back({index, bdd(), 0, false, bdd(), bdd(), std::string()});
-        return false;
+  void fresh_inputs() {
+    new_inputs();
+    fresh_ranges();
+  }
+
+  void fresh_ranges() {
+    range_memo.clear();
+    sets_visited.clear();
+    sets.clear();
+    ranges = std::make_unique<vorbel_manager>();
+    for (const long k : order.registers)
+      ranges->New_var_last(source.Name_var_by_index(k));
+  }
+
+  // The values of the state being expanded by level of `inputs`, when
+  // composed once.
+  std::string level_values;
+
+  void set_level_values(const std::string& state) {
+    level_values.resize(static_cast<std::size_t>(register_levels));
+    for (long level = 0; level < register_levels; ++level)
+      level_values[level] =
+          state[static_cast<std::size_t>(register_at_level[level])];
+  }
+
+  // The function of the inputs that the next-state function of register k
+  // (the watched output when k is `registers`) is in `state`: composed
+  // once, down the registers at the top of the order.
+  bdd next_function(long k, const std::string& state) {
+    if (register_levels > 0)
+      return inputs->Bdd_descend(
+          k < registers ? composed_next[k] : composed_watched, level_values);
+    functions.push_back(
+        variable(k < registers ? registers + k : watched, &state));
+    return functions.back();
+  }
+
+  // The function that variable `index` is in `state`, or over the
+  // registers too without a state. An equation reads others down chains as
+  // deep as the circuit's logic: the walk keeps its own stack.
+  bdd variable(long index, const std::string* state) {
+    bdd value;
+    if (start_variable(index, state, value)) return value;
+    while (!frames.empty()) {
+      const std::size_t top = frames.size() - 1;
+      if (frames[top].node.node() == nullptr)
+        step_variable(top, state, value);
+      else
+        step_node(top, state, value);
     }
+    return value;
+  }
 
-    // The function of a source node (a handle of link +1).
-    bool start_node(const bdd& node, bdd& value)
-    {
-        if (source.Bdd_is_constant(node)) {
-            value = inputs->Bdd_one();
-            return true;
-        }
-        const std::size_t id = static_cast<std::size_t>(source.Node_id(node));
-        if (id >= node_value.size()) {
-            node_value.resize(id + 1);
-            node_stamp.resize(id + 1, 0);
-        }
-        if (node_stamp[id] == stamp) {
-            value = node_value[id];
-            return true;
-        }
-        frames.push_back({0, node, 0, false, bdd(), bdd(), std::string()});
-        return false;
+  // One pending value of the walk: an equation's (node empty) or a source
+  // node's (its handle of link +1), and how far it has gone.
+  struct frame {
+    long index;
+    bdd node;
+    int stage;
+    bool high;  // a node whose top variable is a constant: which side
+    bdd top;
+    bdd then_part;
+    std::string key;  // an equation's key under its registers' values
+  };
+  std::vector<frame> frames;
+
+  // True with `value` set when the variable's function is known at once;
+  // otherwise a frame is pushed to compute it.
+  bool start_variable(long index, const std::string* state, bdd& value) {
+    if (index < registers && state != nullptr) {
+      value = (*state)[static_cast<std::size_t>(index)] == '1'
+                  ? inputs->Bdd_one()
+                  : inputs->Bdd_zero();
+      return true;
     }
-
-    // An equation under a state is the same under every state that gives its
-    // registers (those it reads, directly or through other equations) the
-    // same values: it is kept under those values.
-    void step_variable(std::size_t f, const std::string* state, bdd& value)
-    {
-        const long index = frames[f].index;
-        const bdd& member = equations.member(index);
-        if (frames[f].stage == 0) {
-            frames[f].stage = 1;
-            if (state != nullptr) {
-                const std::vector<uint64_t>& cone = register_cone[index];
-                std::string& key = frames[f].key;
-                key.assign(sizeof(long) + cone.size() * sizeof(uint64_t), '\0');
-                std::memcpy(&key[0], &index, sizeof(long));
-                for (std::size_t w = 0; w < cone.size(); ++w) {
-                    const uint64_t values = packed_state[w] & cone[w];
-                    std::memcpy(&key[sizeof(long) + w * sizeof(uint64_t)], &values,
-                                sizeof(uint64_t));
-                }
-                const auto known = cone_memo.find(key);
-                if (known != cone_memo.end()) {
-                    finish_variable(f, known->second, value);
-                    return;
-                }
-            }
-            if (!start_node(plain(member), value))
-                return;
-        }
-        const bdd result = member.link_type() == 1 ? value : inputs->Bdd_not(value);
-        if (state != nullptr)
-            cone_memo.emplace(std::move(frames[f].key), result);
-        finish_variable(f, result, value);
+    if (!equations.defined(index)) {
+      value = inputs->Bdd_var_by_index(input_index[index]);
+      return true;
     }
-
-    void finish_variable(std::size_t f, const bdd& result, bdd& value)
-    {
-        const long index = frames[f].index;
-        variable_value[index] = result;
-        variable_stamp[index] = stamp;
-        value = result;
-        frames.pop_back();
+    if (variable_stamp[index] == stamp) {
+      value = variable_value[index];
+      return true;
     }
+    frames.push_back({index, bdd(), 0, false, bdd(), bdd(), std::string()});
+    return false;
+  }
 
-    // A source node's function: its top variable's first, then its two
-    // sides (only one when the top variable is a constant).
-    bdd plain(const bdd& f) const { return f.link_type() == 1 ? f : source.Bdd_not(f); }
+  // The function of a source node (a handle of link +1).
+  bool start_node(const bdd& node, bdd& value) {
+    if (source.Bdd_is_constant(node)) {
+      value = inputs->Bdd_one();
+      return true;
+    }
+    const std::size_t id = static_cast<std::size_t>(source.Node_id(node));
+    if (id >= node_value.size()) {
+      node_value.resize(id + 1);
+      node_stamp.resize(id + 1, 0);
+    }
+    if (node_stamp[id] == stamp) {
+      value = node_value[id];
+      return true;
+    }
+    frames.push_back({0, node, 0, false, bdd(), bdd(), std::string()});
+    return false;
+  }
 
-    void step_node(std::size_t f, const std::string* state, bdd& value)
-    {
-        const bdd node = frames[f].node;
-        const bdd then_node = source.Bdd_then(node);  // then edges are plain
-        const bdd else_side = source.Bdd_else(node);
-        const bool else_complemented = else_side.link_type() != 1;
-        switch (frames[f].stage) {
-        case 0:
-            frames[f].stage = 1;
-            if (!start_variable(source.Bdd_top_index(node), state, value))
-                return;
-            [[fallthrough]];
-        case 1:
-            frames[f].top = value;
-            if (inputs->Bdd_is_tautology(value)) {
-                frames[f].high = value.link_type() == 1;
-                frames[f].stage = 2;
-                if (!start_node(frames[f].high ? then_node : plain(else_side), value))
-                    return;
-            } else {
-                frames[f].stage = 3;
-                if (!start_node(then_node, value))
-                    return;
-                frames[f].then_part = value;
-                frames[f].stage = 4;
-                if (!start_node(plain(else_side), value))
-                    return;
-                break;
-            }
-            break;
-        case 3:
-            frames[f].then_part = value;
-            frames[f].stage = 4;
-            if (!start_node(plain(else_side), value))
-                return;
-            break;
-        default:
-            break;
+  // An equation under a state is the same under every state that gives its
+  // registers (those it reads, directly or through other equations) the
+  // same values: it is kept under those values.
+  void step_variable(std::size_t f, const std::string* state, bdd& value) {
+    const long index = frames[f].index;
+    const bdd& member = equations.member(index);
+    if (frames[f].stage == 0) {
+      frames[f].stage = 1;
+      if (state != nullptr) {
+        const std::vector<uint64_t>& cone = register_cone[index];
+        std::string& key = frames[f].key;
+        key.assign(sizeof(long) + cone.size() * sizeof(uint64_t), '\0');
+        std::memcpy(&key[0], &index, sizeof(long));
+        for (std::size_t w = 0; w < cone.size(); ++w) {
+          const uint64_t values = packed_state[w] & cone[w];
+          std::memcpy(&key[sizeof(long) + w * sizeof(uint64_t)], &values,
+                      sizeof(uint64_t));
         }
-        bdd result;
-        if (frames[f].stage == 2) {
-            result = value;
-            if (!frames[f].high && else_complemented)
-                result = inputs->Bdd_not(result);
+        const auto known = cone_memo.find(key);
+        if (known != cone_memo.end()) {
+          finish_variable(f, known->second, value);
+          return;
+        }
+      }
+      if (!start_node(plain(member), value)) return;
+    }
+    const bdd result = member.link_type() == 1 ? value : inputs->Bdd_not(value);
+    if (state != nullptr) cone_memo.emplace(std::move(frames[f].key), result);
+    finish_variable(f, result, value);
+  }
+
+  void finish_variable(std::size_t f, const bdd& result, bdd& value) {
+    const long index = frames[f].index;
+    variable_value[index] = result;
+    variable_stamp[index] = stamp;
+    value = result;
+    frames.pop_back();
+  }
+
+  // A source node's function: its top variable's first, then its two
+  // sides (only one when the top variable is a constant).
+  bdd plain(const bdd& f) const {
+    return f.link_type() == 1 ? f : source.Bdd_not(f);
+  }
+
+  void step_node(std::size_t f, const std::string* state, bdd& value) {
+    const bdd node = frames[f].node;
+    const bdd then_node = source.Bdd_then(node);  // then edges are plain
+    const bdd else_side = source.Bdd_else(node);
+    const bool else_complemented = else_side.link_type() != 1;
+    switch (frames[f].stage) {
+      case 0:
+        frames[f].stage = 1;
+        if (!start_variable(source.Bdd_top_index(node), state, value)) return;
+        [[fallthrough]];
+      case 1:
+        frames[f].top = value;
+        if (inputs->Bdd_is_tautology(value)) {
+          frames[f].high = value.link_type() == 1;
+          frames[f].stage = 2;
+          if (!start_node(frames[f].high ? then_node : plain(else_side), value))
+            return;
         } else {
-            bdd else_part = value;
-            if (else_complemented)
-                else_part = inputs->Bdd_not(else_part);
-            result = inputs->Bdd_ite(frames[f].top, frames[f].then_part, else_part);
-            if (state == nullptr && inputs->Next_node_id() > node_limit / compose_once_fraction) {
-                frames.clear();
-                throw too_large();
-            }
+          frames[f].stage = 3;
+          if (!start_node(then_node, value)) return;
+          frames[f].then_part = value;
+          frames[f].stage = 4;
+          if (!start_node(plain(else_side), value)) return;
+          break;
         }
-        const std::size_t id = static_cast<std::size_t>(source.Node_id(node));
-        node_value[id] = result;
-        node_stamp[id] = stamp;
-        value = result;
-        frames.pop_back();
+        break;
+      case 3:
+        frames[f].then_part = value;
+        frames[f].stage = 4;
+        if (!start_node(plain(else_side), value)) return;
+        break;
+      default: break;
     }
-
-    void pack_state(const std::string& state)
-    {
-        std::fill(packed_state.begin(), packed_state.end(), 0);
-        for (long k = 0; k < registers; ++k)
-            if (state[static_cast<std::size_t>(k)] == '1')
-                packed_state[k / 64] |= uint64_t(1) << (k % 64);
+    bdd result;
+    if (frames[f].stage == 2) {
+      result = value;
+      if (!frames[f].high && else_complemented)
+        result = inputs->Bdd_not(result);
+    } else {
+      bdd else_part = value;
+      if (else_complemented) else_part = inputs->Bdd_not(else_part);
+      result = inputs->Bdd_ite(frames[f].top, frames[f].then_part, else_part);
+      if (state == nullptr &&
+          inputs->Next_node_id() > node_limit / compose_once_fraction) {
+        frames.clear();
+        throw too_large();
+      }
     }
+    const std::size_t id = static_cast<std::size_t>(source.Node_id(node));
+    node_value[id] = result;
+    node_stamp[id] = stamp;
+    value = result;
+    frames.pop_back();
+  }
 
-    long top_level(const bdd& h) const { return inputs->Bdd_top_index(h); }
-    bool is_constant(const bdd& h) const { return inputs->Bdd_is_constant(h); }
+  void pack_state(const std::string& state) {
+    std::fill(packed_state.begin(), packed_state.end(), 0);
+    for (long k = 0; k < registers; ++k)
+      if (state[static_cast<std::size_t>(k)] == '1')
+        packed_state[k / 64] |= uint64_t(1) << (k % 64);
+  }
 
-    // The single assignment of constants `at` to registers `regs`, built
-    // node by node from the last register up.
-    bdd cube(const std::vector<int>& regs, const std::vector<bdd>& at) const
-    {
-        vorbel_manager& r = *ranges;
-        bdd result = r.Bdd_one();
-        for (std::size_t p = regs.size(); p-- > 0;) {
-            const long level = range_level[regs[p]];
-            result = at[p].link_type() == 1 ? r.Bdd_make_node(level, result, r.Bdd_zero())
-                                            : r.Bdd_make_node(level, r.Bdd_zero(), result);
-        }
-        return result;
+  long top_level(const bdd& h) const { return inputs->Bdd_top_index(h); }
+  bool is_constant(const bdd& h) const { return inputs->Bdd_is_constant(h); }
+
+  // The single assignment of constants `at` to registers `regs`, built
+  // node by node from the last register up.
+  bdd cube(const std::vector<int>& regs, const std::vector<bdd>& at) const {
+    vorbel_manager& r = *ranges;
+    bdd result = r.Bdd_one();
+    for (std::size_t p = regs.size(); p-- > 0;) {
+      const long level = range_level[regs[p]];
+      result = at[p].link_type() == 1
+                   ? r.Bdd_make_node(level, result, r.Bdd_zero())
+                   : r.Bdd_make_node(level, r.Bdd_zero(), result);
     }
+    return result;
+  }
 
-    static void key_of(const std::vector<int>& regs, const std::vector<bdd>& at,
-                       std::string& key)
-    {
-        key.assign(regs.size() * (sizeof(int) + sizeof(std::uintptr_t)), '\0');
-        char* out = &key[0];
-        for (std::size_t p = 0; p < regs.size(); ++p) {
-            std::memcpy(out, &regs[p], sizeof(int));
-            out += sizeof(int);
-            const std::uintptr_t edge = bdd_edge_key(at[p]);
-            std::memcpy(out, &edge, sizeof edge);
-            out += sizeof edge;
-        }
+  static void key_of(const std::vector<int>& regs, const std::vector<bdd>& at,
+                     std::string& key) {
+    key.assign(regs.size() * (sizeof(int) + sizeof(std::uintptr_t)), '\0');
+    char* out = &key[0];
+    for (std::size_t p = 0; p < regs.size(); ++p) {
+      std::memcpy(out, &regs[p], sizeof(int));
+      out += sizeof(int);
+      const std::uintptr_t edge = bdd_edge_key(at[p]);
+      std::memcpy(out, &edge, sizeof edge);
+      out += sizeof edge;
     }
+  }
 
-    // The set of values the functions `at` of the inputs take, as a function
-    // of their registers `regs` in `ranges`: the union of the sets of both
-    // cofactors by the top variable.
-    bdd range(const std::vector<int>& regs, const std::vector<bdd>& at)
-    {
-        long top = -1;
-        for (const bdd& h : at)
-            if (!is_constant(h) && (top < 0 || top_level(h) < top))
-                top = top_level(h);
-        if (top < 0)
-            return cube(regs, at);
-        key_of(regs, at, range_key);
-        const auto known = range_memo.find(range_key);
-        if (known != range_memo.end())
-            return known->second;
-        std::string key = range_key;
-        std::vector<bdd> high(at), low(at);
-        for (std::size_t p = 0; p < at.size(); ++p) {
-            if (is_constant(at[p]) || top_level(at[p]) != top)
-                continue;
-            high[p] = inputs->Bdd_then(at[p]);
-            low[p] = inputs->Bdd_else(at[p]);
-        }
-        const bdd high_range = range(regs, high);
-        const bdd result = ranges->Bdd_or(high_range, range(regs, low));
-        range_memo.emplace(std::move(key), result);
-        return result;
+  // The set of values the functions `at` of the inputs take, as a function
+  // of their registers `regs` in `ranges`: the union of the sets of both
+  // cofactors by the top variable.
+  bdd range(const std::vector<int>& regs, const std::vector<bdd>& at) {
+    long top = -1;
+    for (const bdd& h : at)
+      if (!is_constant(h) && (top < 0 || top_level(h) < top))
+        top = top_level(h);
+    if (top < 0) return cube(regs, at);
+    key_of(regs, at, range_key);
+    const auto known = range_memo.find(range_key);
+    if (known != range_memo.end()) return known->second;
+    std::string key = range_key;
+    std::vector<bdd> high(at), low(at);
+    for (std::size_t p = 0; p < at.size(); ++p) {
+      if (is_constant(at[p]) || top_level(at[p]) != top) continue;
+      high[p] = inputs->Bdd_then(at[p]);
+      low[p] = inputs->Bdd_else(at[p]);
     }
+    const bdd high_range = range(regs, high);
+    const bdd result = ranges->Bdd_or(high_range, range(regs, low));
+    range_memo.emplace(std::move(key), result);
+    return result;
+  }
 
-    // Every state whose registers of groups `group` on take values in the
-    // sets of their groups, the others those of `state`: from position p of
-    // the group on, at the function `at` reached in the group's set.
-    void visit_assignments(std::size_t group, std::size_t p, const bdd& at,
-                           std::string& state, const state_visitor& visit) const
-    {
-        vorbel_manager& r = *ranges;
-        if (r.Bdd_is_zero_tautologic(at))
-            return;
-        const std::vector<int>& regs = groups[group];
-        if (p == regs.size()) {
-            if (group + 1 == groups.size())
-                visit(state);
-            else
-                visit_assignments(group + 1, 0, sets[group + 1], state, visit);
-            return;
-        }
-        const std::size_t reg = static_cast<std::size_t>(regs[p]);
-        // An untested register leaves `at` as it is: no handle is copied.
-        if (r.Bdd_is_constant(at) || r.Bdd_top_index(at) != range_level[regs[p]]) {
-            state[reg] = '1';
-            visit_assignments(group, p + 1, at, state, visit);
-            state[reg] = '0';
-            visit_assignments(group, p + 1, at, state, visit);
-            return;
-        }
-        state[reg] = '1';
-        visit_assignments(group, p + 1, r.Bdd_then(at), state, visit);
-        state[reg] = '0';
-        visit_assignments(group, p + 1, r.Bdd_else(at), state, visit);
+  // Every state whose registers of groups `group` on take values in the
+  // sets of their groups, the others those of `state`: from position p of
+  // the group on, at the function `at` reached in the group's set.
+  void visit_assignments(std::size_t group, std::size_t p, const bdd& at,
+                         std::string& state, const state_visitor& visit) const {
+    vorbel_manager& r = *ranges;
+    if (r.Bdd_is_zero_tautologic(at)) return;
+    const std::vector<int>& regs = groups[group];
+    if (p == regs.size()) {
+      if (group + 1 == groups.size())
+        visit(state);
+      else
+        visit_assignments(group + 1, 0, sets[group + 1], state, visit);
+      return;
     }
+    const std::size_t reg = static_cast<std::size_t>(regs[p]);
+    // An untested register leaves `at` as it is: no handle is copied.
+    if (r.Bdd_is_constant(at) || r.Bdd_top_index(at) != range_level[regs[p]]) {
+      state[reg] = '1';
+      visit_assignments(group, p + 1, at, state, visit);
+      state[reg] = '0';
+      visit_assignments(group, p + 1, at, state, visit);
+      return;
+    }
+    state[reg] = '1';
+    visit_assignments(group, p + 1, r.Bdd_then(at), state, visit);
+    state[reg] = '0';
+    visit_assignments(group, p + 1, r.Bdd_else(at), state, visit);
+  }
 };
 
-register_transition::register_transition(std::unique_ptr<parts> p) : parts_(std::move(p)) {}
+register_transition::register_transition(std::unique_ptr<parts> p)
+    : parts_(std::move(p)) {}
 
 register_transition::~register_transition() = default;
 
-std::unique_ptr<register_transition> register_transition::compose(b_automaton& automaton,
-                                                                  const std::string& watched_output,
-                                                                  long node_limit,
-                                                                  long compose_once_fraction,
-                                                                  std::string* why_not)
-{
-    equation_table equations(automaton);
-    const long watched = automaton.manager_associe()->Index_var_by_name(watched_output);
-    if (!evaluation_is_composition(automaton, equations, watched, why_not))
-        return nullptr;
-    return std::unique_ptr<register_transition>(new register_transition(
-        std::make_unique<parts>(automaton, std::move(equations), watched, node_limit,
-                                compose_once_fraction)));
+std::unique_ptr<register_transition> register_transition::compose(
+    b_automaton& automaton, const std::string& watched_output, long node_limit,
+    long compose_once_fraction, std::string* why_not) {
+  equation_table equations(automaton);
+  const long watched =
+      automaton.manager_associe()->Index_var_by_name(watched_output);
+  if (!evaluation_is_composition(automaton, equations, watched, why_not))
+    return nullptr;
+  return std::unique_ptr<register_transition>(new register_transition(
+      std::make_unique<parts>(automaton, std::move(equations), watched,
+                              node_limit, compose_once_fraction)));
 }
 
-std::string register_transition::initial_state() const { return parts_->initial; }
+std::string register_transition::initial_state() const {
+  return parts_->initial;
+}
 
-bool register_transition::expand(const std::string& state, const state_visitor& visit)
-{
-    parts& p = *parts_;
-    if (p.register_levels == 0 && p.inputs->Next_node_id() > p.node_limit)
-        p.fresh_inputs();
-    if (p.ranges->Next_node_id() > p.node_limit)
-        p.fresh_ranges();
-    ++p.stamp;
-    if (p.register_levels == 0)
-        p.pack_state(state);
-    else
-        p.set_level_values(state);
-    p.functions.clear();
-    const bdd watched = p.next_function(p.registers, state);
-    if (!p.inputs->Bdd_is_one_tautologic(watched))
-        return false;
+bool register_transition::expand(const std::string& state,
+                                 const state_visitor& visit) {
+  parts& p = *parts_;
+  if (p.register_levels == 0 && p.inputs->Next_node_id() > p.node_limit)
+    p.fresh_inputs();
+  if (p.ranges->Next_node_id() > p.node_limit) p.fresh_ranges();
+  ++p.stamp;
+  if (p.register_levels == 0)
+    p.pack_state(state);
+  else
+    p.set_level_values(state);
+  p.functions.clear();
+  const bdd watched = p.next_function(p.registers, state);
+  if (!p.inputs->Bdd_is_one_tautologic(watched)) return false;
 
-    // Registers whose functions share no variable take their values
-    // independently: the set of each group apart, then every combination.
-    vorbel_manager& m = *p.inputs;
-    std::string next = state;
-    p.values.clear();
-    p.group_of.assign(static_cast<std::size_t>(p.registers), -1);
-    std::fill(p.owner_of_id.begin(), p.owner_of_id.end(), -1);
-    std::vector<int> parent(static_cast<std::size_t>(p.registers));
-    const auto root = [&parent](int k) {
-        while (parent[k] != k)
-            k = parent[k] = parent[parent[k]];
-        return k;
-    };
-    for (long k = 0; k < p.registers; ++k) {
-        const bdd h = p.next_function(k, state);
-        p.values.push_back(h);
-        parent[k] = static_cast<int>(k);
-        if (m.Bdd_is_constant(h)) {
-            next[k] = h.link_type() == 1 ? '1' : '0';
-            continue;
-        }
-        for (const int32_t id : m.Bdd_support_ids(h)) {
-            int& owner = p.owner_of_id[id];
-            if (owner < 0)
-                owner = static_cast<int>(k);
-            else
-                parent[root(static_cast<int>(k))] = root(owner);
-        }
+  // Registers whose functions share no variable take their values
+  // independently: the set of each group apart, then every combination.
+  vorbel_manager& m = *p.inputs;
+  std::string next = state;
+  p.values.clear();
+  p.group_of.assign(static_cast<std::size_t>(p.registers), -1);
+  std::fill(p.owner_of_id.begin(), p.owner_of_id.end(), -1);
+  std::vector<int> parent(static_cast<std::size_t>(p.registers));
+  const auto root = [&parent](int k) {
+    while (parent[k] != k) k = parent[k] = parent[parent[k]];
+    return k;
+  };
+  for (long k = 0; k < p.registers; ++k) {
+    const bdd h = p.next_function(k, state);
+    p.values.push_back(h);
+    parent[k] = static_cast<int>(k);
+    if (m.Bdd_is_constant(h)) {
+      next[k] = h.link_type() == 1 ? '1' : '0';
+      continue;
     }
-    p.groups.clear();
-    for (long k = 0; k < p.registers; ++k) {
-        if (m.Bdd_is_constant(p.values[k]))
-            continue;
-        const int r = root(static_cast<int>(k));
-        if (p.group_of[r] < 0) {
-            p.group_of[r] = static_cast<int>(p.groups.size());
-            p.groups.emplace_back();
-        }
-        p.groups[p.group_of[r]].push_back(static_cast<int>(k));
+    for (const int32_t id : m.Bdd_support_ids(h)) {
+      int& owner = p.owner_of_id[id];
+      if (owner < 0)
+        owner = static_cast<int>(k);
+      else
+        parent[root(static_cast<int>(k))] = root(owner);
     }
-    for (std::vector<int>& regs : p.groups)
-        std::sort(regs.begin(), regs.end(),
-                  [&p](int a, int b) { return p.range_level[a] < p.range_level[b]; });
-    if (p.groups.empty()) {
-        visit(next);
-        return true;
+  }
+  p.groups.clear();
+  for (long k = 0; k < p.registers; ++k) {
+    if (m.Bdd_is_constant(p.values[k])) continue;
+    const int r = root(static_cast<int>(k));
+    if (p.group_of[r] < 0) {
+      p.group_of[r] = static_cast<int>(p.groups.size());
+      p.groups.emplace_back();
     }
-    p.sets.clear();
-    std::vector<bdd> at;
-    for (const std::vector<int>& regs : p.groups) {
-        at.clear();
-        for (const int k : regs)
-            at.push_back(p.values[k]);
-        p.sets.push_back(p.range(regs, at));
-    }
-    // States of many registers often share their set of next states: visit
-    // each set once.
-    std::string key = next;
-    for (const std::vector<int>& regs : p.groups)
-        for (const int k : regs)
-            key[k] = '-';
-    for (const bdd& set : p.sets) {
-        const std::uintptr_t edge = bdd_edge_key(set);
-        key.append(reinterpret_cast<const char*>(&edge), sizeof edge);
-    }
-    if (!p.sets_visited.insert(key).second)
-        return true;
-    p.visit_assignments(0, 0, p.sets[0], next, visit);
+    p.groups[p.group_of[r]].push_back(static_cast<int>(k));
+  }
+  for (std::vector<int>& regs : p.groups)
+    std::sort(regs.begin(), regs.end(), [&p](int a, int b) {
+      return p.range_level[a] < p.range_level[b];
+    });
+  if (p.groups.empty()) {
+    visit(next);
     return true;
+  }
+  p.sets.clear();
+  std::vector<bdd> at;
+  for (const std::vector<int>& regs : p.groups) {
+    at.clear();
+    for (const int k : regs) at.push_back(p.values[k]);
+    p.sets.push_back(p.range(regs, at));
+  }
+  // States of many registers often share their set of next states: visit
+  // each set once.
+  std::string key = next;
+  for (const std::vector<int>& regs : p.groups)
+    for (const int k : regs) key[k] = '-';
+  for (const bdd& set : p.sets) {
+    const std::uintptr_t edge = bdd_edge_key(set);
+    key.append(reinterpret_cast<const char*>(&edge), sizeof edge);
+  }
+  if (!p.sets_visited.insert(key).second) return true;
+  p.visit_assignments(0, 0, p.sets[0], next, visit);
+  return true;
 }

@@ -34,35 +34,35 @@
 
 class register_transition {
 public:
-    // Null when evaluation of this automaton is not the composed functions'
-    // (an abstract equation, a register without a next-state equation or
-    // without an initial value, an equation on a register, an output other
-    // than the watched one with an equation, an equation split before a
-    // signal it reads).
-    // The functions of the inputs under a state and the sets of next states
-    // live in managers of their own, rebuilt empty when one holds more than
-    // `node_limit` nodes; the functions are composed once only while they
-    // stay under node_limit / compose_once_fraction nodes. When null,
-    // `why_not` (if given) says why.
-    static std::unique_ptr<register_transition> compose(
-        b_automaton& automaton, const std::string& watched_output,
-        long node_limit = explore_parameters().node_limit,
-        long compose_once_fraction = explore_parameters().compose_once_fraction,
-        std::string* why_not = nullptr);
-    ~register_transition();
-    register_transition(const register_transition&) = delete;
-    register_transition& operator=(const register_transition&) = delete;
+  // Null when evaluation of this automaton is not the composed functions'
+  // (an abstract equation, a register without a next-state equation or
+  // without an initial value, an equation on a register, an output other
+  // than the watched one with an equation, an equation split before a
+  // signal it reads).
+  // The functions of the inputs under a state and the sets of next states
+  // live in managers of their own, rebuilt empty when one holds more than
+  // `node_limit` nodes; the functions are composed once only while they
+  // stay under node_limit / compose_once_fraction nodes. When null,
+  // `why_not` (if given) says why.
+  static std::unique_ptr<register_transition> compose(
+      b_automaton& automaton, const std::string& watched_output,
+      long node_limit = explore_parameters().node_limit,
+      long compose_once_fraction = explore_parameters().compose_once_fraction,
+      std::string* why_not = nullptr);
+  ~register_transition();
+  register_transition(const register_transition&) = delete;
+  register_transition& operator=(const register_transition&) = delete;
 
-    // A state is one character '0' or '1' per register, in register order.
-    std::string initial_state() const;
-    using state_visitor = std::function<void(const std::string&)>;
-    // False when some input lets the watched output be 0 from the state;
-    // otherwise visits each state the inputs lead to, once, unless an
-    // earlier call visited the same set of states.
-    bool expand(const std::string& state, const state_visitor& visit);
+  // A state is one character '0' or '1' per register, in register order.
+  std::string initial_state() const;
+  using state_visitor = std::function<void(const std::string&)>;
+  // False when some input lets the watched output be 0 from the state;
+  // otherwise visits each state the inputs lead to, once, unless an
+  // earlier call visited the same set of states.
+  bool expand(const std::string& state, const state_visitor& visit);
 
 private:
-    struct parts;
-    explicit register_transition(std::unique_ptr<parts> parts);
-    std::unique_ptr<parts> parts_;
+  struct parts;
+  explicit register_transition(std::unique_ptr<parts> parts);
+  std::unique_ptr<parts> parts_;
 };

@@ -12,7 +12,7 @@ int interruption_signal();
 
 // Thrown by throw_if_interrupted once an interruption was asked for.
 struct run_interrupted {
-    int signal_number;
+  int signal_number;
 };
 
 // Throws run_interrupted when an interruption was asked for. Cheap enough

@@ -11,23 +11,29 @@
 
 // What a search found, and whether a counting search gave up.
 struct search_outcome {
-    exploration_outcome found;
-    bool gave_up = false;
+  exploration_outcome found;
+  bool gave_up = false;
 };
 
-search_outcome reference_search(b_automaton& automaton, next_state_evaluation& evaluation,
-                                const bdd& property, exploration_listener& listener,
+search_outcome reference_search(b_automaton& automaton,
+                                next_state_evaluation& evaluation,
+                                const bdd& property,
+                                exploration_listener& listener,
                                 work_budget& budget);
 
-search_outcome filtered_search(b_automaton& automaton, next_state_evaluation& evaluation,
-                               const bdd& property, exploration_listener& listener,
+search_outcome filtered_search(b_automaton& automaton,
+                               next_state_evaluation& evaluation,
+                               const bdd& property,
+                               exploration_listener& listener,
                                work_budget& budget);
 
 // Counting searches: never a violation, only the states; gave_up when the
 // property may break or a case leaves a register without a value.
-search_outcome case_count_search(b_automaton& automaton, next_state_evaluation& evaluation,
+search_outcome case_count_search(b_automaton& automaton,
+                                 next_state_evaluation& evaluation,
                                  const bdd& property, work_budget& budget);
 
-search_outcome composed_state_count(register_transition& transition, work_budget& budget);
+search_outcome composed_state_count(register_transition& transition,
+                                    work_budget& budget);
 
 #endif

@@ -25,24 +25,24 @@ using case_filter =
 
 class successor_cases {
 public:
-    int count() const { return static_cast<int>(nexts.size()); }
-    // No case and no split, the room kept for the next state's.
-    void clear();
-    // The input condition of case c: the conjunction of the cubes from the
-    // root of the tree of splits down to the case.
-    bdd condition(vorbel_manager* manager, int c) const;
+  int count() const { return static_cast<int>(nexts.size()); }
+  // No case and no split, the room kept for the next state's.
+  void clear();
+  // The input condition of case c: the conjunction of the cubes from the
+  // root of the tree of splits down to the case.
+  bdd condition(vorbel_manager* manager, int c) const;
 
-    // One node of the tree of splits; node 0 is the root, of condition one.
-    struct split_node {
-        int parent;
-        bdd cube;
-    };
-    std::vector<split_node> splits;
-    std::vector<int> case_node;  // per case, its node in `splits`
-    std::vector<bdd> nexts;
-    std::vector<bdd> outs;
-    // The "no possible evaluation" lines of the cases, in case order.
-    std::string messages;
+  // One node of the tree of splits; node 0 is the root, of condition one.
+  struct split_node {
+    int parent;
+    bdd cube;
+  };
+  std::vector<split_node> splits;
+  std::vector<int> case_node;  // per case, its node in `splits`
+  std::vector<bdd> nexts;
+  std::vector<bdd> outs;
+  // The "no possible evaluation" lines of the cases, in case order.
+  std::string messages;
 };
 
 #endif

@@ -6,22 +6,21 @@
 
 class work_budget {
 public:
-    // limit 0: no limit.
-    explicit work_budget(long limit) : limit_(limit) {}
+  // limit 0: no limit.
+  explicit work_budget(long limit) : limit_(limit) {}
 
-    // Counts `units`; false once the work done passes the limit.
-    bool spend(long units)
-    {
-        done_ += units;
-        return limit_ == 0 || done_ <= limit_;
-    }
-    bool exhausted() const { return limit_ != 0 && done_ > limit_; }
-    long done() const { return done_; }
-    long limit() const { return limit_; }
+  // Counts `units`; false once the work done passes the limit.
+  bool spend(long units) {
+    done_ += units;
+    return limit_ == 0 || done_ <= limit_;
+  }
+  bool exhausted() const { return limit_ != 0 && done_ > limit_; }
+  long done() const { return done_; }
+  long limit() const { return limit_; }
 
 private:
-    long limit_;
-    long done_ = 0;
+  long limit_;
+  long done_ = 0;
 };
 
 #endif

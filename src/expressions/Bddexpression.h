@@ -28,8 +28,8 @@ public:
                 const bdd& bdd_var, const bdd& bdd_exp, long early, long late,
                 int user_type);
   // As the first constructor, named after the variable of `bdd_var`.
-  Bddexpression(Bddexpressionwood* wood, const bdd& bdd_var,
-                const bdd& bdd_exp, long early, long late);
+  Bddexpression(Bddexpressionwood* wood, const bdd& bdd_var, const bdd& bdd_exp,
+                long early, long late);
   // A detached copy in the same forest; not entered in the forest's table.
   Bddexpression(const Bddexpression& e);
   // A copy of e for the forest w, its handles carried into w's manager; not
@@ -41,7 +41,8 @@ public:
 
   // dependances := support of bdd_exp (unless abstract).
   void internal_build_dependances();
-  // Extends the forest's tables to its manager, then internal_build_dependances.
+  // Extends the forest's tables to its manager, then
+  // internal_build_dependances.
   void build_normal_dependances();
   // dependances plus the index of the defined variable.
   std::set<long> set_of_index_used_variables() const;
@@ -58,16 +59,16 @@ public:
   // from the old one's to f's; returns the equation's variable index.
   long swap_right_member(const bdd& f);
 
-  Bddexpressionwood* wood;   // not owned; null for a detached equation
+  Bddexpressionwood* wood;  // not owned; null for a detached equation
   std::string name;
-  bdd bdd_var;               // left member: positive literal
-  int abstraction;           // 1: no right-member function, only exp_def
+  bdd bdd_var;      // left member: positive literal
+  int abstraction;  // 1: no right-member function, only exp_def
   std::string exp_def;
-  bdd bdd_exp;               // right member; empty when abstract
-  int weight;                // weight in the critical-path walks
+  bdd bdd_exp;                 // right member; empty when abstract
+  int weight;                  // weight in the critical-path walks
   std::set<long> dependances;  // indexes of the support of bdd_exp
   int early_date;
-  int user_type;             // 1: kept by constants propagation
+  int user_type;  // 1: kept by constants propagation
 };
 
 // One equation, no line end: "(address) <name> [type:t]" then its members.

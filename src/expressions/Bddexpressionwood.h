@@ -72,15 +72,15 @@ public:
   // --- printing (printing.cpp)
   std::ostream& stat(std::ostream& os) const;
 
-  int common_bdd_manager;     // 1: manager shared with the copies
+  int common_bdd_manager;  // 1: manager shared with the copies
   vorbel_manager* manager;
-  std::set<long> exp_ids;     // indexes that have an equation
-  int nb_bdd_vars;            // meaningful entries of the tables
-  int length;                 // allocated entries: a power of two
+  std::set<long> exp_ids;                 // indexes that have an equation
+  int nb_bdd_vars;                        // meaningful entries of the tables
+  int length;                             // allocated entries: a power of two
   std::vector<Bddexpression*> exp_table;  // owned equations, or null
   std::vector<std::set<long>> users;      // readers of each variable
   std::vector<int> late_dates;
-  int nb_level;               // 1 + greatest date; 0 before compute_dates
+  int nb_level;  // 1 + greatest date; 0 before compute_dates
 };
 
 // The statistics, then one line per variable.

@@ -62,7 +62,8 @@ private:
     while (!stack.empty()) {
       Frame& top = stack.back();
       if (top.next == top.end) {
-        if (direction_ == up) top.best.weight += wood_.exp_table[top.index]->weight;
+        if (direction_ == up)
+          top.best.weight += wood_.exp_table[top.index]->weight;
         on_path_.erase(top.index);
         chains_[top.index] = top.best;
         result = top.best;

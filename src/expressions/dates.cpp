@@ -26,8 +26,9 @@ long Bddexpressionwood::compute_dates() {
     if (!users[k].empty()) {
       for (long u : users[k]) {
         if (u >= nb_bdd_vars) {
-          std::cerr << "ERREUR dans compute_date(): nombre de variables trop grand :"
-                    << u << ">= " << nb_bdd_vars << std::endl;
+          std::cerr
+              << "ERREUR dans compute_date(): nombre de variables trop grand :"
+              << u << ">= " << nb_bdd_vars << std::endl;
           continue;
         }
         // Read at each reader: around a cycle k's own date may have climbed.

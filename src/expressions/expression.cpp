@@ -123,8 +123,9 @@ long Bddexpression::getLateDate() const {
 
 void Bddexpression::setLateDate(long date) {
   if (wood == nullptr) {
-    std::cerr << "internal error in Bddexpression::setLateDate(): no wood found!"
-              << std::endl;
+    std::cerr
+        << "internal error in Bddexpression::setLateDate(): no wood found!"
+        << std::endl;
     return;
   }
   if (wood->manager == nullptr || !is_set(bdd_var)) return;

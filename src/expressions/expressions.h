@@ -14,8 +14,8 @@
 //   wood_copy.cpp        copying a forest, with or without its manager
 //   dates.cpp            early and late dates
 //   orderings.cpp        sorts by date and cycle detection
-//   critical_paths.cpp   critical-path walks, memoised where no cycle is in reach
-//   substitution.cpp     substitution of an equation into its readers
+//   critical_paths.cpp   critical-path walks, memoised where no cycle is in
+//   reach substitution.cpp     substitution of an equation into its readers
 //   simplification.cpp   constants propagation and reduction by an assumption
 //   printing.cpp         text forms of an equation, a forest, its statistics
 //   set_form.cpp         text form of an ordered set of indexes

@@ -6,13 +6,12 @@
 #include <ostream>
 
 #include "Bddexpression.h"
-#include "forest_checks.h"
 #include "Bddexpressionwood.h"
+#include "forest_checks.h"
 
 namespace {
 
 using forest_checks::is_set;
-
 
 void write_weight(std::ostream& os, const Bddexpression& e) {
   os << "  weight: " << e.weight << " usertype: " << e.user_type;

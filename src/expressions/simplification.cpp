@@ -16,7 +16,6 @@ namespace {
 
 using forest_checks::is_set;
 
-
 bool is_kept(const std::list<int>& kept, int type) {
   return std::find(kept.begin(), kept.end(), type) != kept.end();
 }

@@ -28,7 +28,10 @@ void learn_error(const char* reason) {
 }  // namespace
 
 Bddexpressionwood::Bddexpressionwood(vorbel_manager* m)
-    : common_bdd_manager(0), manager(m), nb_bdd_vars(0), length(1),
+    : common_bdd_manager(0),
+      manager(m),
+      nb_bdd_vars(0),
+      length(1),
       nb_level(0) {
   long count = manager_var_count(m);
   if (count > max_table_length) {

@@ -5,7 +5,6 @@
 #include "aig.h"
 #include "engine_report.h"
 
-
 // Fails with the shortest violating run of at most `steps` steps; unknown
 // when there is none that short, or when one depth's query needs more than
 // `conflicts` conflicts.

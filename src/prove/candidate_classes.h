@@ -17,34 +17,34 @@
 
 class candidate_classes {
 public:
-    // Latches and ANDs grouped by their signatures; a node whose values
-    // never changed joins node 0.
-    candidate_classes(const aig& circuit, const random_simulation& simulation);
+  // Latches and ANDs grouped by their signatures; a node whose values
+  // never changed joins node 0.
+  candidate_classes(const aig& circuit, const random_simulation& simulation);
 
-    // A member other than its class's representative.
-    bool is_candidate(uint32_t n) const
-    {
-        return class_of_[n] >= 0 && members_[class_of_[n]][0] != n;
-    }
-    uint32_t representative(uint32_t n) const
-    {
-        return class_of_[n] < 0 ? n : members_[class_of_[n]][0];
-    }
-    bool relation(uint32_t n) const { return relation_[n]; }
-    // The literal n is claimed equal to (n itself when it claims nothing).
-    aig_lit replacement(uint32_t n) const { return aig_literal(representative(n), relation_[n]); }
-    // Splits every class by `key`: members keep company only with members of
-    // equal key. A key must already account for the member's relation.
-    // Returns whether anything was split.
-    bool split(const std::vector<uint64_t>& key);
-    // Member n claims nothing any more.
-    void drop(uint32_t n);
-    std::size_t candidate_count() const;
+  // A member other than its class's representative.
+  bool is_candidate(uint32_t n) const {
+    return class_of_[n] >= 0 && members_[class_of_[n]][0] != n;
+  }
+  uint32_t representative(uint32_t n) const {
+    return class_of_[n] < 0 ? n : members_[class_of_[n]][0];
+  }
+  bool relation(uint32_t n) const { return relation_[n]; }
+  // The literal n is claimed equal to (n itself when it claims nothing).
+  aig_lit replacement(uint32_t n) const {
+    return aig_literal(representative(n), relation_[n]);
+  }
+  // Splits every class by `key`: members keep company only with members of
+  // equal key. A key must already account for the member's relation.
+  // Returns whether anything was split.
+  bool split(const std::vector<uint64_t>& key);
+  // Member n claims nothing any more.
+  void drop(uint32_t n);
+  std::size_t candidate_count() const;
 
 private:
-    void dissolve_if_single(int c);
+  void dissolve_if_single(int c);
 
-    std::vector<int32_t> class_of_;
-    std::vector<uint8_t> relation_;
-    std::vector<std::vector<uint32_t>> members_;
+  std::vector<int32_t> class_of_;
+  std::vector<uint8_t> relation_;
+  std::vector<std::vector<uint32_t>> members_;
 };

@@ -12,16 +12,19 @@
 #include <vector>
 
 struct reduced_circuit {
-    aig circuit;
-    // original_latch[l]: the original latch that reduced latch l stands for.
-    std::vector<uint32_t> original_latch;
+  aig circuit;
+  // original_latch[l]: the original latch that reduced latch l stands for.
+  std::vector<uint32_t> original_latch;
 };
 
 // `replacement` (empty, or one literal per node of `source`, each naming a
 // node not above it) gives the literal each node is merged into.
-reduced_circuit reduce_circuit(const aig& source, const std::vector<aig_lit>& replacement);
+reduced_circuit reduce_circuit(const aig& source,
+                               const std::vector<aig_lit>& replacement);
 
 // A run of the reduced circuit as a run of `source`: latches it dropped
 // start as the literal they were merged into (0 when dropped as unread).
-circuit_trace original_trace(const aig& source, const std::vector<aig_lit>& replacement,
-                             const reduced_circuit& reduced, const circuit_trace& trace);
+circuit_trace original_trace(const aig& source,
+                             const std::vector<aig_lit>& replacement,
+                             const reduced_circuit& reduced,
+                             const circuit_trace& trace);

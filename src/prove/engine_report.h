@@ -9,8 +9,8 @@
 using engine_report = std::function<void(int depth)>;
 
 struct engine_result {
-    enum class verdict { holds, fails, unknown };
-    verdict answer = verdict::unknown;
-    int depth = 0;          // steps of a counterexample, induction depth or frames
-    circuit_trace trace;    // when it fails
+  enum class verdict { holds, fails, unknown };
+  verdict answer = verdict::unknown;
+  int depth = 0;        // steps of a counterexample, induction depth or frames
+  circuit_trace trace;  // when it fails
 };

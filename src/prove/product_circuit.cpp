@@ -10,134 +10,130 @@ namespace {
 
 class circuit_builder {
 public:
-    circuit_builder(b_automaton& automaton, product_circuit& result)
-        : automaton_(automaton),
-          manager_(*automaton.manager_associe()),
-          result_(result),
-          table_(automaton.wood->Exp_table()),
-          variables_(automaton.wood->Nb_bdd_vars()),
-          literal_(variables_, unset)
-    {}
+  circuit_builder(b_automaton& automaton, product_circuit& result)
+      : automaton_(automaton),
+        manager_(*automaton.manager_associe()),
+        result_(result),
+        table_(automaton.wood->Exp_table()),
+        variables_(automaton.wood->Nb_bdd_vars()),
+        literal_(variables_, unset) {}
 
-    void build(int output_position)
-    {
-        const int S = automaton_.state_var_count;
-        const int I = automaton_.input_count;
-        aig& circuit = result_.circuit;
-        result_.registers = S;
+  void build(int output_position) {
+    const int S = automaton_.state_var_count;
+    const int I = automaton_.input_count;
+    aig& circuit = result_.circuit;
+    result_.registers = S;
 
-        bdd start = automaton_.bdd_etat_init();
-        for (int k = 0; k < S; ++k) {
-            bdd x = manager_.Bdd_var_by_index(k);
-            latch_start how = latch_start::free;
-            if (manager_.Bdd_imply(start, x)) how = latch_start::one;
-            else if (manager_.Bdd_imply(start, manager_.Bdd_not(x))) how = latch_start::zero;
-            literal_[k] = circuit.add_latch(how);
-        }
-        for (int j = 0; j < I; ++j) {
-            literal_[2 * S + j] = circuit.add_input();
-            result_.input_variables.push_back(2 * S + j);
-        }
-        for (int k = 0; k < S; ++k) circuit.set_next(k, signal(S + k));
-        const aig_lit watched = signal(2 * S + I + output_position);
-        circuit.bad = aig_not(watched);
-        constrain_start(start);
+    bdd start = automaton_.bdd_etat_init();
+    for (int k = 0; k < S; ++k) {
+      bdd x = manager_.Bdd_var_by_index(k);
+      latch_start how = latch_start::free;
+      if (manager_.Bdd_imply(start, x))
+        how = latch_start::one;
+      else if (manager_.Bdd_imply(start, manager_.Bdd_not(x)))
+        how = latch_start::zero;
+      literal_[k] = circuit.add_latch(how);
     }
+    for (int j = 0; j < I; ++j) {
+      literal_[2 * S + j] = circuit.add_input();
+      result_.input_variables.push_back(2 * S + j);
+    }
+    for (int k = 0; k < S; ++k) circuit.set_next(k, signal(S + k));
+    const aig_lit watched = signal(2 * S + I + output_position);
+    circuit.bad = aig_not(watched);
+    constrain_start(start);
+  }
 
 private:
-    static constexpr aig_lit unset = ~aig_lit{0};
+  static constexpr aig_lit unset = ~aig_lit{0};
 
-    bool is_defined(long v) const
-    {
-        return table_[v] != nullptr && table_[v]->bdd_exp.node() != nullptr;
+  bool is_defined(long v) const {
+    return table_[v] != nullptr && table_[v]->bdd_exp.node() != nullptr;
+  }
+
+  // The literal of variable v, building first, without recursion, every
+  // signal its equation reads.
+  aig_lit signal(long v) {
+    if (literal_[v] != unset) return literal_[v];
+    std::vector<std::pair<long, bool>> stack{{v, false}};
+    while (!stack.empty()) {
+      auto [u, expanded] = stack.back();
+      stack.pop_back();
+      if (literal_[u] != unset) continue;
+      if (!is_defined(u)) {
+        literal_[u] = result_.circuit.add_input();
+        result_.input_variables.push_back(u);
+        continue;
+      }
+      if (expanded) {
+        literal_[u] = diagram(table_[u]->bdd_exp);
+        continue;
+      }
+      stack.push_back({u, true});
+      for (long w : manager_.set_of_index_depend_on(table_[u]->bdd_exp))
+        if (literal_[w] == unset) stack.push_back({w, false});
     }
+    return literal_[v];
+  }
 
-    // The literal of variable v, building first, without recursion, every
-    // signal its equation reads.
-    aig_lit signal(long v)
-    {
-        if (literal_[v] != unset) return literal_[v];
-        std::vector<std::pair<long, bool>> stack{{v, false}};
-        while (!stack.empty()) {
-            auto [u, expanded] = stack.back();
-            stack.pop_back();
-            if (literal_[u] != unset) continue;
-            if (!is_defined(u)) {
-                literal_[u] = result_.circuit.add_input();
-                result_.input_variables.push_back(u);
-                continue;
-            }
-            if (expanded) {
-                literal_[u] = diagram(table_[u]->bdd_exp);
-                continue;
-            }
-            stack.push_back({u, true});
-            for (long w : manager_.set_of_index_depend_on(table_[u]->bdd_exp))
-                if (literal_[w] == unset) stack.push_back({w, false});
-        }
-        return literal_[v];
+  aig_lit diagram(const bdd& f) {
+    if (f.link_type() > 0) return node_literal(f);
+    return aig_not(node_literal(manager_.Bdd_not(f)));
+  }
+
+  // The function of a node of the diagram (a handle of link +1), every
+  // variable it tests already built.
+  aig_lit node_literal(const bdd& node) {
+    if (manager_.Bdd_is_constant(node)) return aig::true_lit;
+    const std::uintptr_t key = bdd_edge_key(node);
+    auto found = memo_.find(key);
+    if (found != memo_.end()) return found->second;
+    const long index = manager_.Bdd_top_index(node);
+    aig_lit then_lit = diagram(manager_.Bdd_then(node));
+    aig_lit else_lit = diagram(manager_.Bdd_else(node));
+    aig_lit lit = result_.circuit.mux(literal_[index], then_lit, else_lit);
+    memo_.emplace(key, lit);
+    return lit;
+  }
+
+  // When the initial state relates registers, bad counts only on runs
+  // whose first state satisfies it: `started` is 0 in the first step
+  // only, `held` keeps what the first state said.
+  void constrain_start(const bdd& start) {
+    const int S = automaton_.state_var_count;
+    bdd fixed = manager_.Bdd_one();
+    for (int k = 0; k < S; ++k) {
+      latch_start how = result_.circuit.start(k);
+      if (how == latch_start::free) continue;
+      bdd x = manager_.Bdd_var_by_index(k);
+      fixed = manager_.Bdd_and(
+          fixed, how == latch_start::one ? x : manager_.Bdd_not(x));
     }
+    if (fixed == start) return;
+    aig& circuit = result_.circuit;
+    aig_lit first_holds = diagram(start);
+    aig_lit started = circuit.add_latch(latch_start::zero);
+    aig_lit held = circuit.add_latch(latch_start::zero);
+    aig_lit holds = circuit.mux(started, held, first_holds);
+    circuit.set_next(circuit.slot(aig_node(started)), aig::true_lit);
+    circuit.set_next(circuit.slot(aig_node(held)), holds);
+    circuit.bad = circuit.and_of(circuit.bad, holds);
+  }
 
-    aig_lit diagram(const bdd& f)
-    {
-        if (f.link_type() > 0) return node_literal(f);
-        return aig_not(node_literal(manager_.Bdd_not(f)));
-    }
-
-    // The function of a node of the diagram (a handle of link +1), every
-    // variable it tests already built.
-    aig_lit node_literal(const bdd& node)
-    {
-        if (manager_.Bdd_is_constant(node)) return aig::true_lit;
-        const std::uintptr_t key = bdd_edge_key(node);
-        auto found = memo_.find(key);
-        if (found != memo_.end()) return found->second;
-        const long index = manager_.Bdd_top_index(node);
-        aig_lit then_lit = diagram(manager_.Bdd_then(node));
-        aig_lit else_lit = diagram(manager_.Bdd_else(node));
-        aig_lit lit = result_.circuit.mux(literal_[index], then_lit, else_lit);
-        memo_.emplace(key, lit);
-        return lit;
-    }
-
-    // When the initial state relates registers, bad counts only on runs
-    // whose first state satisfies it: `started` is 0 in the first step
-    // only, `held` keeps what the first state said.
-    void constrain_start(const bdd& start)
-    {
-        const int S = automaton_.state_var_count;
-        bdd fixed = manager_.Bdd_one();
-        for (int k = 0; k < S; ++k) {
-            latch_start how = result_.circuit.start(k);
-            if (how == latch_start::free) continue;
-            bdd x = manager_.Bdd_var_by_index(k);
-            fixed = manager_.Bdd_and(fixed, how == latch_start::one ? x : manager_.Bdd_not(x));
-        }
-        if (fixed == start) return;
-        aig& circuit = result_.circuit;
-        aig_lit first_holds = diagram(start);
-        aig_lit started = circuit.add_latch(latch_start::zero);
-        aig_lit held = circuit.add_latch(latch_start::zero);
-        aig_lit holds = circuit.mux(started, held, first_holds);
-        circuit.set_next(circuit.slot(aig_node(started)), aig::true_lit);
-        circuit.set_next(circuit.slot(aig_node(held)), holds);
-        circuit.bad = circuit.and_of(circuit.bad, holds);
-    }
-
-    b_automaton& automaton_;
-    vorbel_manager& manager_;
-    product_circuit& result_;
-    Bddexpression** table_;
-    long variables_;
-    std::vector<aig_lit> literal_;
-    std::unordered_map<std::uintptr_t, aig_lit> memo_;  // by bdd_edge_key
+  b_automaton& automaton_;
+  vorbel_manager& manager_;
+  product_circuit& result_;
+  Bddexpression** table_;
+  long variables_;
+  std::vector<aig_lit> literal_;
+  std::unordered_map<std::uintptr_t, aig_lit> memo_;  // by bdd_edge_key
 };
 
 }  // namespace
 
-product_circuit build_product_circuit(b_automaton& automaton, int output_position)
-{
-    product_circuit result;
-    circuit_builder(automaton, result).build(output_position);
-    return result;
+product_circuit build_product_circuit(b_automaton& automaton,
+                                      int output_position) {
+  product_circuit result;
+  circuit_builder(automaton, result).build(output_position);
+  return result;
 }

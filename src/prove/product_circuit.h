@@ -20,13 +20,14 @@
 #include <vector>
 
 struct product_circuit {
-    aig circuit;
-    // input_variables[i]: the automaton's variable index read by circuit
-    // input i. The automaton's inputs come first, in their order.
-    std::vector<long> input_variables;
-    // The automaton's registers are latches 0 to S-1.
-    int registers = 0;
+  aig circuit;
+  // input_variables[i]: the automaton's variable index read by circuit
+  // input i. The automaton's inputs come first, in their order.
+  std::vector<long> input_variables;
+  // The automaton's registers are latches 0 to S-1.
+  int registers = 0;
 };
 
 // The circuit of `automaton` watching its output at `output_position`.
-product_circuit build_product_circuit(b_automaton& automaton, int output_position);
+product_circuit build_product_circuit(b_automaton& automaton,
+                                      int output_position);

@@ -18,106 +18,106 @@ const char* const reachability_method = "property-directed reachability";
 
 class prover {
 public:
-    prover(b_automaton& product, const prove_parameters& parameters,
-           const prove_progress_callback& progress, int output_position)
-        : parameters_(parameters), progress_(progress),
-          built_(build_product_circuit(product, output_position)),
-          cone_(reduce_circuit(built_.circuit, {}))
-    {}
+  prover(b_automaton& product, const prove_parameters& parameters,
+         const prove_progress_callback& progress, int output_position)
+      : parameters_(parameters),
+        progress_(progress),
+        built_(build_product_circuit(product, output_position)),
+        cone_(reduce_circuit(built_.circuit, {})) {}
 
-    prove_outcome run()
-    {
-        const aig& circuit = cone_.circuit;
-        tell(simulation_method, 0);
-        const random_simulation simulation = simulate_randomly(
-            circuit, parameters_.simulation_steps, parameters_.simulation_words, parameters_.seed);
-        if (simulation.violated && accepted(simulation_method, simulation.trace))
-            return outcome_;
+  prove_outcome run() {
+    const aig& circuit = cone_.circuit;
+    tell(simulation_method, 0);
+    const random_simulation simulation =
+        simulate_randomly(circuit, parameters_.simulation_steps,
+                          parameters_.simulation_words, parameters_.seed);
+    if (simulation.violated && accepted(simulation_method, simulation.trace))
+      return outcome_;
 
-        const engine_result bounded = bounded_model_check(
-            circuit, parameters_.bmc_steps, parameters_.bmc_conflicts, reporter(bmc_method));
-        if (bounded.answer == engine_result::verdict::fails
-            && accepted(bmc_method, bounded.trace))
-            return outcome_;
+    const engine_result bounded =
+        bounded_model_check(circuit, parameters_.bmc_steps,
+                            parameters_.bmc_conflicts, reporter(bmc_method));
+    if (bounded.answer == engine_result::verdict::fails &&
+        accepted(bmc_method, bounded.trace))
+      return outcome_;
 
-        const correspondence_result induction = prove_by_correspondence(
-            circuit, simulation, parameters_.induction_depth, parameters_.candidate_conflicts,
-            reporter(induction_method));
-        if (induction.result.answer == engine_result::verdict::holds)
-            return proof(induction_method, induction.result.depth);
-        if (induction.result.answer == engine_result::verdict::fails
-            && accepted(induction_method, induction.result.trace))
-            return outcome_;
+    const correspondence_result induction = prove_by_correspondence(
+        circuit, simulation, parameters_.induction_depth,
+        parameters_.candidate_conflicts, reporter(induction_method));
+    if (induction.result.answer == engine_result::verdict::holds)
+      return proof(induction_method, induction.result.depth);
+    if (induction.result.answer == engine_result::verdict::fails &&
+        accepted(induction_method, induction.result.trace))
+      return outcome_;
 
-        const std::vector<aig_lit>& proved = induction.proved;
-        const reduced_circuit merged = reduce_circuit(circuit, proved);
-        const engine_result reached =
-            prove_by_reachability(merged.circuit, parameters_.pdr_frames, reporter(reachability_method));
-        if (reached.answer == engine_result::verdict::holds)
-            return proof(reachability_method, reached.depth);
-        if (reached.answer == engine_result::verdict::fails) {
-            const circuit_trace in_cone = original_trace(circuit, proved, merged, reached.trace);
-            if (accepted(reachability_method, in_cone)) return outcome_;
-        }
-        return outcome_;  // undecided: only a bound of the parameters stops it
+    const std::vector<aig_lit>& proved = induction.proved;
+    const reduced_circuit merged = reduce_circuit(circuit, proved);
+    const engine_result reached = prove_by_reachability(
+        merged.circuit, parameters_.pdr_frames, reporter(reachability_method));
+    if (reached.answer == engine_result::verdict::holds)
+      return proof(reachability_method, reached.depth);
+    if (reached.answer == engine_result::verdict::fails) {
+      const circuit_trace in_cone =
+          original_trace(circuit, proved, merged, reached.trace);
+      if (accepted(reachability_method, in_cone)) return outcome_;
     }
+    return outcome_;  // undecided: only a bound of the parameters stops it
+  }
 
 private:
-    void tell(const char* engine, int depth)
-    {
-        if (progress_) progress_({engine, depth});
-    }
-    engine_report reporter(const char* engine)
-    {
-        return [this, engine](int depth) { tell(engine, depth); };
-    }
+  void tell(const char* engine, int depth) {
+    if (progress_) progress_({engine, depth});
+  }
+  engine_report reporter(const char* engine) {
+    return [this, engine](int depth) { tell(engine, depth); };
+  }
 
-    prove_outcome proof(const char* method, int depth)
-    {
-        outcome_.decided = true;
-        outcome_.always_true = true;
-        outcome_.method = method;
-        outcome_.depth = depth;
-        return outcome_;
-    }
+  prove_outcome proof(const char* method, int depth) {
+    outcome_.decided = true;
+    outcome_.always_true = true;
+    outcome_.method = method;
+    outcome_.depth = depth;
+    return outcome_;
+  }
 
-    // A run of the cone as a run of the whole circuit, kept only when its
-    // replay makes bad 1 in its last step.
-    bool accepted(const char* method, const circuit_trace& in_cone)
-    {
-        circuit_trace trace = original_trace(built_.circuit, {}, cone_, in_cone);
-        if (!trace_violates(built_.circuit, trace)) return false;
-        // The run ends at its first violation.
-        circuit_trace prefix = trace;
-        for (std::size_t steps = 1; steps < trace.inputs.size(); ++steps) {
-            prefix.inputs.assign(trace.inputs.begin(), trace.inputs.begin() + steps);
-            if (trace_violates(built_.circuit, prefix)) {
-                trace = prefix;
-                break;
-            }
-        }
-        outcome_.decided = true;
-        outcome_.always_true = false;
-        outcome_.method = method;
-        outcome_.depth = int(trace.inputs.size());
-        outcome_.initial_state.assign(trace.start.begin(), trace.start.begin() + built_.registers);
-        outcome_.free_signals = built_.input_variables;
-        outcome_.steps = trace.inputs;
-        return true;
+  // A run of the cone as a run of the whole circuit, kept only when its
+  // replay makes bad 1 in its last step.
+  bool accepted(const char* method, const circuit_trace& in_cone) {
+    circuit_trace trace = original_trace(built_.circuit, {}, cone_, in_cone);
+    if (!trace_violates(built_.circuit, trace)) return false;
+    // The run ends at its first violation.
+    circuit_trace prefix = trace;
+    for (std::size_t steps = 1; steps < trace.inputs.size(); ++steps) {
+      prefix.inputs.assign(trace.inputs.begin(), trace.inputs.begin() + steps);
+      if (trace_violates(built_.circuit, prefix)) {
+        trace = prefix;
+        break;
+      }
     }
+    outcome_.decided = true;
+    outcome_.always_true = false;
+    outcome_.method = method;
+    outcome_.depth = int(trace.inputs.size());
+    outcome_.initial_state.assign(trace.start.begin(),
+                                  trace.start.begin() + built_.registers);
+    outcome_.free_signals = built_.input_variables;
+    outcome_.steps = trace.inputs;
+    return true;
+  }
 
-    const prove_parameters& parameters_;
-    const prove_progress_callback& progress_;
-    product_circuit built_;
-    reduced_circuit cone_;
-    prove_outcome outcome_;
+  const prove_parameters& parameters_;
+  const prove_progress_callback& progress_;
+  product_circuit built_;
+  reduced_circuit cone_;
+  prove_outcome outcome_;
 };
 
 }  // namespace
 
-prove_outcome prove_always_true(b_automaton& product, const prove_parameters& parameters,
-                                const prove_progress_callback& progress, int output_position)
-{
-    if (output_position < 0) output_position = product.output_count - 1;
-    return prover(product, parameters, progress, output_position).run();
+prove_outcome prove_always_true(b_automaton& product,
+                                const prove_parameters& parameters,
+                                const prove_progress_callback& progress,
+                                int output_position) {
+  if (output_position < 0) output_position = product.output_count - 1;
+  return prover(product, parameters, progress, output_position).run();
 }

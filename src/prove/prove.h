@@ -25,59 +25,60 @@
 #include <vector>
 
 struct prove_parameters {
-    // Random runs: 64 * simulation_words runs of simulation_steps steps;
-    // enough to split most false candidates before any SAT call.
-    int simulation_words = 8;
-    int simulation_steps = 48;
-    // Seed of the random runs: one input gives one output on every machine.
-    uint64_t seed = 0x6f7276616e65ULL;
-    // Bounded model checking looks this many steps deep before the proof
-    // engines start; mutants of published circuits fail within a few steps.
-    int bmc_steps = 24;
-    // ... and stops at the first depth whose query needs more conflicts than
-    // this, so that a hard equivalence goes to the proof engines quickly.
-    int bmc_conflicts = 200;
-    // Signal correspondence is tried with 1 to this many steps of induction
-    // before property-directed reachability takes over.
-    int induction_depth = 2;
-    // Conflicts one candidate equivalence may cost before it is given up
-    // (dropping a candidate is always sound, only weaker).
-    int candidate_conflicts = 1000;
-    // Property-directed reachability runs until it decides; 0 means no bound
-    // on its frames (a bound makes an undecided outcome possible).
-    int pdr_frames = 0;
+  // Random runs: 64 * simulation_words runs of simulation_steps steps;
+  // enough to split most false candidates before any SAT call.
+  int simulation_words = 8;
+  int simulation_steps = 48;
+  // Seed of the random runs: one input gives one output on every machine.
+  uint64_t seed = 0x6f7276616e65ULL;
+  // Bounded model checking looks this many steps deep before the proof
+  // engines start; mutants of published circuits fail within a few steps.
+  int bmc_steps = 24;
+  // ... and stops at the first depth whose query needs more conflicts than
+  // this, so that a hard equivalence goes to the proof engines quickly.
+  int bmc_conflicts = 200;
+  // Signal correspondence is tried with 1 to this many steps of induction
+  // before property-directed reachability takes over.
+  int induction_depth = 2;
+  // Conflicts one candidate equivalence may cost before it is given up
+  // (dropping a candidate is always sound, only weaker).
+  int candidate_conflicts = 1000;
+  // Property-directed reachability runs until it decides; 0 means no bound
+  // on its frames (a bound makes an undecided outcome possible).
+  int pdr_frames = 0;
 };
 
 struct prove_progress {
-    std::string engine;  // one of the method names of prove_outcome
-    int depth = 0;       // steps, induction depth or frames reached
+  std::string engine;  // one of the method names of prove_outcome
+  int depth = 0;       // steps, induction depth or frames reached
 };
 using prove_progress_callback = std::function<void(const prove_progress&)>;
 
 struct prove_outcome {
-    bool decided = false;     // false only when a bound of the parameters stopped it
-    bool always_true = false; // the property holds (the circuits are equivalent)
-    // "random simulation", "bounded model checking", "induction with signal
-    // correspondence" or "property-directed reachability".
-    std::string method;
-    // A counterexample's number of steps; the induction depth of a proof by
-    // induction; the frames of a proof by reachability.
-    int depth = 0;
-    // For a counterexample: the registers' values in the first step (free
-    // registers take the value the run chose), then each step's values of
-    // the signals the automaton leaves free: steps[t][j] for signal
-    // free_signals[j], a variable index of the automaton. The automaton's
-    // inputs come first, in their order; signals read but never defined
-    // follow. The watched output is 0 in the last step, and only there.
-    std::vector<bool> initial_state;
-    std::vector<long> free_signals;
-    std::vector<std::vector<bool>> steps;
+  bool decided = false;  // false only when a bound of the parameters stopped it
+  bool always_true = false;  // the property holds (the circuits are equivalent)
+  // "random simulation", "bounded model checking", "induction with signal
+  // correspondence" or "property-directed reachability".
+  std::string method;
+  // A counterexample's number of steps; the induction depth of a proof by
+  // induction; the frames of a proof by reachability.
+  int depth = 0;
+  // For a counterexample: the registers' values in the first step (free
+  // registers take the value the run chose), then each step's values of
+  // the signals the automaton leaves free: steps[t][j] for signal
+  // free_signals[j], a variable index of the automaton. The automaton's
+  // inputs come first, in their order; signals read but never defined
+  // follow. The watched output is 0 in the last step, and only there.
+  std::vector<bool> initial_state;
+  std::vector<long> free_signals;
+  std::vector<std::vector<bool>> steps;
 };
 
 // Decides whether the output at output_position of `product` (its last
 // output, "equiv", when the position is -1) is 1 in every step of every run
 // from the initial state. `progress` (may be empty) hears each engine as it
 // starts and each depth or frame it reaches.
-prove_outcome prove_always_true(b_automaton& product, const prove_parameters& parameters,
+prove_outcome prove_always_true(b_automaton& product,
+                                const prove_parameters& parameters,
                                 const prove_progress_callback& progress = {},
                                 int output_position = -1);

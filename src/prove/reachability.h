@@ -17,4 +17,5 @@
 #include "engine_report.h"
 
 // `frames` bounds the frames (0: none); unknown only when it is reached.
-engine_result prove_by_reachability(const aig& circuit, int frames, const engine_report& report);
+engine_result prove_by_reachability(const aig& circuit, int frames,
+                                    const engine_report& report);

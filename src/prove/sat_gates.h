@@ -15,24 +15,26 @@
 
 class sat_gates {
 public:
-    static constexpr int true_lit = 1;
-    static constexpr int false_lit = -1;
+  static constexpr int true_lit = 1;
+  static constexpr int false_lit = -1;
 
-    // Sets the solver's options for incremental queries, so it must come
-    // right after the solver is made.
-    explicit sat_gates(CaDiCaL::Solver& solver);
+  // Sets the solver's options for incremental queries, so it must come
+  // right after the solver is made.
+  explicit sat_gates(CaDiCaL::Solver& solver);
 
-    int fresh() { return ++variables_; }
-    int conj(int a, int b);
-    // a <-> b
-    void equal(int a, int b);
-    bool value(int lit) { return lit == true_lit || (lit != false_lit && solver.val(lit) > 0); }
+  int fresh() { return ++variables_; }
+  int conj(int a, int b);
+  // a <-> b
+  void equal(int a, int b);
+  bool value(int lit) {
+    return lit == true_lit || (lit != false_lit && solver.val(lit) > 0);
+  }
 
-    CaDiCaL::Solver& solver;
+  CaDiCaL::Solver& solver;
 
 private:
-    int variables_ = 1;
-    std::unordered_map<uint64_t, int> hash_;
+  int variables_ = 1;
+  std::unordered_map<uint64_t, int> hash_;
 };
 
 // Solver options for many small incremental queries (only on a solver that

@@ -3,8 +3,8 @@
 #include "signal_correspondence.h"
 
 #include "candidate_classes.h"
-#include "sat_gates.h"
 #include "circuit_trace.h"
+#include "sat_gates.h"
 #include "word_simulation.h"
 
 #include <algorithm>
@@ -22,302 +22,315 @@ enum class round_outcome { fixpoint, refined, counterexample };
 // candidates are encoded, merged the same way.
 class correspondence_round {
 public:
-    // Only the candidates `focus` marks are checked (every one when it is
-    // empty).
-    correspondence_round(const aig& circuit, candidate_classes& classes, int last,
-                         bool from_start, int conflicts, const std::vector<uint8_t>& focus,
-                         circuit_trace& counterexample)
-        : circuit_(circuit), classes_(classes), last_(last), from_start_(from_start),
-          conflicts_(conflicts), focus_(focus), gates_(solver_), counterexample_(counterexample)
-    {
-        const uint32_t nodes = circuit.node_count();
-        representative_.resize(nodes);
-        relation_.resize(nodes);
-        for (uint32_t n = 0; n < nodes; ++n) {
-            representative_[n] = classes.representative(n);
-            relation_[n] = classes.relation(n);
-        }
-        own_.assign(last + 1, std::vector<int>(nodes, 0));
-        for (auto& step : own_) step[0] = sat_gates::false_lit;
-
+  // Only the candidates `focus` marks are checked (every one when it is
+  // empty).
+  correspondence_round(const aig& circuit, candidate_classes& classes, int last,
+                       bool from_start, int conflicts,
+                       const std::vector<uint8_t>& focus,
+                       circuit_trace& counterexample)
+      : circuit_(circuit),
+        classes_(classes),
+        last_(last),
+        from_start_(from_start),
+        conflicts_(conflicts),
+        focus_(focus),
+        gates_(solver_),
+        counterexample_(counterexample) {
+    const uint32_t nodes = circuit.node_count();
+    representative_.resize(nodes);
+    relation_.resize(nodes);
+    for (uint32_t n = 0; n < nodes; ++n) {
+      representative_[n] = classes.representative(n);
+      relation_[n] = classes.relation(n);
     }
+    own_.assign(last + 1, std::vector<int>(nodes, 0));
+    for (auto& step : own_) step[0] = sat_gates::false_lit;
+  }
 
-    round_outcome run()
-    {
-        for (int t = 0; t < last_; ++t)
-            for (uint32_t n = 1; n < circuit_.node_count(); ++n) encoded(n, t);
-        bool failed = false, changed = false;
-        std::vector<uint32_t> failures;
-        for (uint32_t n = 1; n < circuit_.node_count(); ++n) {
-            if (representative_[n] == n) continue;
-            if (!focus_.empty() && !focus_[n]) continue;
-            if (classes_.representative(n) != representative_[n]
-                || classes_.relation(n) != relation_[n])
-                continue;
-            encoded(representative_[n], last_);
-            const int a = encoded(n, last_);
-            const int b = merged(last_, n);
-            if (a == b) continue;
-            int answer = 20;
-            if (b == sat_gates::true_lit) answer = query(-a);
-            else if (b == sat_gates::false_lit) answer = query(a);
-            else answer = query(differ(a, b));
-            if (answer == 20) continue;
-            failed = true;
-            if (answer != 10) {
-                classes_.drop(n);
-                continue;
-            }
-            if (from_start_ && replay_finds_bad()) return round_outcome::counterexample;
-            failures.push_back(n);
-            if (refine_by_model()) changed = true;
-        }
-        // Runs that split nothing would make the same round again.
-        if (failed && !changed)
-            for (uint32_t n : failures) classes_.drop(n);
-        return failed ? round_outcome::refined : round_outcome::fixpoint;
+  round_outcome run() {
+    for (int t = 0; t < last_; ++t)
+      for (uint32_t n = 1; n < circuit_.node_count(); ++n) encoded(n, t);
+    bool failed = false, changed = false;
+    std::vector<uint32_t> failures;
+    for (uint32_t n = 1; n < circuit_.node_count(); ++n) {
+      if (representative_[n] == n) continue;
+      if (!focus_.empty() && !focus_[n]) continue;
+      if (classes_.representative(n) != representative_[n] ||
+          classes_.relation(n) != relation_[n])
+        continue;
+      encoded(representative_[n], last_);
+      const int a = encoded(n, last_);
+      const int b = merged(last_, n);
+      if (a == b) continue;
+      int answer = 20;
+      if (b == sat_gates::true_lit)
+        answer = query(-a);
+      else if (b == sat_gates::false_lit)
+        answer = query(a);
+      else
+        answer = query(differ(a, b));
+      if (answer == 20) continue;
+      failed = true;
+      if (answer != 10) {
+        classes_.drop(n);
+        continue;
+      }
+      if (from_start_ && replay_finds_bad())
+        return round_outcome::counterexample;
+      failures.push_back(n);
+      if (refine_by_model()) changed = true;
     }
+    // Runs that split nothing would make the same round again.
+    if (failed && !changed)
+      for (uint32_t n : failures) classes_.drop(n);
+    return failed ? round_outcome::refined : round_outcome::fixpoint;
+  }
 
 private:
-    int merged(int t, uint32_t n) const
-    {
-        const int v = own_[t][representative_[n]];
-        return relation_[n] ? -v : v;
-    }
-    int merged_literal(int t, aig_lit l) const
-    {
-        const int v = merged(t, aig_node(l));
-        return aig_negated(l) ? -v : v;
-    }
+  int merged(int t, uint32_t n) const {
+    const int v = own_[t][representative_[n]];
+    return relation_[n] ? -v : v;
+  }
+  int merged_literal(int t, aig_lit l) const {
+    const int v = merged(t, aig_node(l));
+    return aig_negated(l) ? -v : v;
+  }
 
-    // Node n of step t encoded with everything it reads; its own literal.
-    int encoded(uint32_t n, int t)
-    {
-        if (own_[t][n] != 0) return own_[t][n];
-        std::vector<std::pair<uint32_t, int>> stack{{n, t}};
-        auto ready = [&](uint32_t m, int s) {
-            if (own_[s][m] != 0) return true;
-            stack.push_back({m, s});
-            return false;
-        };
-        while (!stack.empty()) {
-            const auto [m, s] = stack.back();
-            if (own_[s][m] != 0) { stack.pop_back(); continue; }
-            const bool constrained = s < last_ && representative_[m] != m;
-            if (constrained && !ready(representative_[m], s)) continue;
-            int value = 0;
-            switch (circuit_.node_kind(m)) {
-            case aig::kind::input: value = gates_.fresh(); break;
-            case aig::kind::latch: {
-                const uint32_t l = circuit_.slot(m);
-                if (s > 0) {
-                    const aig_lit next = circuit_.next(l);
-                    if (!ready(representative_[aig_node(next)], s - 1)) continue;
-                    value = merged_literal(s - 1, next);
-                } else if (!from_start_ || circuit_.start(l) == latch_start::free) {
-                    value = gates_.fresh();
-                } else {
-                    value = circuit_.start(l) == latch_start::one ? sat_gates::true_lit : sat_gates::false_lit;
-                }
-                break;
-            }
-            case aig::kind::conjunction: {
-                const aig_lit f0 = circuit_.fanin0(m), f1 = circuit_.fanin1(m);
-                const bool r0 = ready(representative_[aig_node(f0)], s);
-                const bool r1 = ready(representative_[aig_node(f1)], s);
-                if (!r0 || !r1) continue;
-                value = gates_.conj(merged_literal(s, f0), merged_literal(s, f1));
-                break;
-            }
-            case aig::kind::constant: value = sat_gates::false_lit; break;
-            }
-            own_[s][m] = value;
-            if (constrained) gates_.equal(value, merged(s, m));
-            stack.pop_back();
+  // Node n of step t encoded with everything it reads; its own literal.
+  int encoded(uint32_t n, int t) {
+    if (own_[t][n] != 0) return own_[t][n];
+    std::vector<std::pair<uint32_t, int>> stack{{n, t}};
+    auto ready = [&](uint32_t m, int s) {
+      if (own_[s][m] != 0) return true;
+      stack.push_back({m, s});
+      return false;
+    };
+    while (!stack.empty()) {
+      const auto [m, s] = stack.back();
+      if (own_[s][m] != 0) {
+        stack.pop_back();
+        continue;
+      }
+      const bool constrained = s < last_ && representative_[m] != m;
+      if (constrained && !ready(representative_[m], s)) continue;
+      int value = 0;
+      switch (circuit_.node_kind(m)) {
+        case aig::kind::input: value = gates_.fresh(); break;
+        case aig::kind::latch: {
+          const uint32_t l = circuit_.slot(m);
+          if (s > 0) {
+            const aig_lit next = circuit_.next(l);
+            if (!ready(representative_[aig_node(next)], s - 1)) continue;
+            value = merged_literal(s - 1, next);
+          } else if (!from_start_ || circuit_.start(l) == latch_start::free) {
+            value = gates_.fresh();
+          } else {
+            value = circuit_.start(l) == latch_start::one
+                        ? sat_gates::true_lit
+                        : sat_gates::false_lit;
+          }
+          break;
         }
-        return own_[t][n];
-    }
-
-    int query(int a)
-    {
-        solver_.assume(a);
-        solver_.limit("conflicts", conflicts_);
-        return solver_.solve();
-    }
-
-    // A literal that implies a != b.
-    int differ(int a, int b)
-    {
-        const int x = gates_.fresh();
-        solver_.add(-x); solver_.add(a); solver_.add(b); solver_.add(0);
-        solver_.add(-x); solver_.add(-a); solver_.add(-b); solver_.add(0);
-        return x;
-    }
-
-    // Simulates the model's run (start latches, every step's inputs;
-    // whatever is not encoded reads 0) in bit 0 of a word, and 63 runs that
-    // differ from it only by random inputs in the last step, which keeps
-    // every candidate true before the last step; splits the classes by the
-    // values seen, so what they split really fails.
-    bool refine_by_model()
-    {
-        auto spread = [](bool bit) { return bit ? ~uint64_t{0} : uint64_t{0}; };
-        auto model = [&](int v) { return v != 0 && gates_.value(v); };
-        word_simulation sim(circuit_, 1);
-        for (uint32_t l = 0; l < circuit_.latch_count(); ++l)
-            sim.latch_words(l)[0] = spread(model(own_[0][circuit_.latch_node(l)]));
-        const uint32_t nodes = circuit_.node_count();
-        std::vector<uint64_t> key(nodes, 0);
-        for (int t = 0; t <= last_; ++t) {
-            for (uint32_t i = 0; i < circuit_.input_count(); ++i) {
-                const uint64_t exact = spread(model(own_[t][circuit_.input_node(i)]));
-                sim.input_words(i)[0] = t < last_ ? exact : (random_.next() & ~uint64_t{1}) | (exact & 1);
-            }
-            sim.step();
-            for (uint32_t n = 0; n < nodes; ++n) {
-                const uint64_t mask = classes_.relation(n) ? ~uint64_t{0} : 0;
-                key[n] = signature_step(key[n], sim.node_words(n)[0] ^ mask);
-            }
+        case aig::kind::conjunction: {
+          const aig_lit f0 = circuit_.fanin0(m), f1 = circuit_.fanin1(m);
+          const bool r0 = ready(representative_[aig_node(f0)], s);
+          const bool r1 = ready(representative_[aig_node(f1)], s);
+          if (!r0 || !r1) continue;
+          value = gates_.conj(merged_literal(s, f0), merged_literal(s, f1));
+          break;
         }
-        return classes_.split(key);
+        case aig::kind::constant: value = sat_gates::false_lit; break;
+      }
+      own_[s][m] = value;
+      if (constrained) gates_.equal(value, merged(s, m));
+      stack.pop_back();
     }
+    return own_[t][n];
+  }
 
-    // The model's run simulated from the start states: whether it makes bad
-    // 1 (then it is the counterexample).
-    bool replay_finds_bad()
-    {
-        circuit_trace trace;
-        for (uint32_t l = 0; l < circuit_.latch_count(); ++l) {
-            const int v = own_[0][circuit_.latch_node(l)];
-            trace.start.push_back(v != 0 && gates_.value(v));
-        }
-        for (int t = 0; t <= last_; ++t) {
-            std::vector<bool> inputs(circuit_.input_count());
-            for (uint32_t i = 0; i < circuit_.input_count(); ++i) {
-                const int v = own_[t][circuit_.input_node(i)];
-                inputs[i] = v != 0 && gates_.value(v);
-            }
-            trace.inputs.push_back(inputs);
-            if (trace_violates(circuit_, trace)) {
-                counterexample_ = trace;
-                return true;
-            }
-        }
-        return false;
+  int query(int a) {
+    solver_.assume(a);
+    solver_.limit("conflicts", conflicts_);
+    return solver_.solve();
+  }
+
+  // A literal that implies a != b.
+  int differ(int a, int b) {
+    const int x = gates_.fresh();
+    solver_.add(-x);
+    solver_.add(a);
+    solver_.add(b);
+    solver_.add(0);
+    solver_.add(-x);
+    solver_.add(-a);
+    solver_.add(-b);
+    solver_.add(0);
+    return x;
+  }
+
+  // Simulates the model's run (start latches, every step's inputs;
+  // whatever is not encoded reads 0) in bit 0 of a word, and 63 runs that
+  // differ from it only by random inputs in the last step, which keeps
+  // every candidate true before the last step; splits the classes by the
+  // values seen, so what they split really fails.
+  bool refine_by_model() {
+    auto spread = [](bool bit) { return bit ? ~uint64_t{0} : uint64_t{0}; };
+    auto model = [&](int v) { return v != 0 && gates_.value(v); };
+    word_simulation sim(circuit_, 1);
+    for (uint32_t l = 0; l < circuit_.latch_count(); ++l)
+      sim.latch_words(l)[0] = spread(model(own_[0][circuit_.latch_node(l)]));
+    const uint32_t nodes = circuit_.node_count();
+    std::vector<uint64_t> key(nodes, 0);
+    for (int t = 0; t <= last_; ++t) {
+      for (uint32_t i = 0; i < circuit_.input_count(); ++i) {
+        const uint64_t exact = spread(model(own_[t][circuit_.input_node(i)]));
+        sim.input_words(i)[0] =
+            t < last_ ? exact : (random_.next() & ~uint64_t{1}) | (exact & 1);
+      }
+      sim.step();
+      for (uint32_t n = 0; n < nodes; ++n) {
+        const uint64_t mask = classes_.relation(n) ? ~uint64_t{0} : 0;
+        key[n] = signature_step(key[n], sim.node_words(n)[0] ^ mask);
+      }
     }
+    return classes_.split(key);
+  }
 
-    const aig& circuit_;
-    candidate_classes& classes_;
-    int last_;
-    bool from_start_;
-    int conflicts_;
-    const std::vector<uint8_t>& focus_;
-    CaDiCaL::Solver solver_;
-    sat_gates gates_;
-    circuit_trace& counterexample_;
-    std::vector<uint32_t> representative_;
-    std::vector<uint8_t> relation_;
-    std::vector<std::vector<int>> own_;
-    random_words random_{0x5eedULL};
+  // The model's run simulated from the start states: whether it makes bad
+  // 1 (then it is the counterexample).
+  bool replay_finds_bad() {
+    circuit_trace trace;
+    for (uint32_t l = 0; l < circuit_.latch_count(); ++l) {
+      const int v = own_[0][circuit_.latch_node(l)];
+      trace.start.push_back(v != 0 && gates_.value(v));
+    }
+    for (int t = 0; t <= last_; ++t) {
+      std::vector<bool> inputs(circuit_.input_count());
+      for (uint32_t i = 0; i < circuit_.input_count(); ++i) {
+        const int v = own_[t][circuit_.input_node(i)];
+        inputs[i] = v != 0 && gates_.value(v);
+      }
+      trace.inputs.push_back(inputs);
+      if (trace_violates(circuit_, trace)) {
+        counterexample_ = trace;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  const aig& circuit_;
+  candidate_classes& classes_;
+  int last_;
+  bool from_start_;
+  int conflicts_;
+  const std::vector<uint8_t>& focus_;
+  CaDiCaL::Solver solver_;
+  sat_gates gates_;
+  circuit_trace& counterexample_;
+  std::vector<uint32_t> representative_;
+  std::vector<uint8_t> relation_;
+  std::vector<std::vector<int>> own_;
+  random_words random_{0x5eedULL};
 };
 
 // The candidates whose check may have changed since `before`: those whose
 // steps read, through the logic and the latches, a node whose class changed.
-std::vector<uint8_t> affected(const aig& circuit, const candidate_classes& classes,
-                              const std::vector<aig_lit>& before, int last)
-{
-    const uint32_t nodes = circuit.node_count();
-    std::vector<uint8_t> changed(nodes, 0), dirty(nodes, 0), previous(nodes, 0);
-    bool any = false;
-    for (uint32_t n = 0; n < nodes; ++n)
-        if (classes.replacement(n) != before[n]) changed[n] = 1, any = true;
-    if (!any) return changed;
-    for (int t = 0; t <= last; ++t) {
-        for (uint32_t n = 0; n < nodes; ++n) {
-            uint8_t d = changed[n];
-            switch (circuit.node_kind(n)) {
-            case aig::kind::latch:
-                if (t > 0) d |= previous[aig_node(circuit.next(circuit.slot(n)))];
-                break;
-            case aig::kind::conjunction:
-                d |= dirty[aig_node(circuit.fanin0(n))] | dirty[aig_node(circuit.fanin1(n))];
-                break;
-            default: break;
-            }
-            dirty[n] = d;
-        }
-        previous.swap(dirty);
+std::vector<uint8_t> affected(const aig& circuit,
+                              const candidate_classes& classes,
+                              const std::vector<aig_lit>& before, int last) {
+  const uint32_t nodes = circuit.node_count();
+  std::vector<uint8_t> changed(nodes, 0), dirty(nodes, 0), previous(nodes, 0);
+  bool any = false;
+  for (uint32_t n = 0; n < nodes; ++n)
+    if (classes.replacement(n) != before[n]) changed[n] = 1, any = true;
+  if (!any) return changed;
+  for (int t = 0; t <= last; ++t) {
+    for (uint32_t n = 0; n < nodes; ++n) {
+      uint8_t d = changed[n];
+      switch (circuit.node_kind(n)) {
+        case aig::kind::latch:
+          if (t > 0) d |= previous[aig_node(circuit.next(circuit.slot(n)))];
+          break;
+        case aig::kind::conjunction:
+          d |= dirty[aig_node(circuit.fanin0(n))] |
+               dirty[aig_node(circuit.fanin1(n))];
+          break;
+        default: break;
+      }
+      dirty[n] = d;
     }
-    std::vector<uint8_t> focus(nodes, 0);
-    for (uint32_t n = 0; n < nodes; ++n)
-        focus[n] = previous[n] | previous[classes.representative(n)];
-    return focus;
+    previous.swap(dirty);
+  }
+  std::vector<uint8_t> focus(nodes, 0);
+  for (uint32_t n = 0; n < nodes; ++n)
+    focus[n] = previous[n] | previous[classes.representative(n)];
+  return focus;
 }
 
-std::vector<aig_lit> replacements(const aig& circuit, const candidate_classes& classes)
-{
-    std::vector<aig_lit> result(circuit.node_count());
-    for (uint32_t n = 0; n < circuit.node_count(); ++n) result[n] = classes.replacement(n);
-    return result;
+std::vector<aig_lit> replacements(const aig& circuit,
+                                  const candidate_classes& classes) {
+  std::vector<aig_lit> result(circuit.node_count());
+  for (uint32_t n = 0; n < circuit.node_count(); ++n)
+    result[n] = classes.replacement(n);
+  return result;
 }
 
 // Rounds until one checks every candidate and none fails. After a round
 // that split classes, the next checks only the candidates it may have
 // touched; a full round confirms.
-round_outcome rounds_to_fixpoint(const aig& circuit, candidate_classes& classes, int last,
-                                 bool from_start, int conflicts, circuit_trace& counterexample)
-{
-    std::vector<uint8_t> focus;  // empty: every candidate
-    for (;;) {
-        const std::vector<aig_lit> before = replacements(circuit, classes);
-        correspondence_round round(circuit, classes, last, from_start, conflicts, focus,
-                                   counterexample);
-        const round_outcome r = round.run();
-        if (r == round_outcome::counterexample) return r;
-        if (r == round_outcome::fixpoint) {
-            if (focus.empty()) return r;
-            focus.clear();
-            continue;
-        }
-        focus = affected(circuit, classes, before, last);
+round_outcome rounds_to_fixpoint(const aig& circuit, candidate_classes& classes,
+                                 int last, bool from_start, int conflicts,
+                                 circuit_trace& counterexample) {
+  std::vector<uint8_t> focus;  // empty: every candidate
+  for (;;) {
+    const std::vector<aig_lit> before = replacements(circuit, classes);
+    correspondence_round round(circuit, classes, last, from_start, conflicts,
+                               focus, counterexample);
+    const round_outcome r = round.run();
+    if (r == round_outcome::counterexample) return r;
+    if (r == round_outcome::fixpoint) {
+      if (focus.empty()) return r;
+      focus.clear();
+      continue;
     }
+    focus = affected(circuit, classes, before, last);
+  }
 }
 
-bool bad_proved(const aig& circuit, const candidate_classes& classes)
-{
-    if (circuit.bad == aig::false_lit) return true;
-    const uint32_t n = aig_node(circuit.bad);
-    return classes.representative(n) == 0 && n != 0
-           && classes.relation(n) == aig_negated(circuit.bad);
+bool bad_proved(const aig& circuit, const candidate_classes& classes) {
+  if (circuit.bad == aig::false_lit) return true;
+  const uint32_t n = aig_node(circuit.bad);
+  return classes.representative(n) == 0 && n != 0 &&
+         classes.relation(n) == aig_negated(circuit.bad);
 }
 
 }  // namespace
 
-correspondence_result prove_by_correspondence(const aig& circuit,
-                                              const random_simulation& simulation,
-                                              int deepest, int candidate_conflicts,
-                                              const engine_report& report)
-{
-    correspondence_result outcome;
-    engine_result& result = outcome.result;
-    for (int k = 1; k <= deepest; ++k) {
-        if (report) report(k);
-        candidate_classes classes(circuit, simulation);
-        for (int step = 0; step < k; ++step) {
-            if (rounds_to_fixpoint(circuit, classes, step, true, candidate_conflicts, result.trace)
-                == round_outcome::counterexample) {
-                result.answer = engine_result::verdict::fails;
-                result.depth = int(result.trace.inputs.size());
-                return outcome;
-            }
-        }
-        rounds_to_fixpoint(circuit, classes, k, false, candidate_conflicts, result.trace);
-        outcome.proved = replacements(circuit, classes);
-        if (bad_proved(circuit, classes)) {
-            result.answer = engine_result::verdict::holds;
-            result.depth = k;
-            return outcome;
-        }
+correspondence_result prove_by_correspondence(
+    const aig& circuit, const random_simulation& simulation, int deepest,
+    int candidate_conflicts, const engine_report& report) {
+  correspondence_result outcome;
+  engine_result& result = outcome.result;
+  for (int k = 1; k <= deepest; ++k) {
+    if (report) report(k);
+    candidate_classes classes(circuit, simulation);
+    for (int step = 0; step < k; ++step) {
+      if (rounds_to_fixpoint(circuit, classes, step, true, candidate_conflicts,
+                             result.trace) == round_outcome::counterexample) {
+        result.answer = engine_result::verdict::fails;
+        result.depth = int(result.trace.inputs.size());
+        return outcome;
+      }
     }
-    return outcome;
+    rounds_to_fixpoint(circuit, classes, k, false, candidate_conflicts,
+                       result.trace);
+    outcome.proved = replacements(circuit, classes);
+    if (bad_proved(circuit, classes)) {
+      result.answer = engine_result::verdict::holds;
+      result.depth = k;
+      return outcome;
+    }
+  }
+  return outcome;
 }

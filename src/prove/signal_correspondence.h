@@ -21,13 +21,12 @@
 #include <vector>
 
 struct correspondence_result {
-    engine_result result;  // holds at some depth, fails, or unknown
-    // Per node, the literal it was proved equal to (itself when none): the
-    // classes proved at the deepest induction tried.
-    std::vector<aig_lit> proved;
+  engine_result result;  // holds at some depth, fails, or unknown
+  // Per node, the literal it was proved equal to (itself when none): the
+  // classes proved at the deepest induction tried.
+  std::vector<aig_lit> proved;
 };
 
-correspondence_result prove_by_correspondence(const aig& circuit,
-                                              const random_simulation& simulation,
-                                              int deepest, int candidate_conflicts,
-                                              const engine_report& report);
+correspondence_result prove_by_correspondence(
+    const aig& circuit, const random_simulation& simulation, int deepest,
+    int candidate_conflicts, const engine_report& report);

@@ -14,17 +14,17 @@
 
 class unrolling {
 public:
-    unrolling(const aig& circuit, sat_gates& gates);
+  unrolling(const aig& circuit, sat_gates& gates);
 
-    // The solver literal of `l` in step t.
-    int literal(aig_lit l, int t);
-    // The run the solver's last model describes, steps 0 to t.
-    circuit_trace model_trace(int t);
+  // The solver literal of `l` in step t.
+  int literal(aig_lit l, int t);
+  // The run the solver's last model describes, steps 0 to t.
+  circuit_trace model_trace(int t);
 
 private:
-    int node(uint32_t n, int t);
+  int node(uint32_t n, int t);
 
-    const aig& circuit_;
-    sat_gates& gates_;
-    std::vector<std::vector<int>> steps_;  // steps_[t][node], 0 = not encoded
+  const aig& circuit_;
+  sat_gates& gates_;
+  std::vector<std::vector<int>> steps_;  // steps_[t][node], 0 = not encoded
 };

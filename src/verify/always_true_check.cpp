@@ -12,78 +12,78 @@
 
 namespace {
 
-const char* const path_separator = "-----------------------------------------------";
+const char* const path_separator =
+    "-----------------------------------------------";
 
-FSM_context context_of(const shared_path& path)
-{
-    FSM_context context;
-    context.define_manager(path.manager());
-    context.add_state(path.initial_state());
-    for (const shared_path::listed_step& step : path.steps())
-        context.add_trans(step.input, step.output, step.state);
-    return context;
+FSM_context context_of(const shared_path& path) {
+  FSM_context context;
+  context.define_manager(path.manager());
+  context.add_state(path.initial_state());
+  for (const shared_path::listed_step& step : path.steps())
+    context.add_trans(step.input, step.output, step.state);
+  return context;
 }
 
-void write_violation(std::ostream& result, int bad_count, const FSM_context& path)
-{
-    result << "PATH: " << bad_count << '\n';
-    path.print(result, 0);
-    result << '\n' << path_separator << '\n';
-    result.flush();
+void write_violation(std::ostream& result, int bad_count,
+                     const FSM_context& path) {
+  result << "PATH: " << bad_count << '\n';
+  path.print(result, 0);
+  result << '\n' << path_separator << '\n';
+  result.flush();
 }
 
 // Writes each violation the exploration finds as a numbered path, up to
 // `bound` of them (every one when 0); the others are only counted.
 class path_writer : public exploration_listener {
 public:
-    path_writer(std::ostream& result, FSM_context* first_violation, long bound)
-        : result_(result), first_violation_(first_violation), bound_(bound)
-    {
-    }
+  path_writer(std::ostream& result, FSM_context* first_violation, long bound)
+      : result_(result), first_violation_(first_violation), bound_(bound) {}
 
-    void violation(const shared_path& path) override
-    {
-        ++bad_count_;
-        if (bound_ != 0 && bad_count_ > bound_) {
-            ++unwritten_;
-            return;
-        }
-        const FSM_context context = context_of(path);
-        if (bad_count_ == 1 && first_violation_ != nullptr)
-            *first_violation_ = context;
-        write_violation(result_, static_cast<int>(bad_count_), context);
+  void violation(const shared_path& path) override {
+    ++bad_count_;
+    if (bound_ != 0 && bad_count_ > bound_) {
+      ++unwritten_;
+      return;
     }
+    const FSM_context context = context_of(path);
+    if (bad_count_ == 1 && first_violation_ != nullptr)
+      *first_violation_ = context;
+    write_violation(result_, static_cast<int>(bad_count_), context);
+  }
 
-    long unwritten() const { return unwritten_; }
+  long unwritten() const { return unwritten_; }
 
 private:
-    std::ostream& result_;
-    FSM_context* first_violation_;
-    long bound_;
-    long bad_count_ = 0;
-    long unwritten_ = 0;
+  std::ostream& result_;
+  FSM_context* first_violation_;
+  long bound_;
+  long bad_count_ = 0;
+  long unwritten_ = 0;
 };
 
 // A counterexample of the prover as a path: the input cube of each step, the
 // watched output 1 until the last step, where it is 0.
-FSM_context counterexample_path(b_automaton& automaton, const std::string& watched,
-                                const past_limit_answer& answer)
-{
-    vorbel_manager* manager = automaton.manager_associe();
-    FSM_context path;
-    path.define_manager(manager);
-    path.add_state(automaton.bdd_etat_init());
-    const bdd output = manager->Bdd_var_by_name(watched);
-    for (std::size_t t = 0; t < answer.steps.size(); ++t) {
-        bdd cube = manager->Bdd_one();
-        for (auto value = answer.steps[t].rbegin(); value != answer.steps[t].rend(); ++value) {
-            const bdd variable = manager->Bdd_var_by_name(value->first);
-            cube = manager->Bdd_and(value->second ? variable : manager->Bdd_not(variable), cube);
-        }
-        const bool last = t + 1 == answer.steps.size();
-        path.add_trans(cube, last ? manager->Bdd_not(output) : output, manager->Bdd_one());
+FSM_context counterexample_path(b_automaton& automaton,
+                                const std::string& watched,
+                                const past_limit_answer& answer) {
+  vorbel_manager* manager = automaton.manager_associe();
+  FSM_context path;
+  path.define_manager(manager);
+  path.add_state(automaton.bdd_etat_init());
+  const bdd output = manager->Bdd_var_by_name(watched);
+  for (std::size_t t = 0; t < answer.steps.size(); ++t) {
+    bdd cube = manager->Bdd_one();
+    for (auto value = answer.steps[t].rbegin(); value != answer.steps[t].rend();
+         ++value) {
+      const bdd variable = manager->Bdd_var_by_name(value->first);
+      cube = manager->Bdd_and(
+          value->second ? variable : manager->Bdd_not(variable), cube);
     }
-    return path;
+    const bool last = t + 1 == answer.steps.size();
+    path.add_trans(cube, last ? manager->Bdd_not(output) : output,
+                   manager->Bdd_one());
+  }
+  return path;
 }
 
 }  // namespace
@@ -91,67 +91,67 @@ FSM_context counterexample_path(b_automaton& automaton, const std::string& watch
 int check_always_true_property(std::ostream& result, b_automaton* automaton,
                                int output_index, FSM_context* first_violation,
                                const explore_parameters& parameters,
-                               const past_limit_prover& prover)
-{
-    const std::string watched = automaton->nom_output(output_index);
-    result << "CHECK PROPERTY: " << watched << " IS ALWAYS TRUE" << "\n\n";
-    result.flush();
+                               const past_limit_prover& prover) {
+  const std::string watched = automaton->nom_output(output_index);
+  result << "CHECK PROPERTY: " << watched << " IS ALWAYS TRUE"
+         << "\n\n";
+  result.flush();
 
-    const std::clock_t start = std::clock();
-    path_writer paths(result, first_violation, parameters.path_bound);
-    // Without a prover to decide past the limit, the exploration runs to its
-    // end: stopping would leave no verdict.
-    explore_parameters within = parameters;
-    if (!prover)
-        within.work_limit = 0;
-    const exploration_outcome found = explore_states(*automaton, watched, within, paths);
-    if (paths.unwritten() > 0) {
-        result << paths.unwritten() << " MORE PATHS NOT WRITTEN (AT MOST "
-               << parameters.path_bound << " ARE WRITTEN)" << '\n';
-    }
+  const std::clock_t start = std::clock();
+  path_writer paths(result, first_violation, parameters.path_bound);
+  // Without a prover to decide past the limit, the exploration runs to its
+  // end: stopping would leave no verdict.
+  explore_parameters within = parameters;
+  if (!prover) within.work_limit = 0;
+  const exploration_outcome found =
+      explore_states(*automaton, watched, within, paths);
+  if (paths.unwritten() > 0) {
+    result << paths.unwritten() << " MORE PATHS NOT WRITTEN (AT MOST "
+           << parameters.path_bound << " ARE WRITTEN)" << '\n';
+  }
 
-    const std::clock_t end = std::clock();
-    const long seconds = static_cast<long>((end - start) / CLOCKS_PER_SEC);
-    if (found.stopped) {
-        result << "EXPLORATION STOPPED IN " << seconds << " SECONDS AT ITS LIMIT OF "
-               << parameters.work_limit << " STEPS, AT DEPTH " << found.stop_depth
-               << ", COVERING " << found.state_count << " REAL STATES:" << '\n';
-    } else {
-        result << "EXPLORATION TERMINATED IN " << seconds << " SECONDS," << " COVERING "
-               << found.state_count << " REAL STATES:" << '\n';
-    }
-    result << "   ==> FINDING " << found.bad_count << " BAD CASES... " << '\n';
-    result.flush();
-    if (found.bad_count != 0)
-        return 0;
-    if (!found.stopped || !prover)
-        return 1;
+  const std::clock_t end = std::clock();
+  const long seconds = static_cast<long>((end - start) / CLOCKS_PER_SEC);
+  if (found.stopped) {
+    result << "EXPLORATION STOPPED IN " << seconds
+           << " SECONDS AT ITS LIMIT OF " << parameters.work_limit
+           << " STEPS, AT DEPTH " << found.stop_depth << ", COVERING "
+           << found.state_count << " REAL STATES:" << '\n';
+  } else {
+    result << "EXPLORATION TERMINATED IN " << seconds << " SECONDS,"
+           << " COVERING " << found.state_count << " REAL STATES:" << '\n';
+  }
+  result << "   ==> FINDING " << found.bad_count << " BAD CASES... " << '\n';
+  result.flush();
+  if (found.bad_count != 0) return 0;
+  if (!found.stopped || !prover) return 1;
 
-    const past_limit_answer answer = prover(*automaton, output_index);
-    if (answer.holds) {
-        result << "PROVED BY " << answer.method << " AT DEPTH " << answer.depth << '\n';
-        result.flush();
-        return 1;
-    }
-    const FSM_context path = counterexample_path(*automaton, watched, answer);
-    if (first_violation != nullptr)
-        *first_violation = path;
-    write_violation(result, 1, path);
-    result << "FOUND BY " << answer.method << " AT DEPTH " << answer.depth << '\n';
+  const past_limit_answer answer = prover(*automaton, output_index);
+  if (answer.holds) {
+    result << "PROVED BY " << answer.method << " AT DEPTH " << answer.depth
+           << '\n';
     result.flush();
-    return 0;
+    return 1;
+  }
+  const FSM_context path = counterexample_path(*automaton, watched, answer);
+  if (first_violation != nullptr) *first_violation = path;
+  write_violation(result, 1, path);
+  result << "FOUND BY " << answer.method << " AT DEPTH " << answer.depth
+         << '\n';
+  result.flush();
+  return 0;
 }
 
-std::string result_file_failure_text(const std::string& result_file_name)
-{
-    return "cannot create result file " + result_file_name;
+std::string result_file_failure_text(const std::string& result_file_name) {
+  return "cannot create result file " + result_file_name;
 }
 
-int check_always_true_property(const std::string& result_file_name, b_automaton* automaton,
-                               const std::list<std::string>& /*output_names*/, int output_index)
-{
-    std::ofstream result(result_file_name);
-    if (!result.is_open())
-        std::cerr << result_file_failure_text(result_file_name) << std::endl;
-    return check_always_true_property(result, automaton, output_index);
+int check_always_true_property(const std::string& result_file_name,
+                               b_automaton* automaton,
+                               const std::list<std::string>& /*output_names*/,
+                               int output_index) {
+  std::ofstream result(result_file_name);
+  if (!result.is_open())
+    std::cerr << result_file_failure_text(result_file_name) << std::endl;
+  return check_always_true_property(result, automaton, output_index);
 }

@@ -25,16 +25,19 @@
 // violation found and `prover` is given, the prover's answer is the result:
 // a line naming its method and depth for a proof, a path of input cubes and
 // that line for a counterexample (copied into first_violation).
-int check_always_true_property(std::ostream& result, b_automaton* automaton,
-                               int output_index, FSM_context* first_violation = nullptr,
-                               const explore_parameters& parameters = explore_parameters(),
-                               const past_limit_prover& prover = nullptr);
+int check_always_true_property(
+    std::ostream& result, b_automaton* automaton, int output_index,
+    FSM_context* first_violation = nullptr,
+    const explore_parameters& parameters = explore_parameters(),
+    const past_limit_prover& prover = nullptr);
 
 // The same, creating (or truncating) the file result_file_name. A file that
 // cannot be created is named on standard error; the search still runs and
 // its result is returned. output_names is not consulted.
-int check_always_true_property(const std::string& result_file_name, b_automaton* automaton,
-                               const std::list<std::string>& output_names, int output_index);
+int check_always_true_property(const std::string& result_file_name,
+                               b_automaton* automaton,
+                               const std::list<std::string>& output_names,
+                               int output_index);
 
 // Text on standard error for a result file that cannot be created.
 std::string result_file_failure_text(const std::string& result_file_name);

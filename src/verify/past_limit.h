@@ -15,13 +15,15 @@
 using input_values = std::vector<std::pair<std::string, bool>>;
 
 struct past_limit_answer {
-    bool holds = true;     // the watched output is 1 on every reachable transition
-    std::string method;    // how it was decided, in capitals ("INDUCTION", ...)
-    long depth = 0;        // the induction depth, the frames, or the counterexample's length
-    // For a counterexample: the inputs of each step, from the initial state
-    // on; the watched output is 0 at the last step only.
-    std::vector<input_values> steps;
+  bool holds = true;   // the watched output is 1 on every reachable transition
+  std::string method;  // how it was decided, in capitals ("INDUCTION", ...)
+  long depth =
+      0;  // the induction depth, the frames, or the counterexample's length
+  // For a counterexample: the inputs of each step, from the initial state
+  // on; the watched output is 0 at the last step only.
+  std::vector<input_values> steps;
 };
 
 // The prover: the automaton and the position of its watched output.
-using past_limit_prover = std::function<past_limit_answer(b_automaton& automaton, int output_index)>;
+using past_limit_prover =
+    std::function<past_limit_answer(b_automaton& automaton, int output_index)>;

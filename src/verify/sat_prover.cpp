@@ -12,47 +12,43 @@ namespace {
 
 // "bounded model checking" -> "BOUNDED MODEL CHECKING", in the result
 // file's capitals.
-std::string in_capitals(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+std::string in_capitals(std::string text) {
+  for (char& c : text)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
 }
 
-past_limit_answer run_prover(b_automaton& automaton, int output_index)
-{
-    // On a terminal, the engine and its depth, rewritten as they change and
-    // erased when the prover ends (also when a signal unwinds it).
-    terminal_line line(standard_error_is_terminal());
-    const prove_outcome outcome = prove_always_true(
-        automaton, prove_parameters(),
-        [&line](const prove_progress& progress) {
-            throw_if_interrupted();
-            line.show("prover: " + progress.engine + ", depth " + std::to_string(progress.depth));
-        },
-        output_index);
-    past_limit_answer answer;
-    answer.holds = outcome.always_true;
-    answer.method = in_capitals(outcome.method);
-    answer.depth = outcome.depth;
-    if (answer.holds)
-        return answer;
-    // The automaton's inputs come first among the free signals, in order;
-    // signals read but never defined, which follow, have no input to name.
-    vorbel_manager* manager = automaton.manager_associe();
-    const std::size_t input_count = automaton.input_names.size();
-    for (const std::vector<bool>& step : outcome.steps) {
-        input_values values;
-        for (std::size_t j = 0; j < input_count && j < step.size(); ++j)
-            values.emplace_back(manager->Name_var_by_index(outcome.free_signals[j]), step[j]);
-        answer.steps.push_back(std::move(values));
-    }
-    return answer;
+past_limit_answer run_prover(b_automaton& automaton, int output_index) {
+  // On a terminal, the engine and its depth, rewritten as they change and
+  // erased when the prover ends (also when a signal unwinds it).
+  terminal_line line(standard_error_is_terminal());
+  const prove_outcome outcome = prove_always_true(
+      automaton, prove_parameters(),
+      [&line](const prove_progress& progress) {
+        throw_if_interrupted();
+        line.show("prover: " + progress.engine + ", depth " +
+                  std::to_string(progress.depth));
+      },
+      output_index);
+  past_limit_answer answer;
+  answer.holds = outcome.always_true;
+  answer.method = in_capitals(outcome.method);
+  answer.depth = outcome.depth;
+  if (answer.holds) return answer;
+  // The automaton's inputs come first among the free signals, in order;
+  // signals read but never defined, which follow, have no input to name.
+  vorbel_manager* manager = automaton.manager_associe();
+  const std::size_t input_count = automaton.input_names.size();
+  for (const std::vector<bool>& step : outcome.steps) {
+    input_values values;
+    for (std::size_t j = 0; j < input_count && j < step.size(); ++j)
+      values.emplace_back(manager->Name_var_by_index(outcome.free_signals[j]),
+                          step[j]);
+    answer.steps.push_back(std::move(values));
+  }
+  return answer;
 }
 
 }  // namespace
 
-past_limit_prover sat_prover()
-{
-    return run_prover;
-}
+past_limit_prover sat_prover() { return run_prover; }

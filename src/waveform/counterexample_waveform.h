@@ -28,15 +28,17 @@
 #include <string>
 
 struct compared_circuit {
-    b_automaton* automaton;
-    std::string file_name;  // the BLIF file it was read from
+  b_automaton* automaton;
+  std::string file_name;  // the BLIF file it was read from
 };
 
 // `product` is the equivalence product of first and second
 // (observateur_equivalence) and `path` one of its paths, in its manager.
 // `date` and `version` go into the dump's header.
 void write_counterexample_waveform(std::ostream& out, const std::string& date,
-                                   const std::string& version, b_automaton* product,
-                                   const compared_circuit& first, const compared_circuit& second,
+                                   const std::string& version,
+                                   b_automaton* product,
+                                   const compared_circuit& first,
+                                   const compared_circuit& second,
                                    const FSM_context& path,
                                    bool free_registers_start_at_zero = false);

@@ -12,11 +12,11 @@
 using variable_values = std::vector<bool>;
 
 struct simulated_path {
-    // steps[t]: every variable during step t (registers hold the state the
-    // step starts in, next-state variables the one it leads to).
-    std::vector<variable_values> steps;
-    // The registers after the last step (indexes 0 to S-1).
-    variable_values final_state;
+  // steps[t]: every variable during step t (registers hold the state the
+  // step starts in, next-state variables the one it leads to).
+  std::vector<variable_values> steps;
+  // The registers after the last step (indexes 0 to S-1).
+  variable_values final_state;
 };
 
 // Registers that start alike: the same-named registers of two circuits, or

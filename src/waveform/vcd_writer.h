@@ -10,41 +10,43 @@
 #include <vector>
 
 struct vcd_signal {
-    std::string name;      // as the circuit names it; escaped when written
-    bool is_register;      // declared "reg", else "wire"
-    // One string per bit, most significant first, holding one of '0', '1',
-    // 'x' per step. A scalar has exactly one.
-    std::vector<std::string> bits;
-    // The index range of a vector, declared "[msb:lsb]"; bits.size() is
-    // |msb - lsb| + 1. Meaningless for a scalar.
-    bool is_vector = false;
-    int msb = 0;
-    int lsb = 0;
+  std::string name;  // as the circuit names it; escaped when written
+  bool is_register;  // declared "reg", else "wire"
+  // One string per bit, most significant first, holding one of '0', '1',
+  // 'x' per step. A scalar has exactly one.
+  std::vector<std::string> bits;
+  // The index range of a vector, declared "[msb:lsb]"; bits.size() is
+  // |msb - lsb| + 1. Meaningless for a scalar.
+  bool is_vector = false;
+  int msb = 0;
+  int lsb = 0;
 };
 
-vcd_signal vcd_scalar(const std::string& name, bool is_register, const std::string& values);
+vcd_signal vcd_scalar(const std::string& name, bool is_register,
+                      const std::string& values);
 
 struct vcd_scope {
-    std::string name;      // a VCD identifier (see vcd_scope_name)
-    std::vector<vcd_signal> signals;
-    std::vector<vcd_scope> scopes;
+  std::string name;  // a VCD identifier (see vcd_scope_name)
+  std::vector<vcd_signal> signals;
+  std::vector<vcd_scope> scopes;
 };
 
 struct vcd_header {
-    std::string date;
-    std::string version;
-    int step_length_ns;    // time between two steps; even when there is a clock
-    // When not empty, the name of a clock declared first in the top scope:
-    // 1 from the start of each step, 0 from its middle. A last half step
-    // after the last sample then closes the dump, so that a viewer shows the
-    // last values over a width of their own.
-    std::string clock;
+  std::string date;
+  std::string version;
+  int step_length_ns;  // time between two steps; even when there is a clock
+  // When not empty, the name of a clock declared first in the top scope:
+  // 1 from the start of each step, 0 from its middle. A last half step
+  // after the last sample then closes the dump, so that a viewer shows the
+  // last values over a width of their own.
+  std::string clock;
 };
 
 // Writes the dump of `top` and everything below it. Every step gets its
 // time stamp, even one where nothing changes; the number of steps is the
 // length of the longest value string.
-void write_vcd(std::ostream& out, const vcd_header& header, const vcd_scope& top);
+void write_vcd(std::ostream& out, const vcd_header& header,
+               const vcd_scope& top);
 
 // A signal name as a VCD reference: names are words without blanks already,
 // so only what a reader would take for something else is escaped, as \xHH:

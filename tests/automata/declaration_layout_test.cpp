@@ -14,10 +14,9 @@ namespace {
 
 using names = std::vector<std::string>;
 
-TEST(DeclarationLayout, ListsFormKeepsTheOrderOfEveryList)
-{
-  std::list<std::string> states{"s1", "s0"}, nexts{"n1", "n0"}, inputs{"b", "a"},
-      outputs{"y", "x"}, locals{"l"};
+TEST(DeclarationLayout, ListsFormKeepsTheOrderOfEveryList) {
+  std::list<std::string> states{"s1", "s0"}, nexts{"n1", "n0"},
+      inputs{"b", "a"}, outputs{"y", "x"}, locals{"l"};
   b_autom_dec declaration(states, nexts, inputs, outputs, locals);
   EXPECT_EQ(declaration.state_var_count, 2);
   EXPECT_EQ(declaration.input_count, 2);
@@ -30,29 +29,36 @@ TEST(DeclarationLayout, ListsFormKeepsTheOrderOfEveryList)
   const names layout{"s1", "s0", "n1", "n0", "b", "a", "y", "x", "l"};
   for (std::size_t index = 0; index < layout.size(); ++index) {
     std::string name = layout[index];
-    EXPECT_EQ(declaration.ident_associe(name), static_cast<long>(index)) << name;
+    EXPECT_EQ(declaration.ident_associe(name), static_cast<long>(index))
+        << name;
     EXPECT_EQ(manager->Name_var_by_index(static_cast<long>(index)), name);
   }
   EXPECT_EQ(declaration.wood_associee()->exp_number(), 0);
   EXPECT_EQ(declaration.wood_associee()->Nb_bdd_vars(), 9);
 }
 
-TEST(DeclarationLayout, SetsFormOrdersInputsOutputsAndLocalsByName)
-{
+TEST(DeclarationLayout, SetsFormOrdersInputsOutputsAndLocalsByName) {
   std::list<std::string> states{"q"}, nexts{"d"};
-  std::set<std::string> inputs{"b", "a", "c"}, outputs{"z", "y"}, locals{"m", "k"};
+  std::set<std::string> inputs{"b", "a", "c"}, outputs{"z", "y"},
+      locals{"m", "k"};
   b_autom_dec declaration(states, nexts, inputs, outputs, locals);
   EXPECT_EQ(declaration.input_names, (names{"a", "b", "c"}));
-  for (const auto& [name, index] : std::vector<std::pair<std::string, long>>{
-           {"q", 0}, {"d", 1}, {"a", 2}, {"b", 3}, {"c", 4}, {"y", 5}, {"z", 6},
-           {"k", 7}, {"m", 8}}) {
+  for (const auto& [name, index] :
+       std::vector<std::pair<std::string, long>>{{"q", 0},
+                                                 {"d", 1},
+                                                 {"a", 2},
+                                                 {"b", 3},
+                                                 {"c", 4},
+                                                 {"y", 5},
+                                                 {"z", 6},
+                                                 {"k", 7},
+                                                 {"m", 8}}) {
     std::string asked = name;
     EXPECT_EQ(declaration.ident_associe(asked), index) << name;
   }
 }
 
-TEST(DeclarationLayout, WithoutRegistersTheFirstInputIsVariableZero)
-{
+TEST(DeclarationLayout, WithoutRegistersTheFirstInputIsVariableZero) {
   std::list<std::string> none, inputs{"i0", "i1"}, outputs{"equiv"};
   b_autom_dec declaration(none, none, inputs, outputs, none);
   EXPECT_TRUE(declaration.state_var_names.empty());
@@ -65,8 +71,7 @@ TEST(DeclarationLayout, WithoutRegistersTheFirstInputIsVariableZero)
 }
 
 #ifndef NDEBUG
-TEST(DeclarationLayoutDeathTest, UnequalRegisterTablesAreAssertedAgainst)
-{
+TEST(DeclarationLayoutDeathTest, UnequalRegisterTablesAreAssertedAgainst) {
   std::list<std::string> states{"q0", "q1"}, nexts{"d0"}, none;
   std::set<std::string> no_names;
   EXPECT_DEATH(b_autom_dec(states, nexts, none, none, none),

@@ -17,19 +17,22 @@ namespace {
 // equations d0 = a, y = q0, l = a & q1, made before the record.
 class RecordFromDeclaration : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     std::list<std::string> states{"q0", "q1", "q2"}, nexts{"d0", "d1", "d2"},
         inputs{"a"}, outputs{"y", "z"}, locals{"l"};
-    declaration = std::make_unique<b_autom_dec>(states, nexts, inputs, outputs, locals);
+    declaration =
+        std::make_unique<b_autom_dec>(states, nexts, inputs, outputs, locals);
     Bddexpressionwood* wood = declaration->wood_associee();
     vorbel_manager* m = declaration->manager_associe();
-    new Bddexpression("d0", wood, m->Bdd_var_by_index(3), m->Bdd_var_by_index(6), 0, 0);
-    new Bddexpression("y", wood, m->Bdd_var_by_index(7), m->Bdd_var_by_index(0), 0, 0);
-    new Bddexpression("l", wood, m->Bdd_var_by_index(9),
-                      m->Bdd_and(m->Bdd_var_by_index(6), m->Bdd_var_by_index(1)), 0, 0);
-    automaton = std::make_unique<b_automaton>(declaration.get(), initial, m->Bdd_one(),
-                                              m->Bdd_zero());
+    new Bddexpression("d0", wood, m->Bdd_var_by_index(3),
+                      m->Bdd_var_by_index(6), 0, 0);
+    new Bddexpression("y", wood, m->Bdd_var_by_index(7), m->Bdd_var_by_index(0),
+                      0, 0);
+    new Bddexpression(
+        "l", wood, m->Bdd_var_by_index(9),
+        m->Bdd_and(m->Bdd_var_by_index(6), m->Bdd_var_by_index(1)), 0, 0);
+    automaton = std::make_unique<b_automaton>(declaration.get(), initial,
+                                              m->Bdd_one(), m->Bdd_zero());
   }
 
   int initial[4] = {1, 0, 2, 1};
@@ -37,8 +40,7 @@ protected:
   std::unique_ptr<b_automaton> automaton;
 };
 
-TEST_F(RecordFromDeclaration, TakesOverTheTablesAndTheForest)
-{
+TEST_F(RecordFromDeclaration, TakesOverTheTablesAndTheForest) {
   EXPECT_EQ(automaton->wood_associee(), declaration->wood_associee());
   EXPECT_EQ(automaton->manager_associe(), declaration->manager_associe());
   EXPECT_EQ(automaton->state_var_count, 3);
@@ -53,16 +55,14 @@ TEST_F(RecordFromDeclaration, TakesOverTheTablesAndTheForest)
   EXPECT_EQ(automaton->outputs_list(), (std::list<std::string>{"y", "z"}));
 }
 
-TEST_F(RecordFromDeclaration, MarksNextStateAndOutputEquationsOnly)
-{
+TEST_F(RecordFromDeclaration, MarksNextStateAndOutputEquationsOnly) {
   Bddexpression** table = automaton->wood_associee()->Exp_table();
   EXPECT_EQ(table[3]->user_type, 1);
   EXPECT_EQ(table[7]->user_type, 1);
   EXPECT_EQ(table[9]->user_type, 0);
 }
 
-TEST_F(RecordFromDeclaration, NamesSignalsByKindAndPosition)
-{
+TEST_F(RecordFromDeclaration, NamesSignalsByKindAndPosition) {
   EXPECT_EQ(automaton->nom_state_var(2), "q2");
   EXPECT_EQ(automaton->nom_next_state_var(0), "d0");
   EXPECT_EQ(automaton->nom_input(0), "a");
@@ -76,8 +76,7 @@ struct bad_position_case {
   int position;
 };
 
-TEST_F(RecordFromDeclaration, AnswersQuestionMarkOutsideEachTable)
-{
+TEST_F(RecordFromDeclaration, AnswersQuestionMarkOutsideEachTable) {
   const bad_position_case cases[] = {
       {"nom_state_var", &b_automaton::nom_state_var, 3},
       {"nom_state_var", &b_automaton::nom_state_var, -1},
@@ -96,29 +95,27 @@ TEST_F(RecordFromDeclaration, AnswersQuestionMarkOutsideEachTable)
 }
 
 // Register 2, of initial value 2 (unknown), starts free: it is left out.
-TEST_F(RecordFromDeclaration, InitialStateIsTheCubeOfTheInitialValues)
-{
+TEST_F(RecordFromDeclaration, InitialStateIsTheCubeOfTheInitialValues) {
   vorbel_manager* m = automaton->manager_associe();
   const bdd expected =
       m->Bdd_and(m->Bdd_var_by_index(0), m->Bdd_not(m->Bdd_var_by_index(1)));
   EXPECT_EQ(automaton->bdd_etat_init(), expected);
 }
 
-TEST_F(RecordFromDeclaration, InitialValueOutOfRangeIsUnknown)
-{
+TEST_F(RecordFromDeclaration, InitialValueOutOfRangeIsUnknown) {
   EXPECT_EQ(automaton->valeur_initiale_state_var(0), 1);
   EXPECT_EQ(automaton->valeur_initiale_state_var(2), 2);
   for (int k : {-1, 3}) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(automaton->valeur_initiale_state_var(k), 2);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "Warning: call of b_automaton::valeur_initiale_state_var() with an id "
-              "out of range ...\n");
+    EXPECT_EQ(
+        ::testing::internal::GetCapturedStderr(),
+        "Warning: call of b_automaton::valeur_initiale_state_var() with an id "
+        "out of range ...\n");
   }
 }
 
-TEST(RecordWithoutRegisters, InitialStateIsOne)
-{
+TEST(RecordWithoutRegisters, InitialStateIsOne) {
   std::list<std::string> none, inputs{"a"};
   b_autom_dec declaration(none, none, inputs, none, none);
   vorbel_manager* m = declaration.manager_associe();

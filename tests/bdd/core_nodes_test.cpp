@@ -112,10 +112,11 @@ TEST(CoreNodes, ComplementedThenEdgeIsPushedToTheCaller) {
   m.New_var_last("x");
   bdd y = m.New_var_last("y");
   int plain = 1;
-  bdd_node* node =
-      m.Find_or_create_bdd_node(0, 1, -1, y.node(), bdd_state(m).one_node, plain);
+  bdd_node* node = m.Find_or_create_bdd_node(0, 1, -1, y.node(),
+                                             bdd_state(m).one_node, plain);
   int flipped = 1;
-  EXPECT_EQ(m.Find_or_create_bdd_node(0, -1, 1, y.node(), bdd_state(m).one_node, flipped),
+  EXPECT_EQ(m.Find_or_create_bdd_node(0, -1, 1, y.node(), bdd_state(m).one_node,
+                                      flipped),
             node);
   EXPECT_EQ(plain, 1);
   EXPECT_EQ(flipped, -1);
@@ -131,10 +132,12 @@ TEST(CoreNodes, RequestsNamingNoFunctionYieldNull) {
   int link = 1;
   EXPECT_EQ(m.Find_or_create_bdd_node(-2, 1, 1, x.node(), x.node(), link),
             nullptr);
-  EXPECT_EQ(m.Find_or_create_bdd_node(1, 1, -1, bdd_state(m).one_node, bdd_state(m).one_node, link),
+  EXPECT_EQ(m.Find_or_create_bdd_node(1, 1, -1, bdd_state(m).one_node,
+                                      bdd_state(m).one_node, link),
             nullptr);
-  EXPECT_EQ(m.Find_or_create_bdd_node(0, 1, 1, nullptr, bdd_state(m).one_node, link),
-            nullptr);
+  EXPECT_EQ(
+      m.Find_or_create_bdd_node(0, 1, 1, nullptr, bdd_state(m).one_node, link),
+      nullptr);
   EXPECT_EQ(bdd_state(m).next_node_id, 3);
 }
 
@@ -161,8 +164,8 @@ TEST(CoreNodes, OrderCheckMessages) {
     bdd_node* else_node = c.then_wrong ? bdd_state(m).one_node : y.node();
     int link = 1;
     testing::internal::CaptureStderr();
-    bdd_node* node = m.Find_or_create_bdd_node(c.index, 1, 1, then_node,
-                                               else_node, link);
+    bdd_node* node =
+        m.Find_or_create_bdd_node(c.index, 1, 1, then_node, else_node, link);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
     EXPECT_EQ(node, nullptr);
     EXPECT_EQ(bdd_state(m).next_node_id, 5);
@@ -185,7 +188,8 @@ TEST(CoreNodes, UniqueTableIsExactBeyondTwentyBitIds) {
   bdd_node* first =
       m.Find_or_create_bdd_node(0, 1, 1, c.node(), b_and_c.node(), link);
   link = 1;
-  bdd_node* second = m.Find_or_create_bdd_node(0, 1, 1, d.node(), b.node(), link);
+  bdd_node* second =
+      m.Find_or_create_bdd_node(0, 1, 1, d.node(), b.node(), link);
   EXPECT_EQ(first->signature, second->signature);
   EXPECT_NE(first, second);
   EXPECT_EQ(second->then_node, d.node());
@@ -206,7 +210,8 @@ TEST(CoreNodes, UniqueKeyOrdersFieldByField) {
 TEST(CoreNodes, MapIntegrateReplacesTheEntry) {
   vorbel_manager m;
   bdd x = m.New_var_last("x");
-  auto* twin = new bdd_node(nullptr, 99, 0, 0, -1, bdd_state(m).one_node, bdd_state(m).one_node);
+  auto* twin = new bdd_node(nullptr, 99, 0, 0, -1, bdd_state(m).one_node,
+                            bdd_state(m).one_node);
   m.Map_integrate(twin);
   EXPECT_EQ(bdd_state(m).unique_table.size(), 1u);
   EXPECT_EQ(bdd_state(m).unique_table.begin()->second, twin);
@@ -257,8 +262,7 @@ TEST(CoreNodes, DebugPrint) {
   std::ostringstream expected;
   expected << "adr manager= " << static_cast<const void*>(&m)
            << ", link type =-1, adr node= "
-           << static_cast<const void*>(x.node())
-           << ", node signature: 2097154";
+           << static_cast<const void*>(x.node()) << ", node signature: 2097154";
   std::ostringstream printed;
   printed << m.Bdd_not(x);
   EXPECT_EQ(printed.str(), expected.str());
@@ -283,9 +287,9 @@ TEST(CoreNodes, IncrementalIdNumbersSharedNodesOnce) {
   EXPECT_EQ(m.Bdd_incremental_id(f.node(), 0), 5);
   const bdd_node* top = f.node();
   EXPECT_EQ(top->number, 0);
-  EXPECT_EQ(top->then_node->number, 1);           // y
+  EXPECT_EQ(top->then_node->number, 1);             // y
   EXPECT_EQ(top->then_node->then_node->number, 2);  // one_node
-  EXPECT_EQ(top->else_node->number, 3);           // y&z
+  EXPECT_EQ(top->else_node->number, 3);             // y&z
   EXPECT_EQ(top->else_node->then_node->number, 4);  // z
 
   // Chained numbering continues and skips what is already numbered.

@@ -19,8 +19,11 @@ protected:
 };
 
 TEST_F(CoreOperators, TerminalCasesOfAndOr) {
-  const bdd functions[] = {x, m.Bdd_not(y), m.Bdd_and(x, z),
-                           m.Bdd_not(m.Bdd_or(y, m.Bdd_not(z))), m.Bdd_one(),
+  const bdd functions[] = {x,
+                           m.Bdd_not(y),
+                           m.Bdd_and(x, z),
+                           m.Bdd_not(m.Bdd_or(y, m.Bdd_not(z))),
+                           m.Bdd_one(),
                            m.Bdd_zero()};
   for (const bdd& f : functions) {
     const bdd not_f = m.Bdd_not(f);
@@ -188,7 +191,8 @@ using CoreOperatorsDeathTest = CoreOperators;
 
 TEST_F(CoreOperatorsDeathTest, NullOperandsAndAbnormalIndexes) {
   SKIP_WITHOUT_ASSERTIONS();
-  const std::string null_operand = failed_assertion("x != nullptr && y != nullptr");
+  const std::string null_operand =
+      failed_assertion("x != nullptr && y != nullptr");
   int out = 0;
   EXPECT_DEATH(m.Bdd_and(1, nullptr, 1, x.node(), out), null_operand);
   EXPECT_DEATH(m.Bdd_and(bdd(), x), null_operand);

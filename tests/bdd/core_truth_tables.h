@@ -93,8 +93,9 @@ public:
 
 private:
   Sample leaf() {
-    if (pick(12) == 0) return pick(2) ? Sample{m_.Bdd_one(), Table().set()}
-                                      : Sample{m_.Bdd_zero(), Table()};
+    if (pick(12) == 0)
+      return pick(2) ? Sample{m_.Bdd_one(), Table().set()}
+                     : Sample{m_.Bdd_zero(), Table()};
     const int index = variable();
     return {m_.Bdd_var_by_index(index), variable_table(index)};
   }

@@ -5,8 +5,8 @@
 #include <list>
 #include <vector>
 
-#include "truth_tables.h"
 #include "engine_assertions.h"
+#include "truth_tables.h"
 #include "vorbel.h"
 
 namespace {
@@ -162,8 +162,8 @@ TEST_F(CoversTest, OneImplicant) {
       {f("x + y"), x},
       {f("!x y"), f("!x y")},
       {f("x y + !x"), m.Bdd_not(x)},
-      {f("x y + !x z"), f("x y")},          // equal supports: the then side
-      {f("x y + x z + !x w"), f("!x w")},   // the else side reads fewer
+      {f("x y + !x z"), f("x y")},         // equal supports: the then side
+      {f("x y + x z + !x w"), f("!x w")},  // the else side reads fewer
       {f("x y z + !x !w"), f("!x !w")},
   };
   for (const Case& c : cases)

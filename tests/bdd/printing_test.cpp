@@ -13,7 +13,8 @@ namespace {
 class PrintingTest : public ::testing::Test {
 protected:
   PrintingTest() {
-    for (const char* name : {"a", "b", "c", "d", "e", "f"}) m.New_var_last(name);
+    for (const char* name : {"a", "b", "c", "d", "e", "f"})
+      m.New_var_last(name);
   }
 
   std::string equation_text(const bdd& function, int method = 1) {
@@ -58,9 +59,9 @@ TEST_F(PrintingTest, ConstantsPrintAsDigits) {
 }
 
 TEST_F(PrintingTest, LiteralsFollowTheVariableOrder) {
-  bdd built = m.Bdd_and(m.Bdd_var_by_index(3),
-                        m.Bdd_and(m.Bdd_not(m.Bdd_var_by_index(0)),
-                                  m.Bdd_var_by_index(5)));
+  bdd built = m.Bdd_and(
+      m.Bdd_var_by_index(3),
+      m.Bdd_and(m.Bdd_not(m.Bdd_var_by_index(0)), m.Bdd_var_by_index(5)));
   EXPECT_EQ(equation_text(built), "!a * d * f");
 }
 
@@ -68,12 +69,12 @@ TEST_F(PrintingTest, ProductAffixesSurroundTheNameAndNegationSurroundsThem) {
   EXPECT_EQ(m.Print_product_to_String_pref_suff(" & ", "~(", ")",
                                                 sum(m, "!a c"), "<", ">"),
             "~(<a>) & <c>");
-  EXPECT_EQ(m.Print_sop_to_String_pref_suff("|", "&", "-", "'", sum(m, "a + !b"),
-                                            "s.", "_1", 1),
+  EXPECT_EQ(m.Print_sop_to_String_pref_suff("|", "&", "-", "'",
+                                            sum(m, "a + !b"), "s.", "_1", 1),
             "s.a_1|-s.b_1'");
-  EXPECT_EQ(m.Print_product_to_String_pref_suff("&", "-", "", m.Bdd_one(), "<",
-                                                ">"),
-            "1");
+  EXPECT_EQ(
+      m.Print_product_to_String_pref_suff("&", "-", "", m.Bdd_one(), "<", ">"),
+      "1");
 }
 
 TEST_F(PrintingTest, TheCoverMethodIsTheCallersChoice) {

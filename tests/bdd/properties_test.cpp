@@ -161,9 +161,8 @@ TEST_F(PropertiesTest, QuantificationAndCubeRestriction) {
       EXPECT_EQ(restricted, from_table(m, cofactor, 8));
       EXPECT_EQ(m.Bdd_reduce(f.function, cube), restricted);
       int link = 1;
-      bdd_node* node = m.Bdd_cube_reduce(f.function.link_type(),
-                                         f.function.node(), literals.data(),
-                                         link);
+      bdd_node* node = m.Bdd_cube_reduce(
+          f.function.link_type(), f.function.node(), literals.data(), link);
       EXPECT_EQ(bdd(&m, link, node), restricted);
 
       std::vector<int> read_back(8);

@@ -4,8 +4,8 @@
 #include <set>
 #include <vector>
 
-#include "truth_tables.h"
 #include "engine_assertions.h"
+#include "truth_tables.h"
 #include "vorbel_internal.h"
 
 namespace {
@@ -79,9 +79,9 @@ TEST_F(QueriesTest, CubeTest) {
     int expected;
   };
   const Case cases[] = {
-      {m.Bdd_one(), 1},       {m.Bdd_zero(), 0},         {x, 1},
-      {m.Bdd_not(x), 1},      {f("x !y z"), 1},          {f("!x !w"), 1},
-      {f("x + y"), 0},        {m.Bdd_xor(x, y), 0},      {f("!x !y + z"), 0},
+      {m.Bdd_one(), 1},  {m.Bdd_zero(), 0},    {x, 1},
+      {m.Bdd_not(x), 1}, {f("x !y z"), 1},     {f("!x !w"), 1},
+      {f("x + y"), 0},   {m.Bdd_xor(x, y), 0}, {f("!x !y + z"), 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(m.Bdd_is_cube(c.function), c.expected)

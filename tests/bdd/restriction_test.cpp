@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "truth_tables.h"
 #include "engine_assertions.h"
+#include "truth_tables.h"
 #include "vorbel_internal.h"
 
 namespace {
@@ -72,12 +72,13 @@ TEST_F(RestrictionTest, CubeReduceLeavesNoNodeWithTwoEqualEdges) {
   EXPECT_EQ(reduced.node(), bdd_state(m).var_node_by_id[1]);
 }
 
-TEST_F(RestrictionTest, LiteralArrayEntriesOtherThanOneAndTwoFollowTheElseEdge) {
+TEST_F(RestrictionTest,
+       LiteralArrayEntriesOtherThanOneAndTwoFollowTheElseEdge) {
   bdd g = f("x + y");
   std::vector<int> literals = {5, 2, 2, 2};
   int link = 1;
-  bdd_node* node = m.Bdd_cube_reduce(g.link_type(), g.node(), literals.data(),
-                                     link);
+  bdd_node* node =
+      m.Bdd_cube_reduce(g.link_type(), g.node(), literals.data(), link);
   EXPECT_EQ(bdd(&m, link, node), y);
 }
 
@@ -88,8 +89,7 @@ TEST_F(RestrictionTest, ReduceWithoutCommonVariablesIsTheFunction) {
 TEST_F(RestrictionTest, ReduceByACubeIsTheCubeReduce) {
   bdd g = f("x y + !x z + y w");
   for (const char* cube : {"x", "!x w", "y !z", "x y z w"})
-    EXPECT_EQ(m.Bdd_reduce(g, f(cube)), m.Bdd_cube_reduce(g, f(cube)))
-        << cube;
+    EXPECT_EQ(m.Bdd_reduce(g, f(cube)), m.Bdd_cube_reduce(g, f(cube))) << cube;
 }
 
 // The cubes picked from x + y are x, then !x y: (y + z) and z give z.

@@ -4,8 +4,8 @@
 #include <list>
 #include <string>
 
-#include "truth_tables.h"
 #include "engine_assertions.h"
+#include "truth_tables.h"
 #include "vorbel_internal.h"
 
 namespace {
@@ -24,8 +24,8 @@ TEST(ManagerCopyTest, CopyOfAnEmptyManagerHoldsOnlyTheTerminal) {
 TEST(ManagerCopyTest, CopyKeepsVariablesButNoFunction) {
   vorbel_manager source;
   for (int i = 0; i < 20; ++i) source.New_var_last("v" + std::to_string(i));
-  bdd kept = source.Bdd_and(source.Bdd_var_by_index(3),
-                            source.Bdd_var_by_index(11));
+  bdd kept =
+      source.Bdd_and(source.Bdd_var_by_index(3), source.Bdd_var_by_index(11));
   vorbel_manager copy(&source);
   EXPECT_EQ(copy.var_count, 20);
   EXPECT_EQ(bdd_state(copy).var_capacity, 32);
@@ -36,8 +36,10 @@ TEST(ManagerCopyTest, CopyKeepsVariablesButNoFunction) {
     EXPECT_EQ(bdd_state(copy).var_names[id], bdd_state(source).var_names[id]);
     EXPECT_EQ(bdd_state(copy).var_node_by_id[id]->id, id + 2);
     EXPECT_EQ(bdd_state(copy).var_node_by_id[id]->var_id, id);
-    EXPECT_EQ(bdd_state(copy).index_of_id[id], bdd_state(source).index_of_id[id]);
-    EXPECT_EQ(bdd_state(copy).id_of_index[id], bdd_state(source).id_of_index[id]);
+    EXPECT_EQ(bdd_state(copy).index_of_id[id],
+              bdd_state(source).index_of_id[id]);
+    EXPECT_EQ(bdd_state(copy).id_of_index[id],
+              bdd_state(source).id_of_index[id]);
     EXPECT_EQ(copy.Bdd_var_by_name("v" + std::to_string(id)),
               copy.Bdd_var_by_id(id));
   }
@@ -84,10 +86,10 @@ TEST_F(TransferTest, TransferredProductReadsAndPrintsAlike) {
   bdd g = carried(f);
   EXPECT_EQ(g.manager_ref(), &copy);
   EXPECT_EQ(copy.Name_var_by_bdd(g), "x");
-  EXPECT_EQ(copy.Print_sop_to_String_pref_suff(" + ", " * ", "!", "", g, "",
-                                               "", 1),
-            source.Print_sop_to_String_pref_suff(" + ", " * ", "!", "", f, "",
-                                                 "", 1));
+  EXPECT_EQ(
+      copy.Print_sop_to_String_pref_suff(" + ", " * ", "!", "", g, "", "", 1),
+      source.Print_sop_to_String_pref_suff(" + ", " * ", "!", "", f, "", "",
+                                           1));
 }
 
 TEST_F(TransferTest, TransferKeepsTheFunction) {

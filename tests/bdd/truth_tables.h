@@ -57,8 +57,8 @@ inline bdd product(vorbel_manager& manager, const std::string& text) {
   while (words >> word) {
     bool negative = word[0] == '!';
     bdd literal = manager.Bdd_var_by_name(negative ? word.substr(1) : word);
-    result = manager.Bdd_and(result, negative ? manager.Bdd_not(literal)
-                                              : literal);
+    result =
+        manager.Bdd_and(result, negative ? manager.Bdd_not(literal) : literal);
   }
   return result;
 }

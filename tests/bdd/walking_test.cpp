@@ -128,8 +128,7 @@ TEST_F(Walking, MakeNodeOnConstantsIsTheVariableOrItsNegation) {
   EXPECT_EQ(m.Bdd_make_node(1, one, zero), y);
   EXPECT_EQ(m.Bdd_make_node(1, zero, one), m.Bdd_not(y));
   EXPECT_EQ(m.Bdd_make_node(1, zero, zero), zero);
-  EXPECT_EQ(m.Bdd_make_node(0, m.Bdd_not(z), zero),
-            m.Bdd_and(x, m.Bdd_not(z)));
+  EXPECT_EQ(m.Bdd_make_node(0, m.Bdd_not(z), zero), m.Bdd_and(x, m.Bdd_not(z)));
 }
 
 // Inclusion answers as the implication that builds f' + g does, as the
@@ -145,13 +144,12 @@ TEST(WalkingInclusion, AgreesWithImplicationAndTruthTables) {
       const Sample f = random.next(5);
       const Sample g = random.next(4);
       // Implied pairs are rare among random functions: f & g implies g.
-      const Sample pairs[][2] = {
-          {f, g},
-          {g, f},
-          {{m.Bdd_and(f.f, g.f), f.table & g.table}, g},
-          {f, {m.Bdd_or(f.f, g.f), f.table | g.table}},
-          {f, f},
-          {f, {m.Bdd_not(f.f), ~f.table}}};
+      const Sample pairs[][2] = {{f, g},
+                                 {g, f},
+                                 {{m.Bdd_and(f.f, g.f), f.table & g.table}, g},
+                                 {f, {m.Bdd_or(f.f, g.f), f.table | g.table}},
+                                 {f, f},
+                                 {f, {m.Bdd_not(f.f), ~f.table}}};
       for (const auto& pair : pairs) {
         const bool expected = (pair[0].table & ~pair[1].table).none();
         const long nodes = m.Next_node_id();

@@ -16,17 +16,16 @@ namespace {
 using rows = std::list<std::list<int>>;
 
 // A declaration whose only signals are the inputs a, b and the output f.
-std::unique_ptr<b_autom_dec> declaration_of_a_b_f()
-{
+std::unique_ptr<b_autom_dec> declaration_of_a_b_f() {
   std::list<std::string> none;
   std::list<std::string> inputs{"a", "b"};
   std::list<std::string> outputs{"f"};
   return std::make_unique<b_autom_dec>(none, none, inputs, outputs, none);
 }
 
-Bddexpression* converted(b_autom_dec* declaration, const std::list<std::string>& names,
-                         const rows& cover)
-{
+Bddexpression* converted(b_autom_dec* declaration,
+                         const std::list<std::string>& names,
+                         const rows& cover) {
   class_equation_blif table;
   table.add_vars(names);
   table.add_pla(cover);
@@ -42,8 +41,7 @@ struct cover_case {
 
 class CoverConversion : public ::testing::TestWithParam<cover_case> {};
 
-TEST_P(CoverConversion, GivesTheFunctionOfTheCover)
-{
+TEST_P(CoverConversion, GivesTheFunctionOfTheCover) {
   const cover_case& c = GetParam();
   const std::unique_ptr<b_autom_dec> declaration = declaration_of_a_b_f();
   Bddexpression* equation = converted(declaration.get(), c.names, c.cover);
@@ -56,24 +54,36 @@ TEST_P(CoverConversion, GivesTheFunctionOfTheCover)
 }
 
 const cover_case cover_cases[] = {
-    {"ON-set rows", {"a", "b", "f"}, {{1, 1, 1}, {0, 2, 1}},
+    {"ON-set rows",
+     {"a", "b", "f"},
+     {{1, 1, 1}, {0, 2, 1}},
      [](bool a, bool b) { return (a && b) || !a; }},
-    {"OFF-set rows give the complement", {"a", "b", "f"}, {{0, 0, 0}, {1, 1, 0}},
+    {"OFF-set rows give the complement",
+     {"a", "b", "f"},
+     {{0, 0, 0}, {1, 1, 0}},
      [](bool a, bool b) { return a != b; }},
-    {"a single OFF-set row", {"a", "f"}, {{0, 0}}, [](bool a, bool) { return a; }},
+    {"a single OFF-set row",
+     {"a", "f"},
+     {{0, 0}},
+     [](bool a, bool) { return a; }},
     {"no rows", {"a", "b", "f"}, {}, [](bool, bool) { return false; }},
-    {"a short row is an ON-set row", {"a", "b", "f"}, {{1}}, [](bool a, bool) { return a; }},
-    {"a don't-care output is an ON-set row", {"a", "f"}, {{0, 2}},
+    {"a short row is an ON-set row",
+     {"a", "b", "f"},
+     {{1}},
+     [](bool a, bool) { return a; }},
+    {"a don't-care output is an ON-set row",
+     {"a", "f"},
+     {{0, 2}},
      [](bool a, bool) { return !a; }},
     {"a constant one", {"f"}, {{1}}, [](bool, bool) { return true; }},
     {"a constant zero row", {"f"}, {{0}}, [](bool, bool) { return false; }},
     {"a constant without rows", {"f"}, {}, [](bool, bool) { return false; }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CoverConversion, ::testing::ValuesIn(cover_cases));
+INSTANTIATE_TEST_SUITE_P(Cases, CoverConversion,
+                         ::testing::ValuesIn(cover_cases));
 
-TEST(CoverConversion, DefinesAnyKindOfSignalAndTheLaterTableWins)
-{
+TEST(CoverConversion, DefinesAnyKindOfSignalAndTheLaterTableWins) {
   const std::unique_ptr<b_autom_dec> declaration = declaration_of_a_b_f();
   Bddexpression* first = converted(declaration.get(), {"b", "a"}, {{1, 1}});
   Bddexpression* second = converted(declaration.get(), {"b", "a"}, {{0, 1}});
@@ -83,8 +93,7 @@ TEST(CoverConversion, DefinesAnyKindOfSignalAndTheLaterTableWins)
   EXPECT_TRUE(bdd_value(second->bdd_exp, {false, false, false}));
 }
 
-TEST(CoverConversion, CopiesAndReplacesItsLists)
-{
+TEST(CoverConversion, CopiesAndReplacesItsLists) {
   class_equation_blif table;
   table.add_vars({"a", "f"});
   class_equation_blif copy(table);
@@ -100,13 +109,14 @@ struct malformed_cover_case {
   rows cover;
 };
 
-class CoverConversionRefusal : public ::testing::TestWithParam<malformed_cover_case> {};
+class CoverConversionRefusal
+    : public ::testing::TestWithParam<malformed_cover_case> {};
 
-TEST_P(CoverConversionRefusal, GivesNoEquationAfterTheLongRowMessage)
-{
+TEST_P(CoverConversionRefusal, GivesNoEquationAfterTheLongRowMessage) {
   const std::unique_ptr<b_autom_dec> declaration = declaration_of_a_b_f();
   ::testing::internal::CaptureStderr();
-  const Bddexpression* equation = converted(declaration.get(), GetParam().names, GetParam().cover);
+  const Bddexpression* equation =
+      converted(declaration.get(), GetParam().names, GetParam().cover);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "error in blif definition about f variable\n")
       << GetParam().what;

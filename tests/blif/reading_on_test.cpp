@@ -16,13 +16,12 @@ namespace {
 const char* const echoing_file =
     ".model m\r\n.inputs .b\r\n.outputs g\r\n.names b g\r\n0 1\r\n.end\r\n";
 
-blif_reading a_first_file()
-{
-  return read_blif_text(".model m\n.inputs a\n.outputs f\n.names a f\n1 1\n.end\n");
+blif_reading a_first_file() {
+  return read_blif_text(
+      ".model m\n.inputs a\n.outputs f\n.names a f\n1 1\n.end\n");
 }
 
-TEST(ReadingOn, AMovedReadingReadsItsNextFileAsAFreshReaderWould)
-{
+TEST(ReadingOn, AMovedReadingReadsItsNextFileAsAFreshReaderWould) {
   std::vector<blif_reading> readings;
   readings.push_back(a_first_file());
   blif_reading moved = std::move(readings.front());

@@ -17,8 +17,7 @@ namespace {
 
 // The scanner's words: keywords and names as they are, one item per cover
 // character.
-std::vector<std::string> scanner_words(const std::string& text)
-{
+std::vector<std::string> scanner_words(const std::string& text) {
   std::istringstream input(text);
   std::ostringstream log;
   blifFlexLexer lexer(input, log);
@@ -29,8 +28,7 @@ std::vector<std::string> scanner_words(const std::string& text)
 }
 
 // The pre-parse's words, cover words cut into their characters.
-std::vector<std::string> preparse_words(const std::string& text)
-{
+std::vector<std::string> preparse_words(const std::string& text) {
   preparse_word_reader reader(text);
   std::vector<std::string> words;
   std::string word;
@@ -44,12 +42,41 @@ std::vector<std::string> preparse_words(const std::string& text)
   return words;
 }
 
-TEST(SameWords, ScannerAndPreparseAgreeOnRandomTexts)
-{
-  const std::vector<std::string> pieces{
-      "a", "b7", "0", "1", "-", ".", "..", " ", "\t", "\n", "\r\n", "\r", "#",
-      "\\", "\\\n", "\\\r\n", "\\\r", "\\\\", "$0\\q[3:0][0]", "[", "]", "(", "\xc3\xa9", "\f", ".model", ".inputs",
-      ".outputs", ".latch", ".names", ".end", ".MODEL", ".subckt", "_", "@"};
+TEST(SameWords, ScannerAndPreparseAgreeOnRandomTexts) {
+  const std::vector<std::string> pieces{"a",
+                                        "b7",
+                                        "0",
+                                        "1",
+                                        "-",
+                                        ".",
+                                        "..",
+                                        " ",
+                                        "\t",
+                                        "\n",
+                                        "\r\n",
+                                        "\r",
+                                        "#",
+                                        "\\",
+                                        "\\\n",
+                                        "\\\r\n",
+                                        "\\\r",
+                                        "\\\\",
+                                        "$0\\q[3:0][0]",
+                                        "[",
+                                        "]",
+                                        "(",
+                                        "\xc3\xa9",
+                                        "\f",
+                                        ".model",
+                                        ".inputs",
+                                        ".outputs",
+                                        ".latch",
+                                        ".names",
+                                        ".end",
+                                        ".MODEL",
+                                        ".subckt",
+                                        "_",
+                                        "@"};
   std::mt19937 random(20261213);
   std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
   std::uniform_int_distribution<int> length(0, 24);

@@ -20,8 +20,7 @@ struct scan_case {
 
 class ScannerStream : public ::testing::TestWithParam<scan_case> {};
 
-TEST_P(ScannerStream, GivesTheTokensAndEchoes)
-{
+TEST_P(ScannerStream, GivesTheTokensAndEchoes) {
   EXPECT_EQ(scanned(GetParam().text), GetParam().tokens) << GetParam().what;
 }
 
@@ -56,8 +55,8 @@ const scan_case scan_cases[] = {
      ".inputs id(a) echo(\\r) id(b) echo(\\r) .outputs id(f) echo(\\r)"},
     {"a continued table header", ".names a b \\\n f\n11 1\n",
      ".names id(a) id(b) id(f) NL 1 1 1 NL"},
-    {"a backslash not followed by its line end is a name", ".names a f \\ \n1 1\n",
-     ".names id(a) id(f) id(\\) NL 1 1 NL"},
+    {"a backslash not followed by its line end is a name",
+     ".names a f \\ \n1 1\n", ".names id(a) id(f) id(\\) NL 1 1 NL"},
     {"a backslash inside a word, and one before its line end",
      ".names $0\\q[0] f\\\n g\n1\\\r\n 1 1\n",
      ".names id($0\\q[0]) id(f) id(g) NL 1 echo(\\r) 1 1 NL"},
@@ -69,15 +68,15 @@ const scan_case scan_cases[] = {
     {"a name may begin with a digit", "9ab 1a 0.5 -x 2",
      "id(9ab) id(1a) id(0.5) id(-x) id(2)"},
     {"old identifiers", "ab_9@ _x @y", "id(ab_9@) id(_x) id(@y)"},
-    {"cover words are one token per character", "01- --",
-     "0 1 - - -"},
+    {"cover words are one token per character", "01- --", "0 1 - - -"},
     {"keywords match without regard to what follows", ".modelx .names2",
      ".model id(x) .names id(2)"},
     {"upper-case keywords are names after an echoed dot", ".MODEL",
      "echo(.) id(MODEL)"},
     {"other directives: the dot is echoed", ".subckt adder",
      "echo(.) id(subckt) id(adder)"},
-    {"leading dots are echoed one by one", "..b .0", "echo(..) id(b) echo(.) 0"},
+    {"leading dots are echoed one by one", "..b .0",
+     "echo(..) id(b) echo(.) 0"},
     {"form feed and vertical tab separate like blanks", "a\fb\vc",
      "id(a) id(b) id(c)"},
     {"bytes above 0x7f are name bytes", "\xc3\xa9t\xc3\xa9",
@@ -88,8 +87,7 @@ const scan_case scan_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScannerStream, ::testing::ValuesIn(scan_cases));
 
-TEST(Scanner, TokenCodesAreThoseOfTheGrammar)
-{
+TEST(Scanner, TokenCodesAreThoseOfTheGrammar) {
   EXPECT_EQ(TOKEN_NL, 258);
   EXPECT_EQ(TOKEN_model, 259);
   EXPECT_EQ(TOKEN_inputs, 260);
@@ -105,13 +103,13 @@ TEST(Scanner, TokenCodesAreThoseOfTheGrammar)
 
 // A second file reads as it would first, whatever the first left behind:
 // a table (line ends significant) or a comment without a line feed.
-TEST(Scanner, EachFileStartsAfresh)
-{
+TEST(Scanner, EachFileStartsAfresh) {
   const std::string second = "# second file\n\n.model n\n.end\n";
   const std::string alone = scanned(second);
   ASSERT_EQ(alone, ".model id(n) .end");
 
-  for (const std::string first : {".model m\n.names f\n1\n", ".model m\n# last"}) {
+  for (const std::string first :
+       {".model m\n.names f\n1\n", ".model m\n# last"}) {
     std::istringstream first_input(first);
     std::istringstream second_input(second);
     std::ostringstream log;
@@ -122,8 +120,7 @@ TEST(Scanner, EachFileStartsAfresh)
   }
 }
 
-TEST(Scanner, LongCommentsAndNamesOutgrowTheBuffer)
-{
+TEST(Scanner, LongCommentsAndNamesOutgrowTheBuffer) {
   const std::string long_name(40000, 'n');
   EXPECT_EQ(scanned("#" + std::string(40000, 'c') + "\n" + long_name + " x"),
             "id(" + long_name + ") id(x)");
@@ -135,8 +132,7 @@ protected:
   int_type underflow() override { throw std::ios_base::failure("disk gone"); }
 };
 
-TEST(ScannerFailure, FailedInputIsThrownWithTheScannersMessage)
-{
+TEST(ScannerFailure, FailedInputIsThrownWithTheScannersMessage) {
   failing_buffer buffer;
   std::istream input(&buffer);
   std::ostringstream log;

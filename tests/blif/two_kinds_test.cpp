@@ -20,10 +20,11 @@ namespace {
 // have the given values, equations evaluated through the forest.
 class signal_values {
 public:
-  signal_values(b_automaton* automaton, const std::map<std::string, bool>& free_values)
-      : automaton_(automaton), values_(automaton->wood->Nb_bdd_vars()),
-        known_(automaton->wood->Nb_bdd_vars(), false)
-  {
+  signal_values(b_automaton* automaton,
+                const std::map<std::string, bool>& free_values)
+      : automaton_(automaton),
+        values_(automaton->wood->Nb_bdd_vars()),
+        known_(automaton->wood->Nb_bdd_vars(), false) {
     vorbel_manager* manager = automaton->manager_associe();
     for (const auto& [name, value] : free_values) {
       const long index = manager->Index_var_by_name(name);
@@ -32,8 +33,7 @@ public:
     }
   }
 
-  bool of(long index)
-  {
+  bool of(long index) {
     if (known_.at(index)) return values_[index];
     Bddexpression* equation = automaton_->wood->Exp_table()[index];
     if (equation == nullptr) ADD_FAILURE() << "no value for variable " << index;
@@ -73,60 +73,64 @@ const char* const two_kinds_circuit =
     "-11 1\n"
     ".end\n";
 
-TEST(TwoKinds, KeepsTheLayoutAndTheUsersNames)
-{
+TEST(TwoKinds, KeepsTheLayoutAndTheUsersNames) {
   const blif_reading reading = read_blif_text(two_kinds_circuit);
   ASSERT_EQ(reading.status, 0) << reading.errors;
   b_automaton* automaton = reading.reader->automaton;
   EXPECT_EQ(automaton->state_var_names,
             (std::vector<std::string>{"r", "q#reg1", "s", "t", "u", "w"}));
   EXPECT_EQ(automaton->next_state_var_names,
-            (std::vector<std::string>{"a#next0", "q#next1", "r#next2", "f#next3", "n",
-                                      "n#next5"}));
+            (std::vector<std::string>{"a#next0", "q#next1", "r#next2",
+                                      "f#next3", "n", "n#next5"}));
   EXPECT_EQ(automaton->input_names, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(automaton->output_names, (std::vector<std::string>{"f", "q"}));
   EXPECT_EQ(automaton->wood->Nb_bdd_vars(), 16);
   for (int k = 0; k < 6; ++k)
-    EXPECT_EQ(automaton->valeur_initiale_state_var(k), k % 2) << "register " << k;
+    EXPECT_EQ(automaton->valeur_initiale_state_var(k), k % 2)
+        << "register " << k;
   EXPECT_EQ(reading.errors.find("not a register"), std::string::npos);
 }
 
-TEST(TwoKinds, EquationsComputeTheNextStateAndTheOutputs)
-{
+TEST(TwoKinds, EquationsComputeTheNextStateAndTheOutputs) {
   const blif_reading reading = read_blif_text(two_kinds_circuit);
   ASSERT_EQ(reading.status, 0) << reading.errors;
   b_automaton* automaton = reading.reader->automaton;
   const int S = automaton->state_var_count;
   const int I = automaton->input_count;
-  const std::vector<std::string> free_names{"r", "q#reg1", "s", "t", "u", "w", "a", "b"};
-  for (unsigned assignment = 0; assignment < (1u << free_names.size()); ++assignment) {
+  const std::vector<std::string> free_names{"r", "q#reg1", "s", "t",
+                                            "u", "w",      "a", "b"};
+  for (unsigned assignment = 0; assignment < (1u << free_names.size());
+       ++assignment) {
     std::map<std::string, bool> given;
     for (std::size_t i = 0; i < free_names.size(); ++i)
       given[free_names[i]] = (assignment >> i) & 1;
     signal_values values(automaton, given);
-    const bool r = given["r"], q = given["q#reg1"], s = given["s"], t = given["t"];
+    const bool r = given["r"], q = given["q#reg1"], s = given["s"],
+               t = given["t"];
     const bool a = given["a"], b = given["b"];
     const bool f = r || (s && t);
     const std::vector<bool> next_state{a, q, r, f, a && b, a && b};
     for (int k = 0; k < S; ++k)
-      EXPECT_EQ(values.of(S + k), next_state[k]) << "register " << k << " at " << assignment;
+      EXPECT_EQ(values.of(S + k), next_state[k])
+          << "register " << k << " at " << assignment;
     EXPECT_EQ(values.of(2 * S + I + 0), f) << "output f at " << assignment;
     EXPECT_EQ(values.of(2 * S + I + 1), q) << "output q at " << assignment;
   }
 }
 
-TEST(TwoKinds, NextStateAndOutputEquationsAreKept)
-{
+TEST(TwoKinds, NextStateAndOutputEquationsAreKept) {
   const blif_reading reading = read_blif_text(two_kinds_circuit);
   b_automaton* automaton = reading.reader->automaton;
   Bddexpression** table = automaton->wood->Exp_table();
-  for (int index = 6; index < 12; ++index) EXPECT_EQ(table[index]->user_type, 1) << index;
-  for (int index = 14; index < 16; ++index) EXPECT_EQ(table[index]->user_type, 1) << index;
+  for (int index = 6; index < 12; ++index)
+    EXPECT_EQ(table[index]->user_type, 1) << index;
+  for (int index = 14; index < 16; ++index)
+    EXPECT_EQ(table[index]->user_type, 1) << index;
 }
 
-TEST(TwoKinds, AnInputThatIsARegisterIsRefused)
-{
-  const blif_reading reading = read_blif_text(".model m\n.inputs q\n.latch q q 0\n.end\n");
+TEST(TwoKinds, AnInputThatIsARegisterIsRefused) {
+  const blif_reading reading =
+      read_blif_text(".model m\n.inputs q\n.latch q q 0\n.end\n");
   EXPECT_EQ(reading.status, blif_refused);
   EXPECT_EQ(reading.errors,
             "preparsing file ...\n"

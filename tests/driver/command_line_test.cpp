@@ -8,156 +8,193 @@
 namespace {
 
 struct decision_case {
-    std::vector<const char*> arguments;  // without the program name
-    command_kind expected;
-    std::string name1 = "";
-    std::string name2 = "";
-    std::string problem = "";
+  std::vector<const char*> arguments;  // without the program name
+  command_kind expected;
+  std::string name1 = "";
+  std::string name2 = "";
+  std::string problem = "";
 };
 
-std::string shown(const std::vector<const char*>& arguments)
-{
-    std::string text = "orvane";
-    for (const char* argument : arguments)
-        text += std::string(" ") + argument;
-    return text;
+std::string shown(const std::vector<const char*>& arguments) {
+  std::string text = "orvane";
+  for (const char* argument : arguments) text += std::string(" ") + argument;
+  return text;
 }
 
 command_request read(const std::vector<const char*>& arguments,
-                     const char* reference_search = nullptr)
-{
-    std::vector<const char*> argv = {"orvane"};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return read_command_line(static_cast<int>(argv.size()), argv.data(), reference_search);
+                     const char* reference_search = nullptr) {
+  std::vector<const char*> argv = {"orvane"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return read_command_line(static_cast<int>(argv.size()), argv.data(),
+                           reference_search);
 }
 
-TEST(read_command_line, decides_on_the_first_argument_then_reads_options_and_names)
-{
-    const command_kind usage = command_kind::usage_error;
-    const command_kind run = command_kind::equivalence_run;
-    const std::vector<decision_case> cases = {
-        {{}, usage},
-        {{"a"}, usage},
-        {{"-x"}, usage},
-        {{"-h"}, command_kind::help},
-        {{"-h", "a", "b"}, command_kind::help},
-        {{"-h", "-v"}, command_kind::help},
-        {{"--help", "--nonsense"}, command_kind::help},
-        {{"-v"}, command_kind::version},
-        {{"-v", "a"}, command_kind::version},
-        {{"--version", "a", "b"}, command_kind::version},
-        {{"a", "-h"}, run, "a", "-h"},
-        {{"a", "b"}, run, "a", "b"},
-        {{"a", "b", "c"}, run, "a", "b"},
-        {{"-hv"}, usage},
-        {{"-hv", "b"}, run, "-hv", "b"},
-        {{"--zero-init", "a", "-h"}, run, "a", "-h"},
-        {{"--limit", "5", "-h", "b"}, run, "-h", "b"},
-        {{"a.blif", "dir/b.blif"}, run, "a", "dir/b"},
-        {{"a.blif.blif", "b.BLIF"}, run, "a.blif", "b.BLIF"},
-        {{".blif", "b"}, run, "", "b"},
-        {{"--", "--a", "--b"}, run, "--a", "--b"},
-        {{"--limit", "3", "--", "a", "--b"}, run, "a", "--b"},
-        {{"--zero-init", "a"}, usage},
-        {{"--zero-init"}, usage},
-        {{"--"}, usage},
-        {{"--limit", "3"}, usage, "", "", ""},
-        {{"--nonsense", "a", "b"}, usage, "", "", "unknown option --nonsense"},
-        {{"--nonsense=3", "a", "b"}, usage, "", "", "unknown option --nonsense"},
-        {{"-zero-init", "a", "b"}, run, "-zero-init", "a"},
-        {{"--limit"}, usage, "", "", "option --limit needs a whole number (0 or more)"},
-        {{"--paths", "-1", "a", "b"}, usage, "", "", "option --paths needs a whole number (0 or more), not \"-1\""},
-        {{"--limit", "1e6", "a", "b"}, usage, "", "", "option --limit needs a whole number (0 or more), not \"1e6\""},
-        {{"--limit=", "a", "b"}, usage, "", "", "option --limit needs a whole number (0 or more), not \"\""},
-        {{"--limit", "99999999999999999999", "a", "b"}, usage, "", "",
-         "option --limit needs a whole number (0 or more), not \"99999999999999999999\""},
-        {{"--zero-init=1", "a", "b"}, usage, "", "", "option --zero-init takes no value"},
-        {{"a", "--zero-init", "b"}, usage, "", "", "options come before the file names: --zero-init"},
-        {{"a", "b", "--limit", "3"}, usage, "", "", "options come before the file names: --limit"},
-        {{"a", "b", "--"}, usage, "", "", "options come before the file names: --"},
-    };
-    for (const decision_case& c : cases) {
-        const command_request request = read(c.arguments);
-        EXPECT_EQ(request.kind, c.expected) << shown(c.arguments);
-        EXPECT_EQ(request.name1, c.name1) << shown(c.arguments);
-        EXPECT_EQ(request.name2, c.name2) << shown(c.arguments);
-        EXPECT_EQ(request.problem, c.problem) << shown(c.arguments);
-    }
+TEST(read_command_line,
+     decides_on_the_first_argument_then_reads_options_and_names) {
+  const command_kind usage = command_kind::usage_error;
+  const command_kind run = command_kind::equivalence_run;
+  const std::vector<decision_case> cases = {
+      {{}, usage},
+      {{"a"}, usage},
+      {{"-x"}, usage},
+      {{"-h"}, command_kind::help},
+      {{"-h", "a", "b"}, command_kind::help},
+      {{"-h", "-v"}, command_kind::help},
+      {{"--help", "--nonsense"}, command_kind::help},
+      {{"-v"}, command_kind::version},
+      {{"-v", "a"}, command_kind::version},
+      {{"--version", "a", "b"}, command_kind::version},
+      {{"a", "-h"}, run, "a", "-h"},
+      {{"a", "b"}, run, "a", "b"},
+      {{"a", "b", "c"}, run, "a", "b"},
+      {{"-hv"}, usage},
+      {{"-hv", "b"}, run, "-hv", "b"},
+      {{"--zero-init", "a", "-h"}, run, "a", "-h"},
+      {{"--limit", "5", "-h", "b"}, run, "-h", "b"},
+      {{"a.blif", "dir/b.blif"}, run, "a", "dir/b"},
+      {{"a.blif.blif", "b.BLIF"}, run, "a.blif", "b.BLIF"},
+      {{".blif", "b"}, run, "", "b"},
+      {{"--", "--a", "--b"}, run, "--a", "--b"},
+      {{"--limit", "3", "--", "a", "--b"}, run, "a", "--b"},
+      {{"--zero-init", "a"}, usage},
+      {{"--zero-init"}, usage},
+      {{"--"}, usage},
+      {{"--limit", "3"}, usage, "", "", ""},
+      {{"--nonsense", "a", "b"}, usage, "", "", "unknown option --nonsense"},
+      {{"--nonsense=3", "a", "b"}, usage, "", "", "unknown option --nonsense"},
+      {{"-zero-init", "a", "b"}, run, "-zero-init", "a"},
+      {{"--limit"},
+       usage,
+       "",
+       "",
+       "option --limit needs a whole number (0 or more)"},
+      {{"--paths", "-1", "a", "b"},
+       usage,
+       "",
+       "",
+       "option --paths needs a whole number (0 or more), not \"-1\""},
+      {{"--limit", "1e6", "a", "b"},
+       usage,
+       "",
+       "",
+       "option --limit needs a whole number (0 or more), not \"1e6\""},
+      {{"--limit=", "a", "b"},
+       usage,
+       "",
+       "",
+       "option --limit needs a whole number (0 or more), not \"\""},
+      {{"--limit", "99999999999999999999", "a", "b"},
+       usage,
+       "",
+       "",
+       "option --limit needs a whole number (0 or more), not "
+       "\"99999999999999999999\""},
+      {{"--zero-init=1", "a", "b"},
+       usage,
+       "",
+       "",
+       "option --zero-init takes no value"},
+      {{"a", "--zero-init", "b"},
+       usage,
+       "",
+       "",
+       "options come before the file names: --zero-init"},
+      {{"a", "b", "--limit", "3"},
+       usage,
+       "",
+       "",
+       "options come before the file names: --limit"},
+      {{"a", "b", "--"},
+       usage,
+       "",
+       "",
+       "options come before the file names: --"},
+  };
+  for (const decision_case& c : cases) {
+    const command_request request = read(c.arguments);
+    EXPECT_EQ(request.kind, c.expected) << shown(c.arguments);
+    EXPECT_EQ(request.name1, c.name1) << shown(c.arguments);
+    EXPECT_EQ(request.name2, c.name2) << shown(c.arguments);
+    EXPECT_EQ(request.problem, c.problem) << shown(c.arguments);
+  }
 }
 
-TEST(read_command_line, fills_the_options_given_and_leaves_the_others_unset)
-{
-    const command_request none = read({"a", "b"});
-    EXPECT_FALSE(none.options.work_limit.has_value());
-    EXPECT_FALSE(none.options.path_bound.has_value());
-    EXPECT_FALSE(none.options.zero_init);
-    EXPECT_FALSE(none.options.force_reference);
-    EXPECT_FALSE(none.options.show_search);
+TEST(read_command_line, fills_the_options_given_and_leaves_the_others_unset) {
+  const command_request none = read({"a", "b"});
+  EXPECT_FALSE(none.options.work_limit.has_value());
+  EXPECT_FALSE(none.options.path_bound.has_value());
+  EXPECT_FALSE(none.options.zero_init);
+  EXPECT_FALSE(none.options.force_reference);
+  EXPECT_FALSE(none.options.show_search);
 
-    const command_request all = read({"--limit", "0", "--paths=12", "--zero-init", "--reference",
-                                      "--show-search", "--limit", "7", "a", "b"});
-    ASSERT_EQ(all.kind, command_kind::equivalence_run);
-    EXPECT_EQ(all.options.work_limit, 7L);  // the last one given counts
-    EXPECT_EQ(all.options.path_bound, 12L);
-    EXPECT_TRUE(all.options.zero_init);
-    EXPECT_TRUE(all.options.force_reference);
-    EXPECT_TRUE(all.options.show_search);
+  const command_request all =
+      read({"--limit", "0", "--paths=12", "--zero-init", "--reference",
+            "--show-search", "--limit", "7", "a", "b"});
+  ASSERT_EQ(all.kind, command_kind::equivalence_run);
+  EXPECT_EQ(all.options.work_limit, 7L);  // the last one given counts
+  EXPECT_EQ(all.options.path_bound, 12L);
+  EXPECT_TRUE(all.options.zero_init);
+  EXPECT_TRUE(all.options.force_reference);
+  EXPECT_TRUE(all.options.show_search);
 }
 
-TEST(read_command_line, forces_the_reference_search_from_the_environment_on_1_only)
-{
-    EXPECT_TRUE(read({"a", "b"}, "1").options.force_reference);
-    EXPECT_FALSE(read({"a", "b"}, "0").options.force_reference);
-    EXPECT_FALSE(read({"a", "b"}, "").options.force_reference);
-    EXPECT_FALSE(read({"a", "b"}, "yes").options.force_reference);
+TEST(read_command_line,
+     forces_the_reference_search_from_the_environment_on_1_only) {
+  EXPECT_TRUE(read({"a", "b"}, "1").options.force_reference);
+  EXPECT_FALSE(read({"a", "b"}, "0").options.force_reference);
+  EXPECT_FALSE(read({"a", "b"}, "").options.force_reference);
+  EXPECT_FALSE(read({"a", "b"}, "yes").options.force_reference);
 }
 
 struct names_case {
-    std::string name1;
-    std::string name2;
-    run_file_names expected;
+  std::string name1;
+  std::string name2;
+  run_file_names expected;
 };
 
-TEST(derive_file_names, joins_the_arguments_beside_the_first_input)
-{
-    const std::vector<names_case> cases = {
-        {"a", "b", {"a.blif", "b.blif", "a_b.log", "a_b.rst"}},
-        {"A.x", "b c", {"A.x.blif", "b c.blif", "A.x_b c.log", "A.x_b c.rst"}},
-        {"dir1/a", "dir2/b", {"dir1/a.blif", "dir2/b.blif", "dir1/a_b.log", "dir1/a_b.rst"}},
-        {"dir1/a", "b", {"dir1/a.blif", "b.blif", "dir1/a_b.log", "dir1/a_b.rst"}},
-        {"a", "x/y/b", {"a.blif", "x/y/b.blif", "a_b.log", "a_b.rst"}},
-        {"/abs/a", "/abs/b", {"/abs/a.blif", "/abs/b.blif", "/abs/a_b.log", "/abs/a_b.rst"}},
-        {"a", "-h", {"a.blif", "-h.blif", "a_-h.log", "a_-h.rst"}},
-    };
-    for (const names_case& c : cases) {
-        const run_file_names names = derive_file_names(c.name1, c.name2);
-        EXPECT_EQ(names.first_blif, c.expected.first_blif);
-        EXPECT_EQ(names.second_blif, c.expected.second_blif);
-        EXPECT_EQ(names.log, c.expected.log) << c.name1 << " " << c.name2;
-        EXPECT_EQ(names.result, c.expected.result) << c.name1 << " " << c.name2;
-    }
+TEST(derive_file_names, joins_the_arguments_beside_the_first_input) {
+  const std::vector<names_case> cases = {
+      {"a", "b", {"a.blif", "b.blif", "a_b.log", "a_b.rst"}},
+      {"A.x", "b c", {"A.x.blif", "b c.blif", "A.x_b c.log", "A.x_b c.rst"}},
+      {"dir1/a",
+       "dir2/b",
+       {"dir1/a.blif", "dir2/b.blif", "dir1/a_b.log", "dir1/a_b.rst"}},
+      {"dir1/a",
+       "b",
+       {"dir1/a.blif", "b.blif", "dir1/a_b.log", "dir1/a_b.rst"}},
+      {"a", "x/y/b", {"a.blif", "x/y/b.blif", "a_b.log", "a_b.rst"}},
+      {"/abs/a",
+       "/abs/b",
+       {"/abs/a.blif", "/abs/b.blif", "/abs/a_b.log", "/abs/a_b.rst"}},
+      {"a", "-h", {"a.blif", "-h.blif", "a_-h.log", "a_-h.rst"}},
+  };
+  for (const names_case& c : cases) {
+    const run_file_names names = derive_file_names(c.name1, c.name2);
+    EXPECT_EQ(names.first_blif, c.expected.first_blif);
+    EXPECT_EQ(names.second_blif, c.expected.second_blif);
+    EXPECT_EQ(names.log, c.expected.log) << c.name1 << " " << c.name2;
+    EXPECT_EQ(names.result, c.expected.result) << c.name1 << " " << c.name2;
+  }
 }
 
-TEST(message_texts, carry_the_version_string)
-{
-    EXPECT_STREQ(orvane_version, "0.2.0");
-    EXPECT_EQ(version_text(), "orvane : version  0.2.0");
-    const std::string help = help_text();
-    const std::string second_line_end = " version 0.2.0\n\n   syntax:";
-    EXPECT_NE(help.find("\n        "), std::string::npos);
-    EXPECT_NE(help.find(second_line_end), std::string::npos);
-    const std::string usage = usage_text();
-    EXPECT_EQ(usage.substr(usage.size() - 16), "\n   or orvane -h");
+TEST(message_texts, carry_the_version_string) {
+  EXPECT_STREQ(orvane_version, "0.2.0");
+  EXPECT_EQ(version_text(), "orvane : version  0.2.0");
+  const std::string help = help_text();
+  const std::string second_line_end = " version 0.2.0\n\n   syntax:";
+  EXPECT_NE(help.find("\n        "), std::string::npos);
+  EXPECT_NE(help.find(second_line_end), std::string::npos);
+  const std::string usage = usage_text();
+  EXPECT_EQ(usage.substr(usage.size() - 16), "\n   or orvane -h");
 }
 
-TEST(message_texts, option_errors_say_the_problem_then_the_syntax)
-{
-    EXPECT_EQ(option_error_text("unknown option --x"),
-              "unknown option --x\n"
-              "syntax :\n\n"
-              "   orvane [options] <filename1> <filename2>\n\n"
-              "   or orvane -v\n\n"
-              "   or orvane -h");
+TEST(message_texts, option_errors_say_the_problem_then_the_syntax) {
+  EXPECT_EQ(option_error_text("unknown option --x"),
+            "unknown option --x\n"
+            "syntax :\n\n"
+            "   orvane [options] <filename1> <filename2>\n\n"
+            "   or orvane -v\n\n"
+            "   or orvane -h");
 }
 
 }  // namespace

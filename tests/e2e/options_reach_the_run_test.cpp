@@ -19,90 +19,101 @@ const std::string zero_register =
     ".model b\n.inputs x\n.outputs y\n.latch x q 0\n.names q y\n1 1\n.end\n";
 
 // Copies the named shipped examples into `folder`.
-void copy_examples(const scratch_folder& folder, std::initializer_list<const char*> names)
-{
-    for (const char* name : names)
-        write_file(folder.file(std::string(name) + ".blif"),
-                   read_file(examples + name + ".blif"));
+void copy_examples(const scratch_folder& folder,
+                   std::initializer_list<const char*> names) {
+  for (const char* name : names)
+    write_file(folder.file(std::string(name) + ".blif"),
+               read_file(examples + name + ".blif"));
 }
 
-TEST(options_reach_the_run, show_search_says_the_forced_reference_search)
-{
-    scratch_folder folder;
-    copy_examples(folder, {"controller_binary", "controller_onehot"});
-    const process_outcome run = run_orvane_headless(
-        {"--reference", "--show-search", "controller_binary", "controller_onehot"},
-        folder.path());
-    EXPECT_EQ(run.exit_code, 0);
-    EXPECT_NE(run.standard_error.find("search: reference search: forced (--reference)\n"),
-              std::string::npos)
-        << run.standard_error;
+TEST(options_reach_the_run, show_search_says_the_forced_reference_search) {
+  scratch_folder folder;
+  copy_examples(folder, {"controller_binary", "controller_onehot"});
+  const process_outcome run =
+      run_orvane_headless({"--reference", "--show-search", "controller_binary",
+                           "controller_onehot"},
+                          folder.path());
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_NE(run.standard_error.find(
+                "search: reference search: forced (--reference)\n"),
+            std::string::npos)
+      << run.standard_error;
 }
 
-TEST(options_reach_the_run, paths_bounds_the_written_paths)
-{
-    scratch_folder folder;
-    copy_examples(folder, {"controller_binary", "controller_onehot_wrong"});
-    const process_outcome run = run_orvane_headless(
-        {"--paths", "1", "controller_binary", "controller_onehot_wrong"}, folder.path());
-    EXPECT_EQ(run.exit_code, 0);
-    const std::string result =
-        read_file(folder.file("controller_binary_controller_onehot_wrong.rst"));
-    EXPECT_NE(result.find("PATH: 1\n"), std::string::npos);
-    EXPECT_EQ(result.find("PATH: 2\n"), std::string::npos);
-    EXPECT_NE(result.find("1 MORE PATHS NOT WRITTEN (AT MOST 1 ARE WRITTEN)\n"),
-              std::string::npos)
-        << result;
-    EXPECT_NE(result.find("   ==> FINDING 2 BAD CASES... \n"), std::string::npos) << result;
+TEST(options_reach_the_run, paths_bounds_the_written_paths) {
+  scratch_folder folder;
+  copy_examples(folder, {"controller_binary", "controller_onehot_wrong"});
+  const process_outcome run = run_orvane_headless(
+      {"--paths", "1", "controller_binary", "controller_onehot_wrong"},
+      folder.path());
+  EXPECT_EQ(run.exit_code, 0);
+  const std::string result =
+      read_file(folder.file("controller_binary_controller_onehot_wrong.rst"));
+  EXPECT_NE(result.find("PATH: 1\n"), std::string::npos);
+  EXPECT_EQ(result.find("PATH: 2\n"), std::string::npos);
+  EXPECT_NE(result.find("1 MORE PATHS NOT WRITTEN (AT MOST 1 ARE WRITTEN)\n"),
+            std::string::npos)
+      << result;
+  EXPECT_NE(result.find("   ==> FINDING 2 BAD CASES... \n"), std::string::npos)
+      << result;
 }
 
-TEST(options_reach_the_run, zero_init_starts_free_registers_at_zero)
-{
-    scratch_folder folder;
-    write_file(folder.file("a.blif"), free_register);
-    write_file(folder.file("b.blif"), zero_register);
-    const process_outcome free_start = run_orvane_headless({"a", "b"}, folder.path());
-    EXPECT_EQ(free_start.exit_code, 0);
-    EXPECT_NE(free_start.standard_output.find("are not equivalent"), std::string::npos);
-    const process_outcome zero_start =
-        run_orvane_headless({"--zero-init", "a", "b"}, folder.path());
-    EXPECT_EQ(zero_start.exit_code, 0);
-    EXPECT_EQ(zero_start.standard_output,
-              "parsing of a.blif and b.blif\nFile a.blif and file b.blif are equivalent\n");
+TEST(options_reach_the_run, zero_init_starts_free_registers_at_zero) {
+  scratch_folder folder;
+  write_file(folder.file("a.blif"), free_register);
+  write_file(folder.file("b.blif"), zero_register);
+  const process_outcome free_start =
+      run_orvane_headless({"a", "b"}, folder.path());
+  EXPECT_EQ(free_start.exit_code, 0);
+  EXPECT_NE(free_start.standard_output.find("are not equivalent"),
+            std::string::npos);
+  const process_outcome zero_start =
+      run_orvane_headless({"--zero-init", "a", "b"}, folder.path());
+  EXPECT_EQ(zero_start.exit_code, 0);
+  EXPECT_EQ(zero_start.standard_output,
+            "parsing of a.blif and b.blif\nFile a.blif and file b.blif are "
+            "equivalent\n");
 }
 
 // Past the exploration's limit the prover decides: a proof names its method
 // in the result file, a counterexample is a PATH block of input cubes ending
 // in a violation, with the line that says how it was found.
-TEST(options_reach_the_run, past_the_limit_the_prover_decides)
-{
-    scratch_folder folder;
-    copy_examples(folder, {"controller_binary", "controller_onehot", "controller_onehot_wrong"});
-    const std::string stopped =
-        "CHECK PROPERTY: equiv IS ALWAYS TRUE\n\n"
-        "EXPLORATION STOPPED IN 0 SECONDS AT ITS LIMIT OF 1 STEPS, AT DEPTH 1, COVERING 2 REAL "
-        "STATES:\n"
-        "   ==> FINDING 0 BAD CASES... \n";
+TEST(options_reach_the_run, past_the_limit_the_prover_decides) {
+  scratch_folder folder;
+  copy_examples(folder, {"controller_binary", "controller_onehot",
+                         "controller_onehot_wrong"});
+  const std::string stopped =
+      "CHECK PROPERTY: equiv IS ALWAYS TRUE\n\n"
+      "EXPLORATION STOPPED IN 0 SECONDS AT ITS LIMIT OF 1 STEPS, AT DEPTH 1, "
+      "COVERING 2 REAL "
+      "STATES:\n"
+      "   ==> FINDING 0 BAD CASES... \n";
 
-    const process_outcome proved = run_orvane_headless(
-        {"--limit", "1", "controller_binary", "controller_onehot"}, folder.path());
-    EXPECT_EQ(proved.exit_code, 0);
-    EXPECT_NE(proved.standard_output.find("are equivalent"), std::string::npos);
-    EXPECT_EQ(read_file(folder.file("controller_binary_controller_onehot.rst")),
-              stopped + "PROVED BY INDUCTION WITH SIGNAL CORRESPONDENCE AT DEPTH 1\n");
+  const process_outcome proved = run_orvane_headless(
+      {"--limit", "1", "controller_binary", "controller_onehot"},
+      folder.path());
+  EXPECT_EQ(proved.exit_code, 0);
+  EXPECT_NE(proved.standard_output.find("are equivalent"), std::string::npos);
+  EXPECT_EQ(
+      read_file(folder.file("controller_binary_controller_onehot.rst")),
+      stopped + "PROVED BY INDUCTION WITH SIGNAL CORRESPONDENCE AT DEPTH 1\n");
 
-    const process_outcome found = run_orvane_headless(
-        {"--limit", "1", "controller_binary", "controller_onehot_wrong"}, folder.path());
-    EXPECT_EQ(found.exit_code, 0);
-    EXPECT_NE(found.standard_output.find("are not equivalent"), std::string::npos);
-    const std::string result =
-        read_file(folder.file("controller_binary_controller_onehot_wrong.rst"));
-    ASSERT_EQ(result.rfind(stopped + "PATH: 1\n", 0), 0u) << result;
-    const std::string path_end = "  ---> not equiv ::\n\n"
-                                 "-----------------------------------------------\n"
-                                 "FOUND BY ";
-    EXPECT_NE(result.find(path_end), std::string::npos) << result;
-    EXPECT_TRUE(file_exists(folder.file("controller_binary_controller_onehot_wrong.vcd")));
+  const process_outcome found = run_orvane_headless(
+      {"--limit", "1", "controller_binary", "controller_onehot_wrong"},
+      folder.path());
+  EXPECT_EQ(found.exit_code, 0);
+  EXPECT_NE(found.standard_output.find("are not equivalent"),
+            std::string::npos);
+  const std::string result =
+      read_file(folder.file("controller_binary_controller_onehot_wrong.rst"));
+  ASSERT_EQ(result.rfind(stopped + "PATH: 1\n", 0), 0u) << result;
+  const std::string path_end =
+      "  ---> not equiv ::\n\n"
+      "-----------------------------------------------\n"
+      "FOUND BY ";
+  EXPECT_NE(result.find(path_end), std::string::npos) << result;
+  EXPECT_TRUE(file_exists(
+      folder.file("controller_binary_controller_onehot_wrong.vcd")));
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include <string>
 
 struct pair_run {
-    process_outcome outcome;
-    std::set<std::string> left;  // the folder's contents afterwards, by name
-    std::string log;             // one_two.log, "" when absent
-    std::string result;          // one_two.rst, its seconds figure masked as S
-    bool result_exists = false;
+  process_outcome outcome;
+  std::set<std::string> left;  // the folder's contents afterwards, by name
+  std::string log;             // one_two.log, "" when absent
+  std::string result;          // one_two.rst, its seconds figure masked as S
+  bool result_exists = false;
 };
 
 // Changes the folder before the run (a file removed, made unreadable...).

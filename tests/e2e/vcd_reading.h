@@ -9,18 +9,19 @@
 #include <vector>
 
 struct vcd_contents {
-    std::string timescale;          // the words between $timescale and $end
-    std::vector<std::string> scopes;  // scope paths in declaration order ("top.inner")
-    std::vector<long> times;
-    // Every signal by its path ("top.inner.name", escapes \xHH undone):
-    // one character per time stamp ('0', '1', 'x' or 'z').
-    std::map<std::string, std::string> signals;
-    std::map<std::string, std::string> kinds;  // "wire", "reg", ... of every bit
-    // Every vector by its path, its range as declared ("[3:0]"), and its
-    // value at every time stamp, most significant bit first ("0101").
-    std::map<std::string, std::string> vector_ranges;
-    std::map<std::string, std::vector<std::string>> vector_values;
-    std::string error;              // what is wrong, empty for a well-formed dump
+  std::string timescale;  // the words between $timescale and $end
+  std::vector<std::string>
+      scopes;  // scope paths in declaration order ("top.inner")
+  std::vector<long> times;
+  // Every signal by its path ("top.inner.name", escapes \xHH undone):
+  // one character per time stamp ('0', '1', 'x' or 'z').
+  std::map<std::string, std::string> signals;
+  std::map<std::string, std::string> kinds;  // "wire", "reg", ... of every bit
+  // Every vector by its path, its range as declared ("[3:0]"), and its
+  // value at every time stamp, most significant bit first ("0101").
+  std::map<std::string, std::string> vector_ranges;
+  std::map<std::string, std::vector<std::string>> vector_values;
+  std::string error;  // what is wrong, empty for a well-formed dump
 };
 
 vcd_contents read_vcd(const std::string& text);

@@ -7,8 +7,9 @@
 #include <string>
 
 struct dumped_circuit {
-    std::string blif_text;
-    std::string scope;  // the scope the dump gives the circuit, under the top scope
+  std::string blif_text;
+  std::string
+      scope;  // the scope the dump gives the circuit, under the top scope
 };
 
 // Empty when the dump of `vcd_text` is well formed, holds one sample (a
@@ -17,5 +18,7 @@ struct dumped_circuit {
 // input value meets its step's condition, the replayed circuits agree with
 // every dumped value and some pair of same-named outputs differs at the last
 // step; else what is wrong, with its sample.
-std::string waveform_disagreement(const std::string& vcd_text, const std::string& result_text,
-                                  const dumped_circuit& first, const dumped_circuit& second);
+std::string waveform_disagreement(const std::string& vcd_text,
+                                  const std::string& result_text,
+                                  const dumped_circuit& first,
+                                  const dumped_circuit& second);

@@ -21,118 +21,114 @@
 
 namespace {
 
-std::string file_text(const std::string& path)
-{
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+std::string file_text(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 // The product of two files as a run builds it; null when it has more than
 // one output (a pair the run refuses).
-b_automaton* product_of(const std::string& first_text, const std::string& second_text)
-{
-    b_automaton* product = read_product_texts(first_text, second_text).product;
-    return product == nullptr || product->nb_outputs() != 1 ? nullptr : product;
+b_automaton* product_of(const std::string& first_text,
+                        const std::string& second_text) {
+  b_automaton* product = read_product_texts(first_text, second_text).product;
+  return product == nullptr || product->nb_outputs() != 1 ? nullptr : product;
 }
 
 struct check_output {
-    std::string result;
-    std::string errors;
+  std::string result;
+  std::string errors;
 };
 
 check_output check(const std::string& first, const std::string& second,
-                   const explore_parameters& parameters)
-{
-    check_output output;
-    b_automaton* product = product_of(first, second);
-    if (product == nullptr)
-        return output;
-    std::ostringstream result;
-    testing::internal::CaptureStderr();
-    check_always_true_property(result, product, 0, nullptr, parameters);
-    output.errors = testing::internal::GetCapturedStderr();
-    output.result = std::regex_replace(result.str(), std::regex("TERMINATED IN [0-9]+ SECONDS"),
-                                       "TERMINATED IN _ SECONDS");
-    return output;
+                   const explore_parameters& parameters) {
+  check_output output;
+  b_automaton* product = product_of(first, second);
+  if (product == nullptr) return output;
+  std::ostringstream result;
+  testing::internal::CaptureStderr();
+  check_always_true_property(result, product, 0, nullptr, parameters);
+  output.errors = testing::internal::GetCapturedStderr();
+  output.result = std::regex_replace(result.str(),
+                                     std::regex("TERMINATED IN [0-9]+ SECONDS"),
+                                     "TERMINATED IN _ SECONDS");
+  return output;
 }
 
-const search_kind fast_searches[] = {search_kind::filtered, search_kind::case_count,
+const search_kind fast_searches[] = {search_kind::filtered,
+                                     search_kind::case_count,
                                      search_kind::composed_count};
 
 // Each fast search against the reference search, on one pair.
-void expect_same_as_reference(const std::string& first, const std::string& second)
-{
-    explore_parameters reference;
-    reference.forced_search = search_kind::reference;
-    const check_output expected = check(first, second, reference);
-    for (const search_kind kind : fast_searches) {
-        SCOPED_TRACE(search_name(kind));
-        explore_parameters parameters;
-        parameters.forced_search = kind;
-        const check_output found = check(first, second, parameters);
-        EXPECT_EQ(found.result, expected.result);
-        EXPECT_EQ(found.errors, expected.errors);
-    }
-    // And the chooser's own choice.
-    const check_output chosen = check(first, second, explore_parameters());
-    EXPECT_EQ(chosen.result, expected.result);
-    EXPECT_EQ(chosen.errors, expected.errors);
+void expect_same_as_reference(const std::string& first,
+                              const std::string& second) {
+  explore_parameters reference;
+  reference.forced_search = search_kind::reference;
+  const check_output expected = check(first, second, reference);
+  for (const search_kind kind : fast_searches) {
+    SCOPED_TRACE(search_name(kind));
+    explore_parameters parameters;
+    parameters.forced_search = kind;
+    const check_output found = check(first, second, parameters);
+    EXPECT_EQ(found.result, expected.result);
+    EXPECT_EQ(found.errors, expected.errors);
+  }
+  // And the chooser's own choice.
+  const check_output chosen = check(first, second, explore_parameters());
+  EXPECT_EQ(chosen.result, expected.result);
+  EXPECT_EQ(chosen.errors, expected.errors);
 }
 
-TEST(differential, the_examples_give_the_reference_result_with_every_search)
-{
-    const std::string folder = std::string(ORVANE_SOURCE_DIR) + "/examples";
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".blif")
-            files.push_back(entry.path().string());
-    std::sort(files.begin(), files.end());
-    ASSERT_FALSE(files.empty());
-    for (const std::string& first : files)
-        for (const std::string& second : files) {
-            if (first == second)
-                continue;
-            SCOPED_TRACE(first + " against " + second);
-            expect_same_as_reference(file_text(first), file_text(second));
-        }
-}
-
-TEST(differential, small_published_circuits_and_their_mutants_give_the_reference_result)
-{
-    const std::vector<std::pair<std::string, std::string>> circuits = {
-        {"mcnc", "bbara"}, {"mcnc", "dk14"}, {"mcnc", "lion9"}, {"mcnc", "train4"},
-        {"iscas89", "s27"}, {"iscas89", "s208.1"},
-    };
-    for (const auto& [suite, name] : circuits) {
-        const std::string folder = benchmark_folder(suite);
-        if (folder.empty())
-            GTEST_SKIP() << "shared/blif/" << suite << " is not there";
-        const std::string path = folder + "/" + name + ".blif";
-        if (!std::filesystem::exists(path))
-            continue;
-        const std::string original = file_text(path);
-        SCOPED_TRACE(name);
-        expect_same_as_reference(original, original);
-        for (const literal_position& position : chosen_literals(original, 2)) {
-            SCOPED_TRACE("flipped at line " + std::to_string(position.line));
-            expect_same_as_reference(original, flip_literal(original, position));
-        }
+TEST(differential, the_examples_give_the_reference_result_with_every_search) {
+  const std::string folder = std::string(ORVANE_SOURCE_DIR) + "/examples";
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".blif")
+      files.push_back(entry.path().string());
+  std::sort(files.begin(), files.end());
+  ASSERT_FALSE(files.empty());
+  for (const std::string& first : files)
+    for (const std::string& second : files) {
+      if (first == second) continue;
+      SCOPED_TRACE(first + " against " + second);
+      expect_same_as_reference(file_text(first), file_text(second));
     }
 }
 
-TEST(differential, random_small_circuits_and_their_mutants_give_the_reference_result)
-{
-    for (unsigned seed = 1; seed <= 20; ++seed) {
-        const std::string original = random_circuit(seed);
-        SCOPED_TRACE("seed " + std::to_string(seed) + "\n" + original);
-        expect_same_as_reference(original, original);
-        for (const literal_position& position : chosen_literals(original, 2)) {
-            SCOPED_TRACE("flipped at line " + std::to_string(position.line));
-            expect_same_as_reference(original, flip_literal(original, position));
-        }
+TEST(differential,
+     small_published_circuits_and_their_mutants_give_the_reference_result) {
+  const std::vector<std::pair<std::string, std::string>> circuits = {
+      {"mcnc", "bbara"},  {"mcnc", "dk14"},   {"mcnc", "lion9"},
+      {"mcnc", "train4"}, {"iscas89", "s27"}, {"iscas89", "s208.1"},
+  };
+  for (const auto& [suite, name] : circuits) {
+    const std::string folder = benchmark_folder(suite);
+    if (folder.empty())
+      GTEST_SKIP() << "shared/blif/" << suite << " is not there";
+    const std::string path = folder + "/" + name + ".blif";
+    if (!std::filesystem::exists(path)) continue;
+    const std::string original = file_text(path);
+    SCOPED_TRACE(name);
+    expect_same_as_reference(original, original);
+    for (const literal_position& position : chosen_literals(original, 2)) {
+      SCOPED_TRACE("flipped at line " + std::to_string(position.line));
+      expect_same_as_reference(original, flip_literal(original, position));
     }
+  }
+}
+
+TEST(differential,
+     random_small_circuits_and_their_mutants_give_the_reference_result) {
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    const std::string original = random_circuit(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed) + "\n" + original);
+    expect_same_as_reference(original, original);
+    for (const literal_position& position : chosen_literals(original, 2)) {
+      SCOPED_TRACE("flipped at line " + std::to_string(position.line));
+      expect_same_as_reference(original, flip_literal(original, position));
+    }
+  }
 }
 
 }  // namespace

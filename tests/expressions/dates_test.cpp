@@ -102,8 +102,9 @@ TEST(Dates, AReaderOutsideTheTablesIsReportedAndSkipped) {
   forest.wood->users[0].insert(3);
   testing::internal::CaptureStderr();
   EXPECT_EQ(forest.wood->compute_dates(), 3);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "ERREUR dans compute_date(): nombre de variables trop grand :3>= 3\n");
+  EXPECT_EQ(
+      testing::internal::GetCapturedStderr(),
+      "ERREUR dans compute_date(): nombre de variables trop grand :3>= 3\n");
 }
 
 TEST(CriticalPaths, DownCountsTheLongestChainOfReaders) {
@@ -172,9 +173,10 @@ TEST(CriticalPaths, DownWarnsAboutACycle) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(forest.wood->down_critical_path(0, 0, 0), 2);
   std::string warnings = testing::internal::GetCapturedStderr();
-  EXPECT_NE(warnings.find("WARNING in Bddexpressionwood::down_critical_path():\n"
-                          "   possible infinite recursion due to a signals cycle\n"),
-            std::string::npos);
+  EXPECT_NE(
+      warnings.find("WARNING in Bddexpressionwood::down_critical_path():\n"
+                    "   possible infinite recursion due to a signals cycle\n"),
+      std::string::npos);
 }
 
 }  // namespace

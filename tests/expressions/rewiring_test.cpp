@@ -10,11 +10,11 @@ TEST(UselessLocal, SubstitutesTheEquationIntoItsReaders) {
   Forest forest{"x", "y", "z", "a", "c"};
   Bddexpression* a =
       forest.define("a", forest.And(forest.var("x"), forest.var("y")));
-  Bddexpression* c = forest.define("c", forest.Or(forest.var("a"), forest.var("z")));
+  Bddexpression* c =
+      forest.define("c", forest.Or(forest.var("a"), forest.var("z")));
   forest.wood->useless_local(forest.index("a"));
-  EXPECT_EQ(c->bdd_exp,
-            forest.Or(forest.And(forest.var("x"), forest.var("y")),
-                      forest.var("z")));
+  EXPECT_EQ(c->bdd_exp, forest.Or(forest.And(forest.var("x"), forest.var("y")),
+                                  forest.var("z")));
   EXPECT_EQ(c->dependances, (std::set<long>{0, 1, 2}));
   // a's inputs list a's former reader in place of a, which nobody reads now.
   EXPECT_EQ(forest.users_of("x"), std::set<long>{4});
@@ -29,7 +29,8 @@ TEST(UselessLocal, LeavesUnreadOrConstantEquationsAlone) {
   Forest forest{"x", "a", "k", "c"};
   Bddexpression* a = forest.define("a", forest.var("x"));
   forest.define("k", forest.one());
-  Bddexpression* c = forest.define("c", forest.And(forest.var("k"), forest.var("x")));
+  Bddexpression* c =
+      forest.define("c", forest.And(forest.var("k"), forest.var("x")));
   forest.wood->useless_local(forest.index("a"));
   forest.wood->useless_local(forest.index("k"));
   EXPECT_EQ(a->bdd_exp, forest.var("x"));
@@ -87,8 +88,9 @@ TEST(SetBddExp, WithoutForestChangesNothing) {
   Bddexpression detached("d", nullptr, bdd(), bdd(), 0, 0);
   testing::internal::CaptureStderr();
   detached.setBddExp(forest.var("x"));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "In Bddexpression::setBddExp(): \n   no wood defined! Aborted  ...\n");
+  EXPECT_EQ(
+      testing::internal::GetCapturedStderr(),
+      "In Bddexpression::setBddExp(): \n   no wood defined! Aborted  ...\n");
   EXPECT_EQ(detached.bdd_exp.node(), nullptr);
   EXPECT_EQ(detached.abstraction, 1);
 }
@@ -100,7 +102,8 @@ TEST(SetBddExpDeathTest, ClosingACycleIsAssertedAgainst) {
   Forest forest{"x", "a", "b"};
   Bddexpression* a = forest.define("a", forest.var("x"));
   forest.define("b", forest.var("a"));
-  EXPECT_DEATH(a->setBddExp(forest.var("b")), "an equation reads its own variable");
+  EXPECT_DEATH(a->setBddExp(forest.var("b")),
+               "an equation reads its own variable");
 }
 #endif
 

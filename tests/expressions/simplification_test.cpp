@@ -125,7 +125,8 @@ TEST(ReducePropositionByAssertion, ChoosesAnImplicantOfTheDeepestEquation) {
 TEST(ReducePropositionByAssertion, PassesOverAbstractEquations) {
   Forest forest{"x", "y", "l", "o"};
   forest.define("l", forest.Or(forest.var("x"), forest.var("y")));
-  forest.define("o", forest.And(forest.var("l"), forest.Not(forest.var("y"))), 1);
+  forest.define("o", forest.And(forest.var("l"), forest.Not(forest.var("y"))),
+                1);
   forest.wood->compute_dates();
   Bddexpression* l = forest.equation("l");
   l->abstraction = 1;

@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Wood, LengthAsVariablesAreAdded,
 TEST(Wood, BuiltOverAManagerWithVariablesTakesTheirCount) {
   for (int count : {0, 1, 16}) {
     vorbel_manager* manager = new vorbel_manager();
-    for (int k = 0; k < count; ++k) manager->New_var_last("v" + std::to_string(k));
+    for (int k = 0; k < count; ++k)
+      manager->New_var_last("v" + std::to_string(k));
     Bddexpressionwood wood(manager);
     EXPECT_EQ(wood.nb_bdd_vars, count);
     EXPECT_EQ(wood.length, count <= 1 ? 1 : count);
@@ -50,7 +51,8 @@ TEST(Wood, GrowingKeepsEquationsReadersAndDates) {
   Forest forest{"x", "a"};
   Bddexpression* a = forest.define("a", forest.var("x"));
   forest.wood->late_dates[1] = 7;
-  for (int k = 0; k < 10; ++k) forest.wood->New_var_last("w" + std::to_string(k));
+  for (int k = 0; k < 10; ++k)
+    forest.wood->New_var_last("w" + std::to_string(k));
   EXPECT_EQ(forest.wood->length, 16);
   EXPECT_EQ(forest.wood->exp_table[1], a);
   EXPECT_EQ(forest.wood->users[0], std::set<long>{1});
@@ -64,9 +66,9 @@ TEST(Wood, GrowingKeepsEquationsReadersAndDates) {
 
 TEST(Wood, AnEquationEntersItsForest) {
   Forest forest{"a", "b", "y"};
-  Bddexpression* y = new Bddexpression(
-      "y", forest.wood, forest.var("y"),
-      forest.And(forest.var("a"), forest.var("b")), 2, 3, 1);
+  Bddexpression* y =
+      new Bddexpression("y", forest.wood, forest.var("y"),
+                        forest.And(forest.var("a"), forest.var("b")), 2, 3, 1);
   EXPECT_EQ(y->wood, forest.wood);
   EXPECT_EQ(y->abstraction, 0);
   EXPECT_EQ(y->weight, 1);
@@ -240,8 +242,8 @@ void expect_same_forest(Bddexpressionwood& copy, Bddexpressionwood& source) {
     EXPECT_EQ(copied->bdd_var.manager_ref(), copy.manager);
     EXPECT_EQ(copied->bdd_exp.manager_ref(), copy.manager);
     std::ostringstream copied_text, original_text;
-    copy.manager->Print_sop(" + ", " * ", "!", "", copied_text,
-                            copied->bdd_exp, 1);
+    copy.manager->Print_sop(" + ", " * ", "!", "", copied_text, copied->bdd_exp,
+                            1);
     source.manager->Print_sop(" + ", " * ", "!", "", original_text,
                               original->bdd_exp, 1);
     EXPECT_EQ(copied_text.str(), original_text.str());

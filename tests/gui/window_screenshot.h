@@ -9,4 +9,5 @@ std::string test_artefact_folder();
 
 // Writes the whole screen of display_name to test_artefact_folder()/stem.png.
 // Returns the file's path, empty when it could not be taken.
-std::string save_screenshot(const std::string& display_name, const std::string& stem);
+std::string save_screenshot(const std::string& display_name,
+                            const std::string& stem);

@@ -11,113 +11,115 @@
 
 namespace {
 
-TEST(AigTest, ConjunctionsAreHashedAndFolded)
-{
-    aig c;
-    const aig_lit a = c.add_input(), b = c.add_input();
-    EXPECT_EQ(c.and_of(a, b), c.and_of(b, a));
-    EXPECT_EQ(c.and_of(a, aig_not(a)), aig::false_lit);
-    EXPECT_EQ(c.and_of(a, aig::true_lit), a);
-    EXPECT_EQ(c.and_of(a, a), a);
-    EXPECT_EQ(c.and_of(a, aig::false_lit), aig::false_lit);
-    EXPECT_EQ(c.and_count(), 1u);
-    EXPECT_EQ(c.mux(a, b, b), b);
-    EXPECT_EQ(c.mux(a, aig::true_lit, aig::false_lit), a);
-    EXPECT_EQ(c.mux(a, aig::false_lit, aig::true_lit), aig_not(a));
+TEST(AigTest, ConjunctionsAreHashedAndFolded) {
+  aig c;
+  const aig_lit a = c.add_input(), b = c.add_input();
+  EXPECT_EQ(c.and_of(a, b), c.and_of(b, a));
+  EXPECT_EQ(c.and_of(a, aig_not(a)), aig::false_lit);
+  EXPECT_EQ(c.and_of(a, aig::true_lit), a);
+  EXPECT_EQ(c.and_of(a, a), a);
+  EXPECT_EQ(c.and_of(a, aig::false_lit), aig::false_lit);
+  EXPECT_EQ(c.and_count(), 1u);
+  EXPECT_EQ(c.mux(a, b, b), b);
+  EXPECT_EQ(c.mux(a, aig::true_lit, aig::false_lit), a);
+  EXPECT_EQ(c.mux(a, aig::false_lit, aig::true_lit), aig_not(a));
 }
 
-TEST(AigTest, ReductionKeepsOnlyTheConeOfBadAndEveryInput)
-{
-    aig c;
-    const aig_lit a = c.add_input(), b = c.add_input();
-    const aig_lit kept = c.add_latch(latch_start::one);
-    c.add_latch(latch_start::zero);  // read by nothing bad reads
-    c.set_next(0, c.and_of(kept, a));
-    c.set_next(1, b);
-    c.bad = aig_not(kept);
-    const reduced_circuit r = reduce_circuit(c, {});
-    EXPECT_EQ(r.circuit.input_count(), 2u);
-    ASSERT_EQ(r.circuit.latch_count(), 1u);
-    EXPECT_EQ(r.original_latch[0], 0u);
-    EXPECT_EQ(r.circuit.start(0), latch_start::one);
+TEST(AigTest, ReductionKeepsOnlyTheConeOfBadAndEveryInput) {
+  aig c;
+  const aig_lit a = c.add_input(), b = c.add_input();
+  const aig_lit kept = c.add_latch(latch_start::one);
+  c.add_latch(latch_start::zero);  // read by nothing bad reads
+  c.set_next(0, c.and_of(kept, a));
+  c.set_next(1, b);
+  c.bad = aig_not(kept);
+  const reduced_circuit r = reduce_circuit(c, {});
+  EXPECT_EQ(r.circuit.input_count(), 2u);
+  ASSERT_EQ(r.circuit.latch_count(), 1u);
+  EXPECT_EQ(r.original_latch[0], 0u);
+  EXPECT_EQ(r.circuit.start(0), latch_start::one);
 }
 
 class small_circuits_test : public ::testing::TestWithParam<small_circuit> {};
 
-TEST_P(small_circuits_test, BoundedModelCheckingFindsTheShortestCounterexample)
-{
-    const small_circuit& s = GetParam();
-    const engine_result r = bounded_model_check(s.circuit, 16, 1000000, {});
-    if (s.safe) {
-        EXPECT_EQ(r.answer, engine_result::verdict::unknown);
-        return;
-    }
-    ASSERT_EQ(r.answer, engine_result::verdict::fails);
-    EXPECT_EQ(r.depth, s.shortest);
-    EXPECT_TRUE(trace_violates(s.circuit, r.trace));
+TEST_P(small_circuits_test,
+       BoundedModelCheckingFindsTheShortestCounterexample) {
+  const small_circuit& s = GetParam();
+  const engine_result r = bounded_model_check(s.circuit, 16, 1000000, {});
+  if (s.safe) {
+    EXPECT_EQ(r.answer, engine_result::verdict::unknown);
+    return;
+  }
+  ASSERT_EQ(r.answer, engine_result::verdict::fails);
+  EXPECT_EQ(r.depth, s.shortest);
+  EXPECT_TRUE(trace_violates(s.circuit, r.trace));
 }
 
-TEST_P(small_circuits_test, ReachabilityDecides)
-{
-    const small_circuit& s = GetParam();
-    int frames_seen = 0;
-    const engine_result r = prove_by_reachability(s.circuit, 0, [&](int f) { frames_seen = f; });
-    if (s.safe) {
-        EXPECT_EQ(r.answer, engine_result::verdict::holds);
-        EXPECT_GE(frames_seen, 1);
-        return;
-    }
-    ASSERT_EQ(r.answer, engine_result::verdict::fails);
-    EXPECT_GE(r.depth, s.shortest);
-    EXPECT_TRUE(trace_violates(s.circuit, r.trace));
+TEST_P(small_circuits_test, ReachabilityDecides) {
+  const small_circuit& s = GetParam();
+  int frames_seen = 0;
+  const engine_result r =
+      prove_by_reachability(s.circuit, 0, [&](int f) { frames_seen = f; });
+  if (s.safe) {
+    EXPECT_EQ(r.answer, engine_result::verdict::holds);
+    EXPECT_GE(frames_seen, 1);
+    return;
+  }
+  ASSERT_EQ(r.answer, engine_result::verdict::fails);
+  EXPECT_GE(r.depth, s.shortest);
+  EXPECT_TRUE(trace_violates(s.circuit, r.trace));
 }
 
-TEST_P(small_circuits_test, SimulationAndCorrespondenceNeverClaimWhatIsFalse)
-{
-    const small_circuit& s = GetParam();
-    const random_simulation sim = simulate_randomly(s.circuit, 16, 2, 7);
-    if (sim.violated) {
-        EXPECT_FALSE(s.safe);
-        EXPECT_TRUE(trace_violates(s.circuit, sim.trace));
-        return;
-    }
-    const correspondence_result r = prove_by_correspondence(s.circuit, sim, 2, 1000, {});
-    if (r.result.answer == engine_result::verdict::holds) {
-        EXPECT_TRUE(s.safe);
-    }
-    if (r.result.answer == engine_result::verdict::fails) {
-        EXPECT_FALSE(s.safe);
-        EXPECT_TRUE(trace_violates(s.circuit, r.result.trace));
-    }
+TEST_P(small_circuits_test, SimulationAndCorrespondenceNeverClaimWhatIsFalse) {
+  const small_circuit& s = GetParam();
+  const random_simulation sim = simulate_randomly(s.circuit, 16, 2, 7);
+  if (sim.violated) {
+    EXPECT_FALSE(s.safe);
+    EXPECT_TRUE(trace_violates(s.circuit, sim.trace));
+    return;
+  }
+  const correspondence_result r =
+      prove_by_correspondence(s.circuit, sim, 2, 1000, {});
+  if (r.result.answer == engine_result::verdict::holds) {
+    EXPECT_TRUE(s.safe);
+  }
+  if (r.result.answer == engine_result::verdict::fails) {
+    EXPECT_FALSE(s.safe);
+    EXPECT_TRUE(trace_violates(s.circuit, r.result.trace));
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Prove, small_circuits_test, ::testing::ValuesIn(all_small_circuits()),
+INSTANTIATE_TEST_SUITE_P(Prove, small_circuits_test,
+                         ::testing::ValuesIn(all_small_circuits()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(CorrespondenceTest, ProvesWhatTheTopBitsAloneDoNotMakeInductive)
-{
-    const small_circuit s = counters_compared_on_top_bits();
-    // One step of plain induction fails: equal top bits, unequal low bits.
-    const random_simulation sim = simulate_randomly(s.circuit, 16, 1, 3);
-    ASSERT_FALSE(sim.violated);
-    const correspondence_result r = prove_by_correspondence(s.circuit, sim, 1, 1000, {});
-    EXPECT_EQ(r.result.answer, engine_result::verdict::holds);
-    EXPECT_EQ(r.result.depth, 1);
+TEST(CorrespondenceTest, ProvesWhatTheTopBitsAloneDoNotMakeInductive) {
+  const small_circuit s = counters_compared_on_top_bits();
+  // One step of plain induction fails: equal top bits, unequal low bits.
+  const random_simulation sim = simulate_randomly(s.circuit, 16, 1, 3);
+  ASSERT_FALSE(sim.violated);
+  const correspondence_result r =
+      prove_by_correspondence(s.circuit, sim, 1, 1000, {});
+  EXPECT_EQ(r.result.answer, engine_result::verdict::holds);
+  EXPECT_EQ(r.result.depth, 1);
 }
 
-TEST(CorrespondenceTest, MergingWhatItProvedKeepsTheRuns)
-{
-    // The circuit reduced by the proved classes has the same verdict.
-    const small_circuit s = counter_reaching_ten();
-    const random_simulation sim = simulate_randomly(s.circuit, 4, 1, 3);  // too short to reach 10
-    ASSERT_FALSE(sim.violated);
-    const correspondence_result r = prove_by_correspondence(s.circuit, sim, 1, 1000, {});
-    EXPECT_NE(r.result.answer, engine_result::verdict::holds);
-    const reduced_circuit merged = reduce_circuit(s.circuit, r.proved);
-    const engine_result bmc = bounded_model_check(merged.circuit, 16, 1000000, {});
-    ASSERT_EQ(bmc.answer, engine_result::verdict::fails);
-    EXPECT_EQ(bmc.depth, 11);
-    EXPECT_TRUE(trace_violates(s.circuit, original_trace(s.circuit, r.proved, merged, bmc.trace)));
+TEST(CorrespondenceTest, MergingWhatItProvedKeepsTheRuns) {
+  // The circuit reduced by the proved classes has the same verdict.
+  const small_circuit s = counter_reaching_ten();
+  const random_simulation sim =
+      simulate_randomly(s.circuit, 4, 1, 3);  // too short to reach 10
+  ASSERT_FALSE(sim.violated);
+  const correspondence_result r =
+      prove_by_correspondence(s.circuit, sim, 1, 1000, {});
+  EXPECT_NE(r.result.answer, engine_result::verdict::holds);
+  const reduced_circuit merged = reduce_circuit(s.circuit, r.proved);
+  const engine_result bmc =
+      bounded_model_check(merged.circuit, 16, 1000000, {});
+  ASSERT_EQ(bmc.answer, engine_result::verdict::fails);
+  EXPECT_EQ(bmc.depth, 11);
+  EXPECT_TRUE(trace_violates(
+      s.circuit, original_trace(s.circuit, r.proved, merged, bmc.trace)));
 }
 
 }  // namespace

@@ -6,74 +6,73 @@
 
 #include <vector>
 
-b_automaton* read_product(const std::string& first_path, const std::string& second_path)
-{
-    blif_reading first = read_blif_file(first_path);
-    blif_reading second = read_blif_file(second_path);
-    if (first.status != 0 || second.status != 0) return nullptr;
-    b_automaton* product =
-        observateur_equivalence(first.reader->automaton, second.reader->automaton);
-    if (product) product->sort();
-    return product;
+b_automaton* read_product(const std::string& first_path,
+                          const std::string& second_path) {
+  blif_reading first = read_blif_file(first_path);
+  blif_reading second = read_blif_file(second_path);
+  if (first.status != 0 || second.status != 0) return nullptr;
+  b_automaton* product = observateur_equivalence(first.reader->automaton,
+                                                 second.reader->automaton);
+  if (product) product->sort();
+  return product;
 }
 
-b_automaton* product_of_texts(const std::string& first, const std::string& second)
-{
-    return read_product(write_blif_file(first), write_blif_file(second));
+b_automaton* product_of_texts(const std::string& first,
+                              const std::string& second) {
+  return read_product(write_blif_file(first), write_blif_file(second));
 }
 
 namespace {
 
 class equation_evaluator {
 public:
-    explicit equation_evaluator(b_automaton& automaton)
-        : manager_(*automaton.manager_associe()),
-          table_(automaton.wood->Exp_table()),
-          values_(automaton.wood->Nb_bdd_vars(), -1)
-    {}
+  explicit equation_evaluator(b_automaton& automaton)
+      : manager_(*automaton.manager_associe()),
+        table_(automaton.wood->Exp_table()),
+        values_(automaton.wood->Nb_bdd_vars(), -1) {}
 
-    void clear() { std::fill(values_.begin(), values_.end(), -1); }
-    void set(long v, bool value) { values_[v] = value; }
+  void clear() { std::fill(values_.begin(), values_.end(), -1); }
+  void set(long v, bool value) { values_[v] = value; }
 
-    bool value(long v)
-    {
-        if (values_[v] < 0) {
-            const Bddexpression* e = table_[v];
-            values_[v] = e != nullptr && e->bdd_exp.node() != nullptr && evaluate(e->bdd_exp);
-        }
-        return values_[v] == 1;
+  bool value(long v) {
+    if (values_[v] < 0) {
+      const Bddexpression* e = table_[v];
+      values_[v] =
+          e != nullptr && e->bdd_exp.node() != nullptr && evaluate(e->bdd_exp);
     }
+    return values_[v] == 1;
+  }
 
 private:
-    bool evaluate(const bdd& f)
-    {
-        bdd at = f;
-        while (!manager_.Bdd_is_constant(at))
-            at = value(manager_.Bdd_top_index(at)) ? manager_.Bdd_then(at) : manager_.Bdd_else(at);
-        return manager_.Bdd_is_one_tautologic(at) != 0;
-    }
+  bool evaluate(const bdd& f) {
+    bdd at = f;
+    while (!manager_.Bdd_is_constant(at))
+      at = value(manager_.Bdd_top_index(at)) ? manager_.Bdd_then(at)
+                                             : manager_.Bdd_else(at);
+    return manager_.Bdd_is_one_tautologic(at) != 0;
+  }
 
-    vorbel_manager& manager_;
-    Bddexpression** table_;
-    std::vector<int> values_;
+  vorbel_manager& manager_;
+  Bddexpression** table_;
+  std::vector<int> values_;
 };
 
 }  // namespace
 
-bool replay_violates(b_automaton& product, const prove_outcome& outcome)
-{
-    const int S = product.state_var_count;
-    if (outcome.steps.empty() || int(outcome.initial_state.size()) != S) return false;
-    equation_evaluator evaluator(product);
-    std::vector<bool> state = outcome.initial_state;
-    const long watched = 2 * S + product.input_count + product.output_count - 1;
-    for (std::size_t t = 0; t < outcome.steps.size(); ++t) {
-        evaluator.clear();
-        for (int k = 0; k < S; ++k) evaluator.set(k, state[k]);
-        for (std::size_t j = 0; j < outcome.free_signals.size(); ++j)
-            evaluator.set(outcome.free_signals[j], outcome.steps[t][j]);
-        if (t + 1 == outcome.steps.size()) return !evaluator.value(watched);
-        for (int k = 0; k < S; ++k) state[k] = evaluator.value(S + k);
-    }
+bool replay_violates(b_automaton& product, const prove_outcome& outcome) {
+  const int S = product.state_var_count;
+  if (outcome.steps.empty() || int(outcome.initial_state.size()) != S)
     return false;
+  equation_evaluator evaluator(product);
+  std::vector<bool> state = outcome.initial_state;
+  const long watched = 2 * S + product.input_count + product.output_count - 1;
+  for (std::size_t t = 0; t < outcome.steps.size(); ++t) {
+    evaluator.clear();
+    for (int k = 0; k < S; ++k) evaluator.set(k, state[k]);
+    for (std::size_t j = 0; j < outcome.free_signals.size(); ++j)
+      evaluator.set(outcome.free_signals[j], outcome.steps[t][j]);
+    if (t + 1 == outcome.steps.size()) return !evaluator.value(watched);
+    for (int k = 0; k < S; ++k) state[k] = evaluator.value(S + k);
+  }
+  return false;
 }

@@ -10,10 +10,12 @@
 
 // The product of the two files with the equivalence observer, sorted; null
 // when a file cannot be read.
-b_automaton* read_product(const std::string& first_path, const std::string& second_path);
+b_automaton* read_product(const std::string& first_path,
+                          const std::string& second_path);
 
 // The product of two BLIF texts.
-b_automaton* product_of_texts(const std::string& first, const std::string& second);
+b_automaton* product_of_texts(const std::string& first,
+                              const std::string& second);
 
 // Whether the outcome's run, replayed from its initial state with its
 // free signals, makes the product's last output 0 in its last step.

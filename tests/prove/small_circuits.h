@@ -7,10 +7,10 @@
 #include <string>
 
 struct small_circuit {
-    std::string name;
-    aig circuit;
-    bool safe;          // bad is never 1
-    int shortest = 0;   // steps of the shortest counterexample, when not safe
+  std::string name;
+  aig circuit;
+  bool safe;         // bad is never 1
+  int shortest = 0;  // steps of the shortest counterexample, when not safe
 };
 
 // Two copies of a 2-bit counter compared on their top bits only: the top

@@ -8,9 +8,9 @@
 #include <string>
 
 struct orvane_answer {
-    referee_verdict verdict = referee_verdict::undecided;
-    long covered_states = -1;
-    std::string failure;  // what went wrong when there is no verdict
+  referee_verdict verdict = referee_verdict::undecided;
+  long covered_states = -1;
+  std::string failure;  // what went wrong when there is no verdict
 };
 
 // Runs orvane on first.blif and second.blif of `folder` (stems given),

@@ -9,8 +9,7 @@
 #include <unistd.h>
 
 // The process id keeps the files of tests run side by side (ctest -j) apart.
-std::string write_blif_file(const std::string& text)
-{
+std::string write_blif_file(const std::string& text) {
   static int files_written = 0;
   const std::string path = ::testing::TempDir() + "orvane_blif_test_" +
                            std::to_string(getpid()) + "_" +
@@ -19,8 +18,8 @@ std::string write_blif_file(const std::string& text)
   return path;
 }
 
-blif_reading read_blif_file(const std::string& path, bool free_registers_start_at_zero)
-{
+blif_reading read_blif_file(const std::string& path,
+                            bool free_registers_start_at_zero) {
   blif_reading reading;
   reading.log_stream = std::make_unique<std::ostringstream>();
   reading.reader = std::make_unique<class_blif_parser>();
@@ -32,13 +31,12 @@ blif_reading read_blif_file(const std::string& path, bool free_registers_start_a
   return reading;
 }
 
-blif_reading read_blif_text(const std::string& text, bool free_registers_start_at_zero)
-{
+blif_reading read_blif_text(const std::string& text,
+                            bool free_registers_start_at_zero) {
   return read_blif_file(write_blif_file(text), free_registers_start_at_zero);
 }
 
-int read_next_file(blif_reading& reading, const std::string& path)
-{
+int read_next_file(blif_reading& reading, const std::string& path) {
   const std::string::size_type log_before = reading.log_stream->str().size();
   ::testing::internal::CaptureStderr();
   reading.reader->preparse(path);
@@ -48,9 +46,10 @@ int read_next_file(blif_reading& reading, const std::string& path)
   return reading.status;
 }
 
-std::string benchmark_folder(const std::string& suite)
-{
+std::string benchmark_folder(const std::string& suite) {
   const std::filesystem::path folder =
-      std::filesystem::path(ORVANE_SOURCE_DIR) / ".." / "shared" / "blif" / suite;
-  return std::filesystem::is_directory(folder) ? folder.string() : std::string();
+      std::filesystem::path(ORVANE_SOURCE_DIR) / ".." / "shared" / "blif" /
+      suite;
+  return std::filesystem::is_directory(folder) ? folder.string()
+                                               : std::string();
 }

@@ -17,9 +17,9 @@
 #include "class_blif_parser.h"
 
 struct blif_reading {
-  int status = 0;       // what the last parse returned
-  std::string log;      // trace and echoed characters of the last file read
-  std::string errors;   // standard error during its pre-parse and its parse
+  int status = 0;      // what the last parse returned
+  std::string log;     // trace and echoed characters of the last file read
+  std::string errors;  // standard error during its pre-parse and its parse
 
   // Declared in this order so that the reader goes first, then its scanner,
   // then the log the scanner writes to.

@@ -8,22 +8,22 @@
 #include <vector>
 
 struct blif_latch {
-    std::string input;
-    std::string output;
-    char initial;  // '0', '1', or '2' when unknown (2, 3 or none)
+  std::string input;
+  std::string output;
+  char initial;  // '0', '1', or '2' when unknown (2, 3 or none)
 };
 
 struct blif_cover {
-    std::vector<std::string> inputs;
-    std::vector<std::string> rows;  // input parts, one character per input
-    bool on_set = true;             // rows give 1 (else 0; no row: constant 0)
+  std::vector<std::string> inputs;
+  std::vector<std::string> rows;  // input parts, one character per input
+  bool on_set = true;             // rows give 1 (else 0; no row: constant 0)
 };
 
 struct blif_model {
-    std::vector<std::string> inputs;
-    std::vector<std::string> outputs;
-    std::vector<blif_latch> latches;
-    std::map<std::string, blif_cover> covers;  // by the signal they define
+  std::vector<std::string> inputs;
+  std::vector<std::string> outputs;
+  std::vector<blif_latch> latches;
+  std::map<std::string, blif_cover> covers;  // by the signal they define
 };
 
 // Reads comments, continued lines and an .exdc section (skipped); other
@@ -34,4 +34,5 @@ using signal_values = std::map<std::string, bool>;
 
 // Every signal of one clock step, from the values of the inputs and of the
 // latch outputs; signals nothing drives read 0.
-signal_values evaluate_step(const blif_model& model, const signal_values& inputs_and_registers);
+signal_values evaluate_step(const blif_model& model,
+                            const signal_values& inputs_and_registers);

@@ -11,7 +11,8 @@
 
 class equivalence_run_folder {
 public:
-  equivalence_run_folder(const std::string& first_text, const std::string& second_text);
+  equivalence_run_folder(const std::string& first_text,
+                         const std::string& second_text);
   ~equivalence_run_folder();
   equivalence_run_folder(const equivalence_run_folder&) = delete;
   equivalence_run_folder& operator=(const equivalence_run_folder&) = delete;

@@ -13,9 +13,12 @@
 
 // The equation name = f entered in `wood`, the forest over `manager`; the
 // forest keeps it.
-inline Bddexpression* define_equation(vorbel_manager& manager, Bddexpressionwood* wood,
-                                      const std::string& name, const bdd& f, int type = 0) {
-  return new Bddexpression(name, wood, manager.Bdd_var_by_name(name), f, 0, 0, type);
+inline Bddexpression* define_equation(vorbel_manager& manager,
+                                      Bddexpressionwood* wood,
+                                      const std::string& name, const bdd& f,
+                                      int type = 0) {
+  return new Bddexpression(name, wood, manager.Bdd_var_by_name(name), f, 0, 0,
+                           type);
 }
 
 struct Forest {

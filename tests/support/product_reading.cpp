@@ -4,8 +4,7 @@
 #include "equivalence_observer.h"
 
 product_reading read_product_files(const std::string& first_path,
-                                   const std::string& second_path)
-{
+                                   const std::string& second_path) {
   product_reading pair;
   pair.first = read_blif_file(first_path);
   pair.second = read_blif_file(second_path);
@@ -18,7 +17,7 @@ product_reading read_product_files(const std::string& first_path,
 }
 
 product_reading read_product_texts(const std::string& first_text,
-                                   const std::string& second_text)
-{
-  return read_product_files(write_blif_file(first_text), write_blif_file(second_text));
+                                   const std::string& second_text) {
+  return read_product_files(write_blif_file(first_text),
+                            write_blif_file(second_text));
 }

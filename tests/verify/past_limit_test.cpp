@@ -16,127 +16,131 @@ namespace {
 
 // A shift register of three stages fed by a: eight states, two cases each;
 // equiv is `watched` of the builder's variables.
-std::unique_ptr<b_automaton> shift_register(bool equiv_is_a)
-{
-    automaton_builder shift({"x0", "x1", "x2"}, {"x0'", "x1'", "x2'"}, {"a"}, {"equiv"});
-    shift.define("x0'", shift.var("a"));
-    shift.define("x1'", shift.var("x0"));
-    shift.define("x2'", shift.var("x1"));
-    shift.define("equiv", equiv_is_a ? shift.manager().Bdd_or(shift.var("a"), shift.var("x2"))
-                                     : shift.manager().Bdd_one());
-    return shift.take_sorted({0, 0, 0});
+std::unique_ptr<b_automaton> shift_register(bool equiv_is_a) {
+  automaton_builder shift({"x0", "x1", "x2"}, {"x0'", "x1'", "x2'"}, {"a"},
+                          {"equiv"});
+  shift.define("x0'", shift.var("a"));
+  shift.define("x1'", shift.var("x0"));
+  shift.define("x2'", shift.var("x1"));
+  shift.define("equiv", equiv_is_a ? shift.manager().Bdd_or(shift.var("a"),
+                                                            shift.var("x2"))
+                                   : shift.manager().Bdd_one());
+  return shift.take_sorted({0, 0, 0});
 }
 
-std::string masked(const std::string& text)
-{
-    return std::regex_replace(text, std::regex("IN [0-9]+ SECONDS"), "IN _ SECONDS");
+std::string masked(const std::string& text) {
+  return std::regex_replace(text, std::regex("IN [0-9]+ SECONDS"),
+                            "IN _ SECONDS");
 }
 
 struct check_run {
-    int holds;
-    std::string result;
-    FSM_context first;
+  int holds;
+  std::string result;
+  FSM_context first;
 };
 
 check_run run(b_automaton* automaton, const explore_parameters& parameters,
-              const past_limit_prover& prover)
-{
-    check_run r;
-    std::ostringstream result;
-    r.holds = check_always_true_property(result, automaton, 0, &r.first, parameters, prover);
-    r.result = masked(result.str());
-    return r;
+              const past_limit_prover& prover) {
+  check_run r;
+  std::ostringstream result;
+  r.holds = check_always_true_property(result, automaton, 0, &r.first,
+                                       parameters, prover);
+  r.result = masked(result.str());
+  return r;
 }
 
 const std::string header = "CHECK PROPERTY: equiv IS ALWAYS TRUE\n\n";
 
-TEST(past_limit, a_proof_follows_the_stopped_exploration)
-{
-    explore_parameters parameters;
-    parameters.work_limit = 5;
-    int calls = 0;
-    const past_limit_prover prover = [&calls](b_automaton&, int output_index) {
-        ++calls;
-        EXPECT_EQ(output_index, 0);
-        past_limit_answer answer;
-        answer.method = "INDUCTION";
-        answer.depth = 2;
-        return answer;
-    };
-    const check_run r = run(shift_register(false).get(), parameters, prover);
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(r.holds, 1);
-    // The limit is passed after the second state's expansion; the next
-    // state waiting is at depth 1.
-    EXPECT_EQ(r.result, header
-                            + "EXPLORATION STOPPED IN _ SECONDS AT ITS LIMIT OF 5 STEPS, AT "
-                              "DEPTH 1, COVERING 4 REAL STATES:\n"
-                              "   ==> FINDING 0 BAD CASES... \n"
-                              "PROVED BY INDUCTION AT DEPTH 2\n");
+TEST(past_limit, a_proof_follows_the_stopped_exploration) {
+  explore_parameters parameters;
+  parameters.work_limit = 5;
+  int calls = 0;
+  const past_limit_prover prover = [&calls](b_automaton&, int output_index) {
+    ++calls;
+    EXPECT_EQ(output_index, 0);
+    past_limit_answer answer;
+    answer.method = "INDUCTION";
+    answer.depth = 2;
+    return answer;
+  };
+  const check_run r = run(shift_register(false).get(), parameters, prover);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(r.holds, 1);
+  // The limit is passed after the second state's expansion; the next
+  // state waiting is at depth 1.
+  EXPECT_EQ(r.result,
+            header +
+                "EXPLORATION STOPPED IN _ SECONDS AT ITS LIMIT OF 5 STEPS, AT "
+                "DEPTH 1, COVERING 4 REAL STATES:\n"
+                "   ==> FINDING 0 BAD CASES... \n"
+                "PROVED BY INDUCTION AT DEPTH 2\n");
 }
 
-TEST(past_limit, a_counterexample_of_the_prover_is_written_as_a_path)
-{
-    explore_parameters parameters;
-    parameters.work_limit = 5;
-    const past_limit_prover prover = [](b_automaton&, int) {
-        past_limit_answer answer;
-        answer.holds = false;
-        answer.method = "BOUNDED MODEL CHECKING";
-        answer.depth = 2;
-        answer.steps = {{{"a", true}}, {{"a", false}}};
-        return answer;
-    };
-    const check_run r = run(shift_register(false).get(), parameters, prover);
-    EXPECT_EQ(r.holds, 0);
-    EXPECT_EQ(r.result, header
-                            + "EXPLORATION STOPPED IN _ SECONDS AT ITS LIMIT OF 5 STEPS, AT "
-                              "DEPTH 1, COVERING 4 REAL STATES:\n"
-                              "   ==> FINDING 0 BAD CASES... \n"
-                              "PATH: 1\n- a  ---> equiv ::\n- not a  ---> not equiv ::\n\n"
-                              "-----------------------------------------------\n"
-                              "FOUND BY BOUNDED MODEL CHECKING AT DEPTH 2\n");
-    EXPECT_EQ(r.first.inputs.size(), 2u);
+TEST(past_limit, a_counterexample_of_the_prover_is_written_as_a_path) {
+  explore_parameters parameters;
+  parameters.work_limit = 5;
+  const past_limit_prover prover = [](b_automaton&, int) {
+    past_limit_answer answer;
+    answer.holds = false;
+    answer.method = "BOUNDED MODEL CHECKING";
+    answer.depth = 2;
+    answer.steps = {{{"a", true}}, {{"a", false}}};
+    return answer;
+  };
+  const check_run r = run(shift_register(false).get(), parameters, prover);
+  EXPECT_EQ(r.holds, 0);
+  EXPECT_EQ(r.result,
+            header +
+                "EXPLORATION STOPPED IN _ SECONDS AT ITS LIMIT OF 5 STEPS, AT "
+                "DEPTH 1, COVERING 4 REAL STATES:\n"
+                "   ==> FINDING 0 BAD CASES... \n"
+                "PATH: 1\n- a  ---> equiv ::\n- not a  ---> not equiv ::\n\n"
+                "-----------------------------------------------\n"
+                "FOUND BY BOUNDED MODEL CHECKING AT DEPTH 2\n");
+  EXPECT_EQ(r.first.inputs.size(), 2u);
 }
 
-TEST(past_limit, without_a_prover_or_within_the_limit_the_exploration_runs_to_its_end)
-{
-    const std::string complete = header
-                                 + "EXPLORATION TERMINATED IN _ SECONDS, COVERING 8 REAL STATES:\n"
-                                   "   ==> FINDING 0 BAD CASES... \n";
-    explore_parameters small;
-    small.work_limit = 5;
-    EXPECT_EQ(run(shift_register(false).get(), small, nullptr).result, complete);
+TEST(past_limit,
+     without_a_prover_or_within_the_limit_the_exploration_runs_to_its_end) {
+  const std::string complete =
+      header +
+      "EXPLORATION TERMINATED IN _ SECONDS, COVERING 8 REAL STATES:\n"
+      "   ==> FINDING 0 BAD CASES... \n";
+  explore_parameters small;
+  small.work_limit = 5;
+  EXPECT_EQ(run(shift_register(false).get(), small, nullptr).result, complete);
 
-    int calls = 0;
-    const past_limit_prover prover = [&calls](b_automaton&, int) {
-        ++calls;
-        return past_limit_answer();
-    };
-    EXPECT_EQ(run(shift_register(false).get(), explore_parameters(), prover).result, complete);
-    EXPECT_EQ(calls, 0);
+  int calls = 0;
+  const past_limit_prover prover = [&calls](b_automaton&, int) {
+    ++calls;
+    return past_limit_answer();
+  };
+  EXPECT_EQ(
+      run(shift_register(false).get(), explore_parameters(), prover).result,
+      complete);
+  EXPECT_EQ(calls, 0);
 }
 
-TEST(past_limit, only_the_first_paths_are_written_and_the_count_stays_exact)
-{
-    explore_parameters every;
-    every.path_bound = 0;
-    const check_run all = run(shift_register(true).get(), every, nullptr);
-    explore_parameters two;
-    two.path_bound = 2;
-    const check_run bounded = run(shift_register(true).get(), two, nullptr);
+TEST(past_limit, only_the_first_paths_are_written_and_the_count_stays_exact) {
+  explore_parameters every;
+  every.path_bound = 0;
+  const check_run all = run(shift_register(true).get(), every, nullptr);
+  explore_parameters two;
+  two.path_bound = 2;
+  const check_run bounded = run(shift_register(true).get(), two, nullptr);
 
-    const std::size_t third = all.result.find("PATH: 3\n");
-    const std::size_t summary = all.result.find("EXPLORATION TERMINATED");
-    ASSERT_NE(third, std::string::npos);
-    const std::string last_lines = all.result.substr(summary);
-    const std::size_t found = all.result.find("FINDING ") + 8;
-    const long bad = std::stol(all.result.substr(found));
-    EXPECT_EQ(bounded.result, all.result.substr(0, third) + std::to_string(bad - 2)
-                                  + " MORE PATHS NOT WRITTEN (AT MOST 2 ARE WRITTEN)\n"
-                                  + last_lines);
-    EXPECT_EQ(bounded.holds, 0);
-    EXPECT_EQ(bounded.first.inputs.size(), all.first.inputs.size());
+  const std::size_t third = all.result.find("PATH: 3\n");
+  const std::size_t summary = all.result.find("EXPLORATION TERMINATED");
+  ASSERT_NE(third, std::string::npos);
+  const std::string last_lines = all.result.substr(summary);
+  const std::size_t found = all.result.find("FINDING ") + 8;
+  const long bad = std::stol(all.result.substr(found));
+  EXPECT_EQ(bounded.result,
+            all.result.substr(0, third) + std::to_string(bad - 2) +
+                " MORE PATHS NOT WRITTEN (AT MOST 2 ARE WRITTEN)\n" +
+                last_lines);
+  EXPECT_EQ(bounded.holds, 0);
+  EXPECT_EQ(bounded.first.inputs.size(), all.first.inputs.size());
 }
 
 }  // namespace
