@@ -17,19 +17,21 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 namespace {
 
-b_automaton* read_automaton(class_blif_parser* reader, const char* path,
-                            std::ostream& log) {
+std::unique_ptr<b_automaton> read_automaton(class_blif_parser* reader,
+                                            const char* path,
+                                            std::ostream& log) {
   std::ifstream input(path, std::ios::binary);
   if (!input) return nullptr;
   reader->lexer = new blifFlexLexer(input, log);
   if (!reader->preparse(path)) return nullptr;
   reader->lexer->yyrestart(input);
   if (reader->parse(log, 0) != 0) return nullptr;
-  return reader->automaton;
+  return reader->take_automaton();
 }
 
 // A parameter taken from the environment variable `name` when it is set.
@@ -47,14 +49,15 @@ int main(int argc, char** argv) {
   }
   std::ostringstream log;
   class_blif_parser* reader = new class_blif_parser();
-  b_automaton* first = read_automaton(reader, argv[argc - 2], log);
-  b_automaton* second =
+  const std::unique_ptr<b_automaton> first =
+      read_automaton(reader, argv[argc - 2], log);
+  const std::unique_ptr<b_automaton> second =
       first ? read_automaton(reader, argv[argc - 1], log) : nullptr;
   if (!first || !second) {
     std::cerr << "prove_pair: cannot read the pair\n";
     return 1;
   }
-  b_automaton* product = observateur_equivalence(first, second);
+  b_automaton* product = observateur_equivalence(first.get(), second.get());
   product->sort();
   const auto start = std::chrono::steady_clock::now();
   prove_progress_callback progress;

@@ -4,6 +4,8 @@
 
 #include <iostream>
 #include <iterator>
+#include <memory>
+#include <utility>
 
 #include "blif_tokens.h"
 #include "class_equation_blif.h"
@@ -15,14 +17,19 @@ class_blif_parser::class_blif_parser()
       debug(0),
       log(nullptr),
       lexer(nullptr),
-      declaration(nullptr),
-      automaton(nullptr),
-      initial_values(nullptr),
       latch_lines_read(0),
       lines_before_file(0),
       last_name_line(0),
       refused(false) {
   pblif_parser = this;
+}
+
+class_blif_parser::~class_blif_parser() {
+  if (pblif_parser == this) pblif_parser = nullptr;
+}
+
+std::unique_ptr<b_automaton> class_blif_parser::take_automaton() {
+  return std::move(automaton);
 }
 
 int class_blif_parser::parse(std::ostream& log, int debug) {
@@ -60,7 +67,8 @@ void class_blif_parser::store_initial_value(const std::string& register_name,
   // The k-th .latch line sets register k, whatever its variable is named.
   const int k = latch_lines_read++;
   if (k < static_cast<int>(register_names.size()) &&
-      k < declaration->state_var_count && register_names[k] == register_name) {
+      k < static_cast<int>(initial_values.size()) &&
+      register_names[k] == register_name) {
     if (value == "0" || value == "1")
       initial_values[k] = value == "0" ? 0 : 1;
     else
@@ -96,7 +104,8 @@ void class_blif_parser::build_automaton() {
   vorbel_manager* manager = declaration->manager_associe();
   const bdd one = manager->Bdd_one();
   const bdd zero = manager->Bdd_zero();
-  automaton = new b_automaton(declaration, initial_values, one, zero);
+  automaton = std::make_unique<b_automaton>(declaration.get(),
+                                            initial_values.data(), one, zero);
   std::cerr << "parsing terminated ..." << std::endl;
   preparse_ok = 0;
 }

@@ -3,14 +3,17 @@
 // declaration, then parse(log, debug) reads the file's tokens through the
 // scanner and builds its automaton. Constructing a reader makes it the
 // current one (`pblif_parser`), through which the grammar and the scanner
-// reach it. The reader releases nothing: declarations, initial values and
-// automata stay with whoever takes them.
+// reach it. The reader owns what it builds: the declaration and initial
+// values of its last pre-parse, and the automaton of its last accepted
+// parse until the caller takes it (take_automaton); what is not taken goes
+// when something newer replaces it, or with the reader.
 #ifndef ORVANE_BLIF_CLASS_BLIF_PARSER_H
 #define ORVANE_BLIF_CLASS_BLIF_PARSER_H
 
 #include <istream>
 #include <list>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -34,23 +37,31 @@ enum blif_parse_status {
 class class_blif_parser {
 public:
   class_blif_parser();
+  // No longer the current reader, and what it still holds released.
+  ~class_blif_parser();
+  class_blif_parser(const class_blif_parser&) = delete;
+  class_blif_parser& operator=(const class_blif_parser&) = delete;
 
-  // The pre-parse of the named file. On success: a new declaration, a new
-  // initial_values array (one entry per register, 0 until its latch line is
-  // read) and preparse_ok 1. On failure (file not readable, a NUL byte, a
-  // name both input and output, or both input and register, a register
-  // driven by two latches): preparse_ok 0, the previous declaration kept.
-  // Returns preparse_ok.
+  // The pre-parse of the named file. On success: a new declaration and new
+  // initial_values (one entry per register, 0 until its latch line is read),
+  // which replace the previous ones, and preparse_ok 1. On failure (file not
+  // readable, a NUL byte, a name both input and output, or both input and
+  // register, a register driven by two latches): preparse_ok 0, the previous
+  // declaration kept. Returns preparse_ok.
   int preparse(const std::string& file_name);
   // The same on a stream already open, read once to its end into `text`,
   // which the parse then reads too; `file_name` names it in messages.
   int preparse(std::istream& input, const std::string& file_name);
   // Reads the text of the last pre-parse through `lexer` and returns a
-  // blif_parse_status: accepted (`automaton` then holds its automaton), a
+  // blif_parse_status: accepted (`automaton` then holds its automaton, which
+  // replaced the one built before, if any), a
   // syntax error, the parser's stack exhausted, or refused (the pre-parse
   // failed, a cover is not BLIF, a signal is driven twice or an input or a
   // register is driven by a table).
   int parse(std::ostream& log, int debug);
+  // Hands the automaton of the last accepted parse over to the caller; null
+  // when there is none or it was taken already.
+  std::unique_ptr<b_automaton> take_automaton();
 
   // --- the grammar's actions; those returning bool return false when the
   // file is refused, its message written.
@@ -90,11 +101,14 @@ public:
 
   int preparse_ok;
   int debug;
+  // The log and the scanner, which stay the caller's.
   std::ostream* log;
   blifFlexLexer* lexer;
-  b_autom_dec* declaration;
-  b_automaton* automaton;
-  int* initial_values;
+  std::unique_ptr<b_autom_dec> declaration;
+  std::vector<int> initial_values;
+  // Built from `declaration`, whose forest and manager it took over: the
+  // two are released apart, in any order.
+  std::unique_ptr<b_automaton> automaton;
   // The latch outputs as written, register k's at position k, and how many
   // .latch lines the current parse has read.
   std::vector<std::string> register_names;

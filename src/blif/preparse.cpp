@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <list>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -173,11 +174,12 @@ int class_blif_parser::preparse(std::istream& input,
   inputs.insert(layout.initial_inputs.begin(), layout.initial_inputs.end());
   std::set<std::string> locals = signals.locals;
   locals.insert(layout.chosen_locals.begin(), layout.chosen_locals.end());
-  declaration = new b_autom_dec(layout.state_names, layout.next_state_names,
-                                inputs, signals.outputs, locals);
+  declaration =
+      std::make_unique<b_autom_dec>(layout.state_names, layout.next_state_names,
+                                    inputs, signals.outputs, locals);
   add_copy_equations(*declaration, layout);
   const std::size_t registers = layout.state_names.size();
-  initial_values = new int[registers]();
+  initial_values.assign(registers, 0);
   // The start register, last when there is one, is 1 at the first step.
   if (registers > signals.latch_output_list.size())
     initial_values[registers - 1] = 1;

@@ -11,11 +11,9 @@
 #include <ostream>
 #include <string>
 
-// What reading one file came to, and what the reader built for it, which
-// belongs to whoever holds this.
+// What reading one file came to, with the automaton the reader built for
+// it, which belongs to whoever holds this.
 struct blif_file_reading {
-  std::unique_ptr<b_autom_dec> declaration;
-  std::unique_ptr<int[]> initial_values;
   std::unique_ptr<b_automaton>
       automaton;         // null when the file was not accepted
   bool refused = false;  // the reader refused it, its reason already said
@@ -25,9 +23,12 @@ struct blif_file_reading {
 };
 
 // Reads `input`, named blif_name in messages, with `reader`, whose lexer
-// must be set, and takes what the reader built for it. A scanner that
-// cannot go on throws blif_scanner_failure; a circuit of more signals than
-// a forest holds, forest_capacity_exceeded. What was built is released then.
+// must be set, and takes the automaton of an accepted file from it; the
+// rest of what the reader built (the declaration, the initial values, the
+// automaton of a file not accepted) stays with the reader, which releases
+// it with its next file or with itself. A scanner that cannot go on throws
+// blif_scanner_failure; a circuit of more signals than a forest holds,
+// forest_capacity_exceeded.
 blif_file_reading read_blif_file(class_blif_parser& reader,
                                  const std::string& blif_name,
                                  std::istream& input, std::ostream& log);

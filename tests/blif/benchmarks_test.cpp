@@ -30,7 +30,7 @@ void expect_read_with_declared_counts(const std::string& path,
   ASSERT_EQ(reading.status, 0) << path << "\n" << reading.errors;
   EXPECT_EQ(reading.errors.find("syntax error"), std::string::npos) << path;
   const blif_model declared = model_of(counted);
-  const b_automaton* automaton = reading.reader->automaton;
+  const b_automaton* automaton = reading.reader->automaton.get();
   EXPECT_EQ(automaton->state_var_count,
             static_cast<int>(declared.latches.size()))
       << path;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -45,7 +46,7 @@ TEST(Grammar, TracesEveryReductionOfTheSixLineFile) {
             "1 --> definition finale\n");
   EXPECT_EQ(reading.errors, "preparsing file ...\nparsing terminated ...\n");
   EXPECT_EQ(reading.reader->preparse_ok, 0);
-  ASSERT_NE(reading.reader->automaton, nullptr);
+  ASSERT_NE(reading.reader->automaton.get(), nullptr);
   EXPECT_EQ(reading.reader->automaton->nom_output(0), "f");
 }
 
@@ -108,7 +109,7 @@ TEST(Grammar, StoresTheInitialValueOfEachLatch) {
   const blif_reading reading = read_blif_text(
       ".model m\n.inputs d e\n.latch d q 1\n.latch e r 0\n.end\n");
   ASSERT_EQ(reading.status, 0);
-  b_automaton* automaton = reading.reader->automaton;
+  b_automaton* automaton = reading.reader->automaton.get();
   EXPECT_EQ(automaton->valeur_initiale_state_var(0), 1);
   EXPECT_EQ(automaton->valeur_initiale_state_var(1), 0);
 }
@@ -215,9 +216,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, GrammarSyntaxError,
 
 TEST(Grammar, KeepsThePreviousAutomatonAfterASyntaxError) {
   blif_reading first = read_blif_text(six_line_file);
-  b_automaton* built = first.reader->automaton;
+  const b_automaton* built = first.reader->automaton.get();
   EXPECT_EQ(read_next_file(first, write_blif_file(".model m\n.inputs a\n")), 1);
-  EXPECT_EQ(first.reader->automaton, built);
+  EXPECT_EQ(first.reader->automaton.get(), built);
+}
+
+// The automaton taken from the reader holds its forest and manager: it
+// lives on after the reader and everything the reader kept are gone.
+TEST(Grammar, HandsItsAutomatonOverOnceAndTheAutomatonOutlivesTheReader) {
+  std::unique_ptr<b_automaton> taken;
+  {
+    blif_reading reading = read_blif_text(six_line_file);
+    ASSERT_EQ(reading.status, blif_accepted);
+    taken = reading.reader->take_automaton();
+    EXPECT_EQ(reading.reader->take_automaton().get(), nullptr);
+    EXPECT_NE(reading.reader->declaration.get(), nullptr);
+  }
+  ASSERT_NE(taken.get(), nullptr);
+  EXPECT_EQ(taken->nom_output(0), "f");
+  vorbel_manager& m = *taken->manager_associe();
+  const Bddexpression* f = taken->wood_associee()->Exp_table()[1];
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->bdd_exp, m.Bdd_var_by_name("a"));
 }
 
 TEST(Grammar, StopsBeforeAnyTokenWithoutAPreparse) {

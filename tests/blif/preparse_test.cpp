@@ -40,7 +40,7 @@ TEST_P(PreparseSets, DeclaresEachNameOnce) {
   const preparse_case& c = GetParam();
   const preparse_result result = preparse_text(c.text);
   ASSERT_EQ(result.ok, 1) << c.what;
-  const b_autom_dec* declaration = result.reader->declaration;
+  const b_autom_dec* declaration = result.reader->declaration.get();
   EXPECT_EQ(declaration->state_var_names, c.states) << c.what;
   EXPECT_EQ(declaration->next_state_var_names, c.next_states) << c.what;
   EXPECT_EQ(declaration->input_names, c.inputs) << c.what;
@@ -209,7 +209,7 @@ TEST(Preparse, LaysOutTheVariablesOfTheDeclaration) {
   const preparse_result result = preparse_text(
       ".model m\n.inputs c a b\n.outputs f\n.latch n q 0\n.names a n\n1 1\n"
       ".names b l\n1 1\n.names q l f\n11 1\n.end\n");
-  b_autom_dec* declaration = result.reader->declaration;
+  b_autom_dec* declaration = result.reader->declaration.get();
   for (const auto& [name, index] :
        std::vector<std::pair<std::string, long>>{{"q", 0},
                                                  {"n", 1},
@@ -222,15 +222,14 @@ TEST(Preparse, LaysOutTheVariablesOfTheDeclaration) {
     EXPECT_EQ(declaration->ident_associe(asked), index) << name;
   }
   EXPECT_EQ(declaration->wood_associee()->exp_number(), 0);
-  ASSERT_NE(result.reader->initial_values, nullptr);
-  EXPECT_EQ(result.reader->initial_values[0], 0);
+  EXPECT_EQ(result.reader->initial_values, std::vector<int>{0});
 }
 
 TEST(Preparse, RejectsInputsThatAreOutputs) {
   const preparse_result result = preparse_text(
       ".model m\n.inputs a b\n.outputs b\n.names a b\n1 1\n.end\n");
   EXPECT_EQ(result.ok, 0);
-  EXPECT_EQ(result.reader->declaration, nullptr);
+  EXPECT_EQ(result.reader->declaration.get(), nullptr);
   EXPECT_EQ(result.errors,
             "preparsing file ...\n"
             "PARSING ERROR: sets of inputs and outputs are not exclusive !\n"
@@ -241,7 +240,7 @@ TEST(Preparse, RejectsInputsThatAreRegisters) {
   const preparse_result result = preparse_text(
       ".model m\n.inputs a q p\n.latch a q 0\n.latch a p 1\n.end");
   EXPECT_EQ(result.ok, 0);
-  EXPECT_EQ(result.reader->declaration, nullptr);
+  EXPECT_EQ(result.reader->declaration.get(), nullptr);
   EXPECT_EQ(result.errors,
             "PARSING ERROR: sets of inputs and registers are not exclusive !\n"
             " --> Found Signal(s): {p,q}\n\n");
@@ -258,13 +257,13 @@ TEST(Preparse, RejectsARegisterDrivenByTwoLatches) {
 
 TEST(Preparse, FailsOnAFileItCannotOpenAndKeepsItsDeclaration) {
   preparse_result result = preparse_text(".model m\n.inputs a\n.end\n");
-  b_autom_dec* previous = result.reader->declaration;
+  b_autom_dec* previous = result.reader->declaration.get();
   ASSERT_EQ(result.ok, 1);
   for (const std::string& path :
        {::testing::TempDir() + "no/such/file.blif", ::testing::TempDir()}) {
     EXPECT_EQ(result.reader->preparse(path), 0) << path;
     EXPECT_EQ(result.reader->preparse_ok, 0);
-    EXPECT_EQ(result.reader->declaration, previous);
+    EXPECT_EQ(result.reader->declaration.get(), previous);
   }
 }
 

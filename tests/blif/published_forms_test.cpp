@@ -103,7 +103,7 @@ TEST_P(LatchForm, GivesItsRegisterAndInitialValue) {
       read_blif_text(std::string(".model m\n.inputs a b clk\n.outputs f\n") +
                      c.latches + ".names q f\n1 1\n.end\n");
   ASSERT_EQ(reading.status, 0) << c.latches << reading.errors;
-  b_automaton* automaton = reading.reader->automaton;
+  b_automaton* automaton = reading.reader->automaton.get();
   ASSERT_EQ(automaton->state_var_count,
             static_cast<int>(c.initial_values.size()));
   vorbel_manager* m = automaton->manager_associe();
@@ -162,7 +162,7 @@ TEST(LatchForm, RegistersWithoutValueStartAtZeroWhenSet) {
       ".names q r s f\n111 1\n.end\n",
       true);
   ASSERT_EQ(reading.status, blif_accepted);
-  b_automaton* automaton = reading.reader->automaton;
+  b_automaton* automaton = reading.reader->automaton.get();
   ASSERT_EQ(automaton->state_var_count, 3);
   EXPECT_EQ(automaton->input_count, 2);
   EXPECT_EQ(automaton->valeur_initiale_state_var(0), 1);
@@ -202,7 +202,7 @@ TEST(ExternalDontCares, AreReadPastWithAWarning) {
           "check "
           "is stricter than those don't-cares allow\nparsing terminated ...\n");
   // f is the care network's a AND b, not widened by the don't-cares.
-  b_automaton* automaton = reading.reader->automaton;
+  b_automaton* automaton = reading.reader->automaton.get();
   vorbel_manager* m = automaton->manager_associe();
   const long f = 2 * automaton->state_var_count + automaton->input_count;
   EXPECT_EQ(automaton->wood_associee()->Exp_table()[f]->bdd_exp,

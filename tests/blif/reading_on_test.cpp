@@ -33,7 +33,7 @@ TEST(ReadingOn, AMovedReadingReadsItsNextFileAsAFreshReaderWould) {
   ASSERT_NE(fresh.log.find('\r'), std::string::npos) << fresh.log;
   EXPECT_EQ(moved.log, fresh.log);
   EXPECT_EQ(moved.errors, fresh.errors);
-  ASSERT_NE(moved.reader->automaton, nullptr);
+  ASSERT_NE(moved.reader->automaton.get(), nullptr);
   EXPECT_EQ(moved.reader->automaton->nom_output(0), "g");
 }
 

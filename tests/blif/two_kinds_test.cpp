@@ -76,7 +76,7 @@ const char* const two_kinds_circuit =
 TEST(TwoKinds, KeepsTheLayoutAndTheUsersNames) {
   const blif_reading reading = read_blif_text(two_kinds_circuit);
   ASSERT_EQ(reading.status, 0) << reading.errors;
-  b_automaton* automaton = reading.reader->automaton;
+  b_automaton* automaton = reading.reader->automaton.get();
   EXPECT_EQ(automaton->state_var_names,
             (std::vector<std::string>{"r", "q#reg1", "s", "t", "u", "w"}));
   EXPECT_EQ(automaton->next_state_var_names,
@@ -94,7 +94,7 @@ TEST(TwoKinds, KeepsTheLayoutAndTheUsersNames) {
 TEST(TwoKinds, EquationsComputeTheNextStateAndTheOutputs) {
   const blif_reading reading = read_blif_text(two_kinds_circuit);
   ASSERT_EQ(reading.status, 0) << reading.errors;
-  b_automaton* automaton = reading.reader->automaton;
+  b_automaton* automaton = reading.reader->automaton.get();
   const int S = automaton->state_var_count;
   const int I = automaton->input_count;
   const std::vector<std::string> free_names{"r", "q#reg1", "s", "t",
@@ -120,7 +120,7 @@ TEST(TwoKinds, EquationsComputeTheNextStateAndTheOutputs) {
 
 TEST(TwoKinds, NextStateAndOutputEquationsAreKept) {
   const blif_reading reading = read_blif_text(two_kinds_circuit);
-  b_automaton* automaton = reading.reader->automaton;
+  b_automaton* automaton = reading.reader->automaton.get();
   Bddexpression** table = automaton->wood->Exp_table();
   for (int index = 6; index < 12; ++index)
     EXPECT_EQ(table[index]->user_type, 1) << index;

@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,10 +32,12 @@ std::string file_text(const std::string& path) {
 
 // The product of two files as a run builds it; null when it has more than
 // one output (a pair the run refuses).
-b_automaton* product_of(const std::string& first_text,
-                        const std::string& second_text) {
-  b_automaton* product = read_product_texts(first_text, second_text).product;
-  return product == nullptr || product->nb_outputs() != 1 ? nullptr : product;
+std::unique_ptr<b_automaton> product_of(const std::string& first_text,
+                                        const std::string& second_text) {
+  std::unique_ptr<b_automaton> product =
+      product_of_texts(first_text, second_text);
+  if (product != nullptr && product->nb_outputs() != 1) product.reset();
+  return product;
 }
 
 struct check_output {
@@ -44,11 +48,11 @@ struct check_output {
 check_output check(const std::string& first, const std::string& second,
                    const explore_parameters& parameters) {
   check_output output;
-  b_automaton* product = product_of(first, second);
+  const std::unique_ptr<b_automaton> product = product_of(first, second);
   if (product == nullptr) return output;
   std::ostringstream result;
   testing::internal::CaptureStderr();
-  check_always_true_property(result, product, 0, nullptr, parameters);
+  check_always_true_property(result, product.get(), 0, nullptr, parameters);
   output.errors = testing::internal::GetCapturedStderr();
   output.result = std::regex_replace(result.str(),
                                      std::regex("TERMINATED IN [0-9]+ SECONDS"),

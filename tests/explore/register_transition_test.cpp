@@ -11,14 +11,17 @@
 
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-b_automaton* product_of(const std::string& first, const std::string& second) {
-  b_automaton* product = read_product_files(first, second).product;
+std::unique_ptr<b_automaton> product_of(const std::string& first,
+                                        const std::string& second) {
+  std::unique_ptr<b_automaton> product = product_of_files(first, second);
   if (product != nullptr) product->wood_associee()->compute_dates();
   return product;
 }
@@ -89,9 +92,10 @@ TEST(register_transition,
   };
   for (const auto& [first, second] : pairs) {
     SCOPED_TRACE(first + " and " + second);
-    b_automaton* product = product_of(example(first), example(second));
+    const std::unique_ptr<b_automaton> product =
+        product_of(example(first), example(second));
     ASSERT_NE(product, nullptr);
-    expect_same_successors(product, 1000);
+    expect_same_successors(product.get(), 1000);
   }
 }
 
@@ -109,11 +113,11 @@ TEST(register_transition,
     const std::string file = folder + "/" + name + ".blif";
     if (!std::filesystem::exists(file)) continue;
     SCOPED_TRACE(name);
-    b_automaton* product = product_of(file, file);
+    const std::unique_ptr<b_automaton> product = product_of(file, file);
     ASSERT_NE(product, nullptr);
-    expect_same_successors(product, 150);
+    expect_same_successors(product.get(), 150);
     // Composed anew at each state, in managers rebuilt at each state.
-    expect_same_successors(product, 150, 1);
+    expect_same_successors(product.get(), 150, 1);
   }
 }
 
@@ -136,12 +140,12 @@ TEST(register_transition,
      managers_rebuilt_at_every_state_reach_the_same_states) {
   const std::string folder = benchmark_folder("iscas89");
   if (folder.empty()) GTEST_SKIP() << "shared/blif/iscas89 is not there";
-  b_automaton* product =
+  const std::unique_ptr<b_automaton> product =
       product_of(folder + "/s298.blif", folder + "/s298.blif");
   ASSERT_NE(product, nullptr);
-  const std::set<std::string> reached = reached_states(product, 1000000);
+  const std::set<std::string> reached = reached_states(product.get(), 1000000);
   EXPECT_GT(reached.size(), 100u);
-  EXPECT_EQ(reached_states(product, 1), reached);
+  EXPECT_EQ(reached_states(product.get(), 1), reached);
 }
 
 // Evaluation of these automata leaves a register without a value, splits on

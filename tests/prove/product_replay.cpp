@@ -1,26 +1,7 @@
-// Reading pairs and replaying runs by evaluating the equations' diagrams.
+// Replaying runs by evaluating the equations' diagrams.
 #include "product_replay.h"
 
-#include "blif_reading.h"
-#include "equivalence_observer.h"
-
 #include <vector>
-
-b_automaton* read_product(const std::string& first_path,
-                          const std::string& second_path) {
-  blif_reading first = read_blif_file(first_path);
-  blif_reading second = read_blif_file(second_path);
-  if (first.status != 0 || second.status != 0) return nullptr;
-  b_automaton* product = observateur_equivalence(first.reader->automaton,
-                                                 second.reader->automaton);
-  if (product) product->sort();
-  return product;
-}
-
-b_automaton* product_of_texts(const std::string& first,
-                              const std::string& second) {
-  return read_product(write_blif_file(first), write_blif_file(second));
-}
 
 namespace {
 

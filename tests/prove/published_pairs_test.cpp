@@ -2,8 +2,8 @@
 // berkeley-abc makes (resynthesised, retimed) and one-literal mutants: its
 // verdict is dsec's wherever dsec decides, and every counterexample, run
 // on the product's own equations, makes "equiv" 0.
-#include "blif_reading.h"
 #include "cover_mutation.h"
+#include "product_reading.h"
 #include "product_replay.h"
 #include "referee.h"
 
@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <unistd.h>
@@ -61,8 +62,9 @@ protected:
   // The prover's verdict on original.blif against copy.blif, checked.
   void check_against_referee(const std::string& copy) {
     SCOPED_TRACE(GetParam().name + " against " + copy);
-    b_automaton* product = read_product((folder_ / "original.blif").string(),
-                                        (folder_ / (copy + ".blif")).string());
+    const std::unique_ptr<b_automaton> product =
+        product_of_files((folder_ / "original.blif").string(),
+                         (folder_ / (copy + ".blif")).string());
     ASSERT_NE(product, nullptr);
     const prove_outcome outcome =
         prove_always_true(*product, prove_parameters{});

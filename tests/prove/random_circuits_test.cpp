@@ -3,11 +3,13 @@
 // counterexample makes "equiv" 0 when run on the product's equations.
 #include "cover_mutation.h"
 #include "equivalence_run_folder.h"
+#include "product_reading.h"
 #include "product_replay.h"
 #include "random_circuit.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,7 @@ TEST(RandomCircuitsTest, TheProverAgreesWithTheExploration) {
                 explored == run_end::not_equivalent)
         << folder.errors();
     const bool holds = explored == run_end::equivalent;
-    b_automaton* proved = product_of_texts(first, second);
+    const std::unique_ptr<b_automaton> proved = product_of_texts(first, second);
     ASSERT_NE(proved, nullptr);
     const prove_outcome outcome =
         prove_always_true(*proved, prove_parameters{});

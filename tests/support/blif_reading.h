@@ -5,8 +5,9 @@
 // A reading owns its reader, the reader's scanner and the log they write
 // to, and releases them with itself; they sit on the heap, so a reading
 // returned or moved keeps them where the scanner points, and the reader can
-// go on reading through it (read_next_file). What the reader builds
-// (declarations, automata) stays with the reader's own rules.
+// go on reading through it (read_next_file). What the reader builds (the
+// declaration, the automaton) stays with the reader, and so goes with the
+// reading, unless a test takes it (take_automaton).
 #ifndef ORVANE_TESTS_SUPPORT_BLIF_READING_H
 #define ORVANE_TESTS_SUPPORT_BLIF_READING_H
 

@@ -1,9 +1,11 @@
 // The product of two BLIF files as a run builds it: each file read alone,
-// the product of their automata with the equivalence observer, sorted.
+// the product of their automata with the equivalence observer, sorted. The
+// product is the pair's, and goes with it.
 #ifndef ORVANE_TESTS_SUPPORT_PRODUCT_READING_H
 #define ORVANE_TESTS_SUPPORT_PRODUCT_READING_H
 
 #include <list>
+#include <memory>
 #include <string>
 
 #include "b_automaton.h"
@@ -12,8 +14,9 @@
 struct product_reading {
   blif_reading first;
   blif_reading second;
-  // Null when either file was not accepted.
-  b_automaton* product = nullptr;
+  // Null when either file was not accepted. Declared after the readings, so
+  // it goes first.
+  std::unique_ptr<b_automaton> product;
   // What sort() found on or below a combinational cycle.
   std::list<long> cycle;
 };
@@ -24,5 +27,12 @@ product_reading read_product_files(const std::string& first_path,
 // The same on two texts, each written to a file first.
 product_reading read_product_texts(const std::string& first_text,
                                    const std::string& second_text);
+
+// Only the product of two files, or of two texts: it holds nothing of the
+// readings, which go at once. Null when either file was not accepted.
+std::unique_ptr<b_automaton> product_of_files(const std::string& first_path,
+                                              const std::string& second_path);
+std::unique_ptr<b_automaton> product_of_texts(const std::string& first_text,
+                                              const std::string& second_text);
 
 #endif
