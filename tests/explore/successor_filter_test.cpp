@@ -1,39 +1,28 @@
 // Successor cases under a filter: left out when of no interest, only the
 // first in case order when only the first counts, one standing for a whole
 // split when any one will do; every case, with its condition, otherwise.
+#include "automaton_builder.h"
 #include "next_state_evaluation.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using names = std::list<std::string>;
-
 // One register x with next state x' = a or b, one output o = a, and a local
 // d = b xor c that nobody reads: once a is split, the next state may still
 // be open, while d goes on splitting cases that differ only by condition.
-b_automaton* register_with_dead_logic() {
-  names states{"x"}, nexts{"x'"}, inputs{"a", "b", "c"}, outputs{"o"},
-      locals{"d"};
-  b_autom_dec* declaration =
-      new b_autom_dec(states, nexts, inputs, outputs, locals);
-  vorbel_manager& m = *declaration->manager_associe();
-  Bddexpressionwood* forest = declaration->wood_associee();
-  const auto var = [&](const char* name) { return m.Bdd_var_by_name(name); };
-  new Bddexpression("x'", forest, var("x'"), m.Bdd_or(var("a"), var("b")), 0, 0,
-                    0);
-  new Bddexpression("o", forest, var("o"), var("a"), 0, 0, 0);
-  new Bddexpression("d", forest, var("d"), m.Bdd_xor(var("b"), var("c")), 0, 0,
-                    0);
-  int initial_values[2] = {0, 0};
-  b_automaton* automaton =
-      new b_automaton(declaration, initial_values, m.Bdd_one(), m.Bdd_zero());
-  automaton->sort();
-  return automaton;
+std::unique_ptr<b_automaton> register_with_dead_logic() {
+  automaton_builder b({"x"}, {"x'"}, {"a", "b", "c"}, {"o"}, {"d"});
+  vorbel_manager& m = b.manager();
+  b.define("x'", m.Bdd_or(b.var("a"), b.var("b")));
+  b.define("o", b.var("a"));
+  b.define("d", m.Bdd_xor(b.var("b"), b.var("c")));
+  return b.take_sorted({0});
 }
 
 struct found_case {
@@ -68,7 +57,8 @@ std::pair<bdd_node*, bdd_node*> key(const found_case& c) {
 }
 
 TEST(successor_filter, every_case_wanted_gives_the_cases_of_evaluation) {
-  b_automaton* automaton = register_with_dead_logic();
+  const std::unique_ptr<b_automaton> owned = register_with_dead_logic();
+  b_automaton* automaton = owned.get();
   const std::vector<found_case> all = every_case(automaton);
   const std::vector<found_case> filtered = filtered_cases(
       automaton, [](const bdd&, const bdd&) { return case_interest::every; });
@@ -85,7 +75,8 @@ TEST(successor_filter, every_case_wanted_gives_the_cases_of_evaluation) {
 TEST(
     successor_filter,
     only_the_first_wanted_keeps_the_first_case_of_each_next_state_and_outputs) {
-  b_automaton* automaton = register_with_dead_logic();
+  const std::unique_ptr<b_automaton> owned = register_with_dead_logic();
+  b_automaton* automaton = owned.get();
   std::vector<found_case> firsts;
   std::set<std::pair<bdd_node*, bdd_node*>> met;
   for (const found_case& c : every_case(automaton))
@@ -109,7 +100,8 @@ TEST(
 }
 
 TEST(successor_filter, cases_of_no_interest_and_stand_ins_for_a_split) {
-  b_automaton* automaton = register_with_dead_logic();
+  const std::unique_ptr<b_automaton> owned = register_with_dead_logic();
+  b_automaton* automaton = owned.get();
   vorbel_manager& m = *automaton->manager_associe();
   const bdd o = m.Bdd_var_by_name("o");
 

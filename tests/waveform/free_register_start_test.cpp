@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -72,7 +73,10 @@ TEST(free_register_start, follows_the_condition_then_pairs_then_zero) {
         free_register_circuit("q", false);
     const std::unique_ptr<b_automaton> second =
         free_register_circuit(c.second_register, true);
-    b_automaton* product = observateur_equivalence(first.get(), second.get());
+    // Before the path, which holds diagrams of its manager.
+    const std::unique_ptr<b_automaton> owned_product(
+        observateur_equivalence(first.get(), second.get()));
+    b_automaton* product = owned_product.get();
     ASSERT_TRUE(product->sort().empty());
     vorbel_manager& m = *product->manager_associe();
     FSM_context path;
@@ -115,7 +119,10 @@ TEST(free_register_start,
   for (const bool first_value : {false, true}) {
     const std::unique_ptr<b_automaton> first = register_with_start_input(false);
     const std::unique_ptr<b_automaton> second = register_with_start_input(true);
-    b_automaton* product = observateur_equivalence(first.get(), second.get());
+    // Before the path, which holds diagrams of its manager.
+    const std::unique_ptr<b_automaton> owned_product(
+        observateur_equivalence(first.get(), second.get()));
+    b_automaton* product = owned_product.get();
     ASSERT_TRUE(product->sort().empty());
     vorbel_manager& m = *product->manager_associe();
     FSM_context path;
