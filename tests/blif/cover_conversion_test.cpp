@@ -87,6 +87,8 @@ TEST(CoverConversion, DefinesAnyKindOfSignalAndTheLaterTableWins) {
   const std::unique_ptr<b_autom_dec> declaration = declaration_of_a_b_f();
   Bddexpression* first = converted(declaration.get(), {"b", "a"}, {{1, 1}});
   Bddexpression* second = converted(declaration.get(), {"b", "a"}, {{0, 1}});
+  // The forest lets go of the equation it replaced: it is the test's to free.
+  const std::unique_ptr<Bddexpression> replaced(first);
   Bddexpression** table = declaration->wood_associee()->Exp_table();
   EXPECT_NE(first, second);
   EXPECT_EQ(table[0], second);
