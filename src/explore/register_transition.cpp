@@ -3,6 +3,7 @@
 #include "register_transition.h"
 
 #include "composable_equations.h"
+#include "run_interruption.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +15,7 @@
 namespace {
 
 struct too_large {};
+struct out_of_work {};
 
 }  // namespace
 
@@ -104,6 +106,27 @@ struct register_transition::parts {
   // The sets of next states visited, in `ranges`: the values of the
   // registers that have a constant next value, then each group's set.
   std::unordered_set<std::string> sets_visited;
+
+  // The budget of the state being expanded, and the work its sets of next
+  // states have taken: `width` units per cofactor step of a vector of
+  // `width` functions.
+  work_budget* budget = nullptr;
+  long set_work = 0;
+
+  // One state visited: throws out_of_work once the budget is exhausted.
+  void spend_on_visit() {
+    throw_if_interrupted();
+    if (!budget->spend(1)) throw out_of_work{};
+  }
+
+  // A cofactor step: throws out_of_work once the state's sets have taken
+  // more than the whole exploration may. Not spent from the budget, which
+  // counts states and next states only.
+  void count_set_step(std::size_t width) {
+    throw_if_interrupted();
+    set_work += static_cast<long>(width);
+    if (budget->limit() != 0 && set_work > budget->limit()) throw out_of_work{};
+  }
 
   void compose_once() {
     register_at_level = order.registers;
@@ -393,6 +416,7 @@ struct register_transition::parts {
     const auto known = range_memo.find(range_key);
     if (known != range_memo.end()) return known->second;
     std::string key = range_key;
+    count_set_step(at.size());
     std::vector<bdd> high(at), low(at);
     for (std::size_t p = 0; p < at.size(); ++p) {
       if (is_constant(at[p]) || top_level(at[p]) != top) continue;
@@ -460,6 +484,24 @@ std::string register_transition::initial_state() const {
 
 bool register_transition::expand(const std::string& state,
                                  const state_visitor& visit) {
+  work_budget unlimited(0);
+  return expand(state, visit, unlimited) == expansion::done;
+}
+
+register_transition::expansion register_transition::expand(
+    const std::string& state, const state_visitor& visit, work_budget& budget) {
+  parts_->budget = &budget;
+  parts_->set_work = 0;
+  try {
+    return expand_state(state, visit) ? expansion::done
+                                      : expansion::property_may_break;
+  } catch (const out_of_work&) {
+    return expansion::out_of_work;
+  }
+}
+
+bool register_transition::expand_state(const std::string& state,
+                                       const state_visitor& visit) {
   parts& p = *parts_;
   if (p.register_levels == 0 && p.inputs->Next_node_id() > p.node_limit)
     p.fresh_inputs();
@@ -517,6 +559,7 @@ bool register_transition::expand(const std::string& state,
     });
   if (p.groups.empty()) {
     visit(next);
+    p.spend_on_visit();
     return true;
   }
   p.sets.clear();
@@ -536,6 +579,15 @@ bool register_transition::expand(const std::string& state,
     key.append(reinterpret_cast<const char*>(&edge), sizeof edge);
   }
   if (!p.sets_visited.insert(key).second) return true;
-  p.visit_assignments(0, 0, p.sets[0], next, visit);
+  const state_visitor counted = [&p, &visit](const std::string& reached) {
+    visit(reached);
+    p.spend_on_visit();
+  };
+  try {
+    p.visit_assignments(0, 0, p.sets[0], next, counted);
+  } catch (const out_of_work&) {
+    p.sets_visited.erase(key);  // not all of them visited
+    throw;
+  }
   return true;
 }
