@@ -54,6 +54,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "node_arena.h"
@@ -64,16 +65,15 @@
 class vorbel_manager;
 class bdd_node;
 
-// A value handle on a function of one manager. Copies share the function;
-// constructing, copying, assigning and destroying only adjust the node's
-// ref_count.
+// A value handle on a function of one manager. Copies share the function:
+// a handle owns nothing (the manager owns every node until it is destroyed),
+// so copying, assigning and destroying one are plain copies of its three
+// fields, cheap enough for the walks that carry handles by value.
 class bdd {
 public:
-  bdd();
-  bdd(vorbel_manager* manager, int link_type, bdd_node* node);
-  bdd(const bdd& other);
-  bdd& operator=(const bdd& other);
-  ~bdd();
+  bdd() : manager_(nullptr), link_(0), node_(nullptr) {}
+  bdd(vorbel_manager* manager, int link_type, bdd_node* node)
+      : manager_(manager), link_(link_type), node_(node) {}
 
   vorbel_manager* manager_ref() const { return manager_; }
   int link_type() const { return link_; }
@@ -85,8 +85,14 @@ private:
   bdd_node* node_;
 };
 
-bool operator==(const bdd& f, const bdd& g);
-bool operator!=(const bdd& f, const bdd& g);
+static_assert(std::is_trivially_copyable<bdd>::value,
+              "a handle is copied as a plain value");
+
+inline bool operator==(const bdd& f, const bdd& g) {
+  return f.manager_ref() == g.manager_ref() && f.link_type() == g.link_type() &&
+         f.node() == g.node();
+}
+inline bool operator!=(const bdd& f, const bdd& g) { return !(f == g); }
 
 // A key of a handle for hash tables: two handles of one manager have equal
 // keys exactly when their functions are equal (the node's address with the
@@ -141,7 +147,7 @@ public:
   // --- nodes and the unique table (unique_table.cpp)
   // A node in this manager's storage; its constructor enters it in the
   // unique table. The manager releases it with itself.
-  bdd_node* Allocate_node(long id, long var_id, int ref_count, int else_link,
+  bdd_node* Allocate_node(long id, long var_id, int else_link,
                           bdd_node* then_node, bdd_node* else_node);
   bdd Bdd_one();
   bdd Bdd_zero();
