@@ -180,7 +180,9 @@ public:
   int Bdd_is_negvar(const bdd& f);
 
   // --- operators (operators.cpp)
-  bdd Bdd_not(const bdd& f);
+  bdd Bdd_not(const bdd& f) const {
+    return bdd(f.manager_ref(), -f.link_type(), f.node());
+  }
   bdd Bdd_and(const bdd& f, const bdd& g);
   bdd Bdd_or(const bdd& f, const bdd& g);
   bdd Bdd_xor(const bdd& f, const bdd& g);
@@ -193,10 +195,17 @@ public:
   bdd Bdd_ite(int link, long index, const bdd& g, const bdd& h);
   bdd Bdd_compose(const bdd& f, const bdd& v, const bdd& g);
   bdd Bdd_compose_loc(const bdd& f, const bdd& v, const bdd& g);
-  int Bdd_is_tautology(const bdd& f);
-  int Bdd_is_tautology(const bdd& f, int value);
-  int Bdd_is_zero_tautologic(const bdd& f);
-  int Bdd_is_one_tautologic(const bdd& f);
+  // The constant tests, inline: walks ask them at every step.
+  int Bdd_is_tautology(const bdd& f) const { return f.node() == one_node; }
+  int Bdd_is_tautology(const bdd& f, int value) const {
+    return value == 0 ? Bdd_is_zero_tautologic(f) : Bdd_is_one_tautologic(f);
+  }
+  int Bdd_is_zero_tautologic(const bdd& f) const {
+    return f.node() == one_node && f.link_type() == -1;
+  }
+  int Bdd_is_one_tautologic(const bdd& f) const {
+    return f.node() == one_node && f.link_type() == 1;
+  }
   // Node level: the result is (out, returned node).
   bdd_node* Bdd_and(int a, bdd_node* x, int b, bdd_node* y, int& out);
   bdd_node* Bdd_or(int a, bdd_node* x, int b, bdd_node* y, int& out);
@@ -259,9 +268,13 @@ public:
   // the complement carried; a constant, 0 as well as 1, is its own cofactor.
   //
   // Whether f is one of the two constants.
-  bool Bdd_is_constant(const bdd& f) const;
+  bool Bdd_is_constant(const bdd& f) const { return f.node() == one_node; }
   // The order index of f's top variable; -1 for a constant.
   long Bdd_top_index(const bdd& f) const;
+  // In one call, what Bdd_top_index, Bdd_then and Bdd_else give: f's top
+  // index (-1 for a constant), its cofactors by that variable set in
+  // then_f and else_f.
+  long Bdd_split(const bdd& f, bdd& then_f, bdd& else_f) const;
   // The function index ? then_f : else_f, where the variable at `index` is
   // above the top variables of both: then_f when the two are equal,
   // otherwise the one node of the function, its complement in the handle.
