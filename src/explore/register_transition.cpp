@@ -374,7 +374,6 @@ struct register_transition::parts {
   }
 
   long top_level(const bdd& h) const { return inputs->Bdd_top_index(h); }
-  bool is_constant(const bdd& h) const { return inputs->Bdd_is_constant(h); }
 
   // The single assignment of constants `at` to registers `regs`, built
   // node by node from the last register up.
@@ -408,9 +407,10 @@ struct register_transition::parts {
   // cofactors by the top variable.
   bdd range(const std::vector<int>& regs, const std::vector<bdd>& at) {
     long top = -1;
-    for (const bdd& h : at)
-      if (!is_constant(h) && (top < 0 || top_level(h) < top))
-        top = top_level(h);
+    for (const bdd& h : at) {
+      const long level = top_level(h);  // -1 for a constant
+      if (level >= 0 && (top < 0 || level < top)) top = level;
+    }
     if (top < 0) return cube(regs, at);
     key_of(regs, at, range_key);
     const auto known = range_memo.find(range_key);
@@ -418,10 +418,11 @@ struct register_transition::parts {
     std::string key = range_key;
     count_set_step(at.size());
     std::vector<bdd> high(at), low(at);
+    bdd then_f, else_f;
     for (std::size_t p = 0; p < at.size(); ++p) {
-      if (is_constant(at[p]) || top_level(at[p]) != top) continue;
-      high[p] = inputs->Bdd_then(at[p]);
-      low[p] = inputs->Bdd_else(at[p]);
+      if (inputs->Bdd_split(at[p], then_f, else_f) != top) continue;
+      high[p] = then_f;
+      low[p] = else_f;
     }
     const bdd high_range = range(regs, high);
     const bdd result = ranges->Bdd_or(high_range, range(regs, low));
@@ -445,8 +446,10 @@ struct register_transition::parts {
       return;
     }
     const std::size_t reg = static_cast<std::size_t>(regs[p]);
-    // An untested register leaves `at` as it is: no handle is copied.
-    if (r.Bdd_is_constant(at) || r.Bdd_top_index(at) != range_level[regs[p]]) {
+    bdd high, low;
+    // An untested register (a constant's top index is -1) leaves `at` as
+    // it is.
+    if (r.Bdd_split(at, high, low) != range_level[regs[p]]) {
       state[reg] = '1';
       visit_assignments(group, p + 1, at, state, visit);
       state[reg] = '0';
@@ -454,9 +457,9 @@ struct register_transition::parts {
       return;
     }
     state[reg] = '1';
-    visit_assignments(group, p + 1, r.Bdd_then(at), state, visit);
+    visit_assignments(group, p + 1, high, state, visit);
     state[reg] = '0';
-    visit_assignments(group, p + 1, r.Bdd_else(at), state, visit);
+    visit_assignments(group, p + 1, low, state, visit);
   }
 };
 
