@@ -143,10 +143,6 @@ bdd_node* vorbel_manager::Bdd_or(int a, bdd_node* x, int b, bdd_node* y,
 
 // --- handle operations
 
-bdd vorbel_manager::Bdd_not(const bdd& f) {
-  return bdd(f.manager_ref(), -f.link_type(), f.node());
-}
-
 bdd vorbel_manager::Bdd_and(const bdd& f, const bdd& g) {
   int out = 0;
   bdd_node* node =
@@ -252,23 +248,4 @@ bdd vorbel_manager::Bdd_compose_loc(const bdd& f, const bdd& v, const bdd& g) {
   if (cached && result.node() != nullptr)
     cache.insert(code, first, second, result.link_type(), result.node());
   return result;
-}
-
-// --- constant tests
-
-int vorbel_manager::Bdd_is_tautology(const bdd& f) {
-  return f.node() == one_node;
-}
-
-int vorbel_manager::Bdd_is_tautology(const bdd& f, int value) {
-  if (value == 0) return Bdd_is_zero_tautologic(f);
-  return Bdd_is_one_tautologic(f);
-}
-
-int vorbel_manager::Bdd_is_zero_tautologic(const bdd& f) {
-  return f.node() == one_node && f.link_type() == -1;
-}
-
-int vorbel_manager::Bdd_is_one_tautologic(const bdd& f) {
-  return f.node() == one_node && f.link_type() == 1;
 }

@@ -16,11 +16,11 @@ vorbel_manager::vorbel_manager(vorbel_manager* source) {
   var_node_by_id = new bdd_node*[var_capacity]();
   index_of_id = new int32_t[var_capacity]();
   id_of_index = new int32_t[var_capacity]();
-  one_node = Allocate_node(1, -1, 1, 1, nullptr, nullptr);
+  one_node = Allocate_node(1, -1, 1, nullptr, nullptr);
   for (int32_t id = 0; id < var_count; ++id) {
     var_names[id] = source->var_names[id];
     var_node_by_id[id] =
-        Allocate_node(next_node_id, id, 0, -1, one_node, one_node);
+        Allocate_node(next_node_id, id, -1, one_node, one_node);
     ++next_node_id;
     index_of_id[id] = source->index_of_id[id];
     id_of_index[id] = source->id_of_index[id];

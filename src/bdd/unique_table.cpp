@@ -1,6 +1,6 @@
 // Handles, nodes and the unique table of a vorbel_manager.
 //
-// A handle only counts references; the manager owns every node. Every
+// A handle is a plain value; the manager owns every node. Every
 // decision node is obtained through Find_or_create_bdd_node, which
 // normalises a complemented then edge into the caller's link and looks the
 // request up in the unique table, so that one function has one node. The
@@ -17,42 +17,6 @@
 
 // --- handles
 
-bdd::bdd() : manager_(nullptr), link_(0), node_(nullptr) {}
-
-bdd::bdd(vorbel_manager* manager, int link_type, bdd_node* node)
-    : manager_(manager), link_(link_type), node_(node) {
-  if (node_ != nullptr) ++node_->ref_count;
-}
-
-bdd::bdd(const bdd& other)
-    : manager_(other.manager_), link_(other.link_), node_(other.node_) {
-  if (node_ != nullptr) ++node_->ref_count;
-}
-
-// Self-assignment is safe: the count moves only when the node changes.
-bdd& bdd::operator=(
-    const bdd& other) {  // NOLINT(bugprone-unhandled-self-assignment)
-  manager_ = other.manager_;
-  link_ = other.link_;
-  if (node_ != other.node_) {
-    if (node_ != nullptr) --node_->ref_count;
-    node_ = other.node_;
-    if (node_ != nullptr) ++node_->ref_count;
-  }
-  return *this;
-}
-
-bdd::~bdd() {
-  if (node_ != nullptr) --node_->ref_count;
-}
-
-bool operator==(const bdd& f, const bdd& g) {
-  return f.manager_ref() == g.manager_ref() && f.link_type() == g.link_type() &&
-         f.node() == g.node();
-}
-
-bool operator!=(const bdd& f, const bdd& g) { return !(f == g); }
-
 std::ostream& operator<<(std::ostream& os, const bdd& f) {
   os << "adr manager= " << static_cast<const void*>(f.manager_ref())
      << ", link type =" << f.link_type()
@@ -63,14 +27,13 @@ std::ostream& operator<<(std::ostream& os, const bdd& f) {
 
 // --- nodes
 
-bdd_node::bdd_node(vorbel_manager* manager, long id, long var_id, int ref_count,
-                   int else_link, bdd_node* then_node, bdd_node* else_node)
+bdd_node::bdd_node(vorbel_manager* manager, long id, long var_id, int else_link,
+                   bdd_node* then_node, bdd_node* else_node)
     : then_node(then_node),
       else_node(else_node),
       var_id(static_cast<int32_t>(var_id)),
       else_link(else_link),
       id(static_cast<int32_t>(id)),
-      ref_count(ref_count),
       manager(manager),
       signature(-1),
       number(0),
@@ -107,14 +70,14 @@ vorbel_manager::vorbel_manager() {
   var_node_by_id = new bdd_node*[var_capacity]();
   index_of_id = new int32_t[var_capacity]();
   id_of_index = new int32_t[var_capacity]();
-  one_node = Allocate_node(1, -1, 1, 1, nullptr, nullptr);
+  one_node = Allocate_node(1, -1, 1, nullptr, nullptr);
 }
 
-bdd_node* vorbel_manager::Allocate_node(long id, long var_id, int ref_count,
-                                        int else_link, bdd_node* then_node,
+bdd_node* vorbel_manager::Allocate_node(long id, long var_id, int else_link,
+                                        bdd_node* then_node,
                                         bdd_node* else_node) {
   return new (nodes.allocate())
-      bdd_node(this, id, var_id, ref_count, else_link, then_node, else_node);
+      bdd_node(this, id, var_id, else_link, then_node, else_node);
 }
 
 vorbel_manager::~vorbel_manager() {
@@ -177,12 +140,10 @@ bdd_node* vorbel_manager::Find_or_create_bdd_node(long index, int then_link,
       unique_table.find(var_id, then_node, else_node, relative_else_link);
   if (found != nullptr) return found;
 
-  bdd_node* node = Allocate_node(next_node_id, var_id, 0, relative_else_link,
+  bdd_node* node = Allocate_node(next_node_id, var_id, relative_else_link,
                                  then_node, else_node);
   ++next_node_id;
   cache.fit(static_cast<size_t>(next_node_id));
-  ++then_node->ref_count;
-  ++else_node->ref_count;
   return node;
 }
 

@@ -43,7 +43,7 @@ bdd_node* vorbel_manager::New_node_var_last(const std::string& name) {
   var_names[var_count] = name;
   name_table[name] = var_count;
   bdd_node* node =
-      Allocate_node(next_node_id, var_count, 0, -1, one_node, one_node);
+      Allocate_node(next_node_id, var_count, -1, one_node, one_node);
   ++next_node_id;
   var_node_by_id[var_count] = node;
   index_of_id[var_count] = var_count;

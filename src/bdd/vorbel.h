@@ -54,6 +54,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "node_arena.h"
@@ -64,16 +65,15 @@
 class vorbel_manager;
 class bdd_node;
 
-// A value handle on a function of one manager. Copies share the function;
-// constructing, copying, assigning and destroying only adjust the node's
-// ref_count.
+// A value handle on a function of one manager. Copies share the function:
+// a handle owns nothing (the manager owns every node until it is destroyed),
+// so copying, assigning and destroying one are plain copies of its three
+// fields, cheap enough for the walks that carry handles by value.
 class bdd {
 public:
-  bdd();
-  bdd(vorbel_manager* manager, int link_type, bdd_node* node);
-  bdd(const bdd& other);
-  bdd& operator=(const bdd& other);
-  ~bdd();
+  bdd() : manager_(nullptr), link_(0), node_(nullptr) {}
+  bdd(vorbel_manager* manager, int link_type, bdd_node* node)
+      : manager_(manager), link_(link_type), node_(node) {}
 
   vorbel_manager* manager_ref() const { return manager_; }
   int link_type() const { return link_; }
@@ -85,8 +85,14 @@ private:
   bdd_node* node_;
 };
 
-bool operator==(const bdd& f, const bdd& g);
-bool operator!=(const bdd& f, const bdd& g);
+static_assert(std::is_trivially_copyable<bdd>::value,
+              "a handle is copied as a plain value");
+
+inline bool operator==(const bdd& f, const bdd& g) {
+  return f.manager_ref() == g.manager_ref() && f.link_type() == g.link_type() &&
+         f.node() == g.node();
+}
+inline bool operator!=(const bdd& f, const bdd& g) { return !(f == g); }
 
 // A key of a handle for hash tables: two handles of one manager have equal
 // keys exactly when their functions are equal (the node's address with the
@@ -141,7 +147,7 @@ public:
   // --- nodes and the unique table (unique_table.cpp)
   // A node in this manager's storage; its constructor enters it in the
   // unique table. The manager releases it with itself.
-  bdd_node* Allocate_node(long id, long var_id, int ref_count, int else_link,
+  bdd_node* Allocate_node(long id, long var_id, int else_link,
                           bdd_node* then_node, bdd_node* else_node);
   bdd Bdd_one();
   bdd Bdd_zero();
@@ -174,7 +180,9 @@ public:
   int Bdd_is_negvar(const bdd& f);
 
   // --- operators (operators.cpp)
-  bdd Bdd_not(const bdd& f);
+  bdd Bdd_not(const bdd& f) const {
+    return bdd(f.manager_ref(), -f.link_type(), f.node());
+  }
   bdd Bdd_and(const bdd& f, const bdd& g);
   bdd Bdd_or(const bdd& f, const bdd& g);
   bdd Bdd_xor(const bdd& f, const bdd& g);
@@ -187,10 +195,17 @@ public:
   bdd Bdd_ite(int link, long index, const bdd& g, const bdd& h);
   bdd Bdd_compose(const bdd& f, const bdd& v, const bdd& g);
   bdd Bdd_compose_loc(const bdd& f, const bdd& v, const bdd& g);
-  int Bdd_is_tautology(const bdd& f);
-  int Bdd_is_tautology(const bdd& f, int value);
-  int Bdd_is_zero_tautologic(const bdd& f);
-  int Bdd_is_one_tautologic(const bdd& f);
+  // The constant tests, inline: walks ask them at every step.
+  int Bdd_is_tautology(const bdd& f) const { return f.node() == one_node; }
+  int Bdd_is_tautology(const bdd& f, int value) const {
+    return value == 0 ? Bdd_is_zero_tautologic(f) : Bdd_is_one_tautologic(f);
+  }
+  int Bdd_is_zero_tautologic(const bdd& f) const {
+    return f.node() == one_node && f.link_type() == -1;
+  }
+  int Bdd_is_one_tautologic(const bdd& f) const {
+    return f.node() == one_node && f.link_type() == 1;
+  }
   // Node level: the result is (out, returned node).
   bdd_node* Bdd_and(int a, bdd_node* x, int b, bdd_node* y, int& out);
   bdd_node* Bdd_or(int a, bdd_node* x, int b, bdd_node* y, int& out);
@@ -253,9 +268,13 @@ public:
   // the complement carried; a constant, 0 as well as 1, is its own cofactor.
   //
   // Whether f is one of the two constants.
-  bool Bdd_is_constant(const bdd& f) const;
+  bool Bdd_is_constant(const bdd& f) const { return f.node() == one_node; }
   // The order index of f's top variable; -1 for a constant.
   long Bdd_top_index(const bdd& f) const;
+  // In one call, what Bdd_top_index, Bdd_then and Bdd_else give: f's top
+  // index (-1 for a constant), its cofactors by that variable set in
+  // then_f and else_f.
+  long Bdd_split(const bdd& f, bdd& then_f, bdd& else_f) const;
   // The function index ? then_f : else_f, where the variable at `index` is
   // above the top variables of both: then_f when the two are equal,
   // otherwise the one node of the function, its complement in the handle.

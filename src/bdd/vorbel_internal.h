@@ -17,8 +17,8 @@ class bdd_node {
 public:
   // Enters the node in the manager's unique table when var_id >= 0 and the
   // manager is not null; var_id -1 builds the terminal.
-  bdd_node(vorbel_manager* manager, long id, long var_id, int ref_count,
-           int else_link, bdd_node* then_node, bdd_node* else_node);
+  bdd_node(vorbel_manager* manager, long id, long var_id, int else_link,
+           bdd_node* then_node, bdd_node* else_node);
 
   // The fields every operator reads come first, so that they share one
   // cache line (a node is 64 bytes, placed on a 64-byte boundary).
@@ -27,7 +27,6 @@ public:
   int32_t var_id;  // -1 for one_node
   int else_link;   // +1 or -1
   int32_t id;      // serial number: one_node 1, then 2, 3, ...
-  int ref_count;
   vorbel_manager* manager;
   int64_t signature;    // printed key; -1 for one_node
   bdd_support support;  // ids of the variables the function reads

@@ -1,7 +1,8 @@
 // The calls through which other folders walk a diagram without the node's
-// fields: the constant test, the top index, the descent by values of the top
-// variables, node ids and signatures, the support, node requests from two
-// handles, and the inclusion test.
+// fields: the top index, the top index with both cofactors in one call, the
+// descent by values of the top variables, node ids and signatures, the
+// support, node requests from two handles, and the inclusion test (the
+// constant tests need no node field: they are inline in vorbel.h).
 //
 // The inclusion test is the conjunction's recursion with every result
 // reduced to "is it zero": f implies g exactly when f & !g is zero, and
@@ -12,14 +13,26 @@
 #include <cassert>
 #include <utility>
 
-bool vorbel_manager::Bdd_is_constant(const bdd& f) const {
-  return f.node() == one_node;
-}
-
 long vorbel_manager::Bdd_top_index(const bdd& f) const {
   const bdd_node* node = f.node();
   assert(node != nullptr);
   if (node->var_id < 0) return -1;
+  return index_of_id[node->var_id];
+}
+
+// f is read whole before either result is written: it may be one of them.
+long vorbel_manager::Bdd_split(const bdd& f, bdd& then_f, bdd& else_f) const {
+  const bdd whole = f;
+  const bdd_node* node = whole.node();
+  assert(node != nullptr);
+  if (node->var_id < 0) {
+    then_f = whole;
+    else_f = whole;
+    return -1;
+  }
+  then_f = bdd(whole.manager_ref(), whole.link_type(), node->then_node);
+  else_f = bdd(whole.manager_ref(), whole.link_type() * node->else_link,
+               node->else_node);
   return index_of_id[node->var_id];
 }
 

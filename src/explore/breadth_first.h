@@ -14,6 +14,17 @@
 
 inline long depth_of(const shared_path& path) { return path.step_count(); }
 
+// For `expand` when `front` alone would take more work than the whole
+// exploration may: puts it back, not expanded, so that the loop stops at its
+// depth. Returns what `expand` then returns.
+template <class Item>
+bool stop_before(const Item& front, std::deque<Item>& queue,
+                 work_budget& budget) {
+  budget.exhaust();
+  queue.push_front(front);
+  return true;
+}
+
 // Expands the front of `queue` until the queue is empty or the budget is
 // exhausted; then `found` is marked stopped at the front's depth. `expand`
 // receives the front, already off the queue; it queues what it reaches,

@@ -45,7 +45,10 @@ search_outcome case_count_search(b_automaton& automaton,
   queue.push_back({automaton.bdd_etat_init(), 0});
   successor_cases cases;
   breadth_first(queue, budget, found, [&](const queued_state& front) {
-    evaluation.successors(front.state, cases, filter);
+    const bool expanded =
+        evaluation.successors(front.state, cases, filter, budget.limit());
+    // Giving up comes first: the filtered search then starts anew.
+    if (!expanded && !outcome.gave_up) return stop_before(front, queue, budget);
     if (outcome.gave_up || !cases.messages.empty()) {
       outcome.gave_up = true;
       return false;

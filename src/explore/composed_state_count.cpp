@@ -1,7 +1,8 @@
 // The composed state count: the states reached, counted over the composed
 // next-state functions (register_transition) without a single case. States
 // are strings of register values; the search gives up as soon as some input
-// lets the watched output be 0 from a state.
+// lets the watched output be 0 from a state. Its work is the states
+// expanded and the next states visited.
 #include "searches.h"
 
 #include "breadth_first.h"
@@ -32,20 +33,24 @@ search_outcome composed_state_count(register_transition& transition,
   std::deque<queued_state> queue;
   queue.push_back({transition.initial_state(), 0});
   breadth_first(queue, budget, found, [&](const queued_state& front) {
-    long visited = 0;
-    const bool kept =
-        transition.expand(front.registers, [&](const std::string& state) {
-          ++visited;
+    const register_transition::expansion expanded = transition.expand(
+        front.registers,
+        [&](const std::string& state) {
           if (reached.insert(state).second) {
             ++found.state_count;
             queue.push_back({state, front.depth + 1});
           }
-        });
-    if (!kept) {
-      outcome.gave_up = true;
-      return false;
+        },
+        budget);
+    switch (expanded) {
+      case register_transition::expansion::property_may_break:
+        outcome.gave_up = true;
+        return false;
+      case register_transition::expansion::out_of_work:
+        return stop_before(front, queue, budget);
+      case register_transition::expansion::done: break;
     }
-    budget.spend(1 + visited);
+    budget.spend(1);
     return true;
   });
   return outcome;

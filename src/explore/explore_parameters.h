@@ -17,9 +17,12 @@ struct explore_parameters {
   // listed. 200,000 steps take about 5 s of processor time with the
   // slowest search (the filtered search on s382 against a mutant) and
   // about 2 s with the composed count (s420.1 against its resynthesised
-  // copy, 196,609 steps, still finishes); the limit is checked between
-  // states, so a state of very many cases (s820's mutants: 200,000) may
-  // overrun it.
+  // copy, 196,609 steps, still finishes). The cases of a state are counted
+  // once it is expanded, so a state of very many cases (s820's mutants:
+  // 200,000) may overrun the limit; but no state may take more than the
+  // whole limit in halves of splits, or in cofactor steps of its sets of
+  // next states, nor visit next states past it: the exploration then
+  // stops before that state (s5378 and s13207.1 have such states).
   long work_limit = 200000;
 
   // PATH blocks an exploration writes; the count of violations stays

@@ -29,7 +29,10 @@ search_outcome filtered_search(b_automaton& automaton,
   queue.emplace_back(manager, automaton.bdd_etat_init());
   successor_cases cases;
   breadth_first(queue, budget, found, [&](const shared_path& front) {
-    evaluation.successors(front.last_state(), cases, filter);
+    if (!evaluation.successors(front.last_state(), cases, filter,
+                               budget.limit())) {
+      return stop_before(front, queue, budget);
+    }
     std::cerr << cases.messages;
     const int n = cases.count();
     budget.spend(1 + n);

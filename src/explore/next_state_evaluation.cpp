@@ -25,6 +25,7 @@
 
 #include "case_split_forest.h"
 #include "literal_cubes.h"
+#include "run_interruption.h"
 
 #include <climits>
 #include <cstdint>
@@ -51,13 +52,16 @@ struct evaluation_workspace {
 
 namespace {
 
+struct too_many_splits {};
+
 // Walks the tree of splits depth first over one set of working equations,
 // undoing each split on the way back, and collects the final cases.
 class case_splitter {
 public:
   case_splitter(vorbel_manager* manager, evaluation_workspace& workspace,
                 int state_count, int first_output, int output_count,
-                successor_cases& cases, const case_filter& filter)
+                successor_cases& cases, const case_filter& filter,
+                long most_splits)
       : manager_(manager),
         workspace_(workspace),
         equations_(workspace.equations),
@@ -65,7 +69,8 @@ public:
         first_output_(first_output),
         output_count_(output_count),
         cases_(cases),
-        filter_(filter) {}
+        filter_(filter),
+        most_splits_(most_splits) {}
 
   // `node`: this case's node in the tree of splits; `constant_prefix`: how
   // many equations of the latest-date order are known constant on this
@@ -98,6 +103,7 @@ public:
     }
     const std::size_t before_split = equations_.mark();
     for (const bdd& cube : halves(f)) {
+      count_split();
       equations_.restrict_by(cube);
       const int child = static_cast<int>(cases_.splits.size());
       cases_.splits.push_back({node, cube});
@@ -127,6 +133,12 @@ public:
   }
 
 private:
+  // One half of a split taken: throws too_many_splits past the bound.
+  void count_split() {
+    throw_if_interrupted();
+    if (most_splits_ != 0 && ++splits_ > most_splits_) throw too_many_splits{};
+  }
+
   struct found_case {
     int node;
     int depth;
@@ -178,6 +190,7 @@ private:
     const std::size_t before_split = equations_.mark();
     for (const bdd& cube : halves(f)) {
       if (depth + 1 >= shallowest_depth_) break;
+      count_split();
       equations_.restrict_by(cube);
       cubes_on_the_way_.push_back(cube);
       std::size_t prefix = constant_prefix;
@@ -274,6 +287,8 @@ private:
   int output_count_;
   successor_cases& cases_;
   const case_filter& filter_;
+  long most_splits_;
+  long splits_ = 0;
   std::vector<found_case> found_;
   std::string values_;
   std::string unused_messages_;
@@ -295,8 +310,9 @@ next_state_evaluation::next_state_evaluation(b_automaton& automaton)
 
 next_state_evaluation::~next_state_evaluation() = default;
 
-void next_state_evaluation::successors(const bdd& S, successor_cases& cases,
-                                       const case_filter& filter) {
+bool next_state_evaluation::successors(const bdd& S, successor_cases& cases,
+                                       const case_filter& filter,
+                                       long most_splits) {
   b_automaton& a = automaton_;
   if (!workspace_ || !workspace_->equations.mirrors(*a.wood))
     workspace_ = std::make_unique<evaluation_workspace>(a);
@@ -307,10 +323,20 @@ void next_state_evaluation::successors(const bdd& S, successor_cases& cases,
   cases.splits.push_back({0, a.manager_associe()->Bdd_one()});
   case_splitter splitter(a.manager_associe(), *workspace_, a.state_var_count,
                          2 * a.state_var_count + a.input_count, a.output_count,
-                         cases, filter);
-  splitter.split(0, 0, 0);
+                         cases, filter, most_splits);
+  try {
+    splitter.split(0, 0, 0);
+  } catch (const too_many_splits&) {
+    workspace_.reset();  // restricted part of the way down
+    cases.clear();
+    return false;
+  } catch (...) {
+    workspace_.reset();
+    throw;
+  }
   equations.restart();
   splitter.finish();
+  return true;
 }
 
 int evaluation_etats_suivants(b_automaton& automaton, bdd& S,

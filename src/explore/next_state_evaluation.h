@@ -36,8 +36,12 @@ public:
   // shallowest split, without building the others), all but one standing
   // for the whole split when any one will do. Cases with "no possible
   // evaluation" lines are always kept.
-  void successors(const bdd& S, successor_cases& cases,
-                  const case_filter& filter = {});
+  // A state may have more cases than a whole exploration may afford: with
+  // `most_splits` (0: no bound), false, and no case, once the walk has
+  // taken more halves of splits than that. Polls for an interruption at
+  // every half.
+  bool successors(const bdd& S, successor_cases& cases,
+                  const case_filter& filter = {}, long most_splits = 0);
 
 private:
   b_automaton& automaton_;

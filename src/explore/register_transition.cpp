@@ -3,6 +3,7 @@
 #include "register_transition.h"
 
 #include "composable_equations.h"
+#include "run_interruption.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +15,7 @@
 namespace {
 
 struct too_large {};
+struct out_of_work {};
 
 }  // namespace
 
@@ -104,6 +106,27 @@ struct register_transition::parts {
   // The sets of next states visited, in `ranges`: the values of the
   // registers that have a constant next value, then each group's set.
   std::unordered_set<std::string> sets_visited;
+
+  // The budget of the state being expanded, and the work its sets of next
+  // states have taken: `width` units per cofactor step of a vector of
+  // `width` functions.
+  work_budget* budget = nullptr;
+  long set_work = 0;
+
+  // One state visited: throws out_of_work once the budget is exhausted.
+  void spend_on_visit() {
+    throw_if_interrupted();
+    if (!budget->spend(1)) throw out_of_work{};
+  }
+
+  // A cofactor step: throws out_of_work once the state's sets have taken
+  // more than the whole exploration may. Not spent from the budget, which
+  // counts states and next states only.
+  void count_set_step(std::size_t width) {
+    throw_if_interrupted();
+    set_work += static_cast<long>(width);
+    if (budget->limit() != 0 && set_work > budget->limit()) throw out_of_work{};
+  }
 
   void compose_once() {
     register_at_level = order.registers;
@@ -351,7 +374,6 @@ struct register_transition::parts {
   }
 
   long top_level(const bdd& h) const { return inputs->Bdd_top_index(h); }
-  bool is_constant(const bdd& h) const { return inputs->Bdd_is_constant(h); }
 
   // The single assignment of constants `at` to registers `regs`, built
   // node by node from the last register up.
@@ -385,19 +407,22 @@ struct register_transition::parts {
   // cofactors by the top variable.
   bdd range(const std::vector<int>& regs, const std::vector<bdd>& at) {
     long top = -1;
-    for (const bdd& h : at)
-      if (!is_constant(h) && (top < 0 || top_level(h) < top))
-        top = top_level(h);
+    for (const bdd& h : at) {
+      const long level = top_level(h);  // -1 for a constant
+      if (level >= 0 && (top < 0 || level < top)) top = level;
+    }
     if (top < 0) return cube(regs, at);
     key_of(regs, at, range_key);
     const auto known = range_memo.find(range_key);
     if (known != range_memo.end()) return known->second;
     std::string key = range_key;
+    count_set_step(at.size());
     std::vector<bdd> high(at), low(at);
+    bdd then_f, else_f;
     for (std::size_t p = 0; p < at.size(); ++p) {
-      if (is_constant(at[p]) || top_level(at[p]) != top) continue;
-      high[p] = inputs->Bdd_then(at[p]);
-      low[p] = inputs->Bdd_else(at[p]);
+      if (inputs->Bdd_split(at[p], then_f, else_f) != top) continue;
+      high[p] = then_f;
+      low[p] = else_f;
     }
     const bdd high_range = range(regs, high);
     const bdd result = ranges->Bdd_or(high_range, range(regs, low));
@@ -421,8 +446,10 @@ struct register_transition::parts {
       return;
     }
     const std::size_t reg = static_cast<std::size_t>(regs[p]);
-    // An untested register leaves `at` as it is: no handle is copied.
-    if (r.Bdd_is_constant(at) || r.Bdd_top_index(at) != range_level[regs[p]]) {
+    bdd high, low;
+    // An untested register (a constant's top index is -1) leaves `at` as
+    // it is.
+    if (r.Bdd_split(at, high, low) != range_level[regs[p]]) {
       state[reg] = '1';
       visit_assignments(group, p + 1, at, state, visit);
       state[reg] = '0';
@@ -430,9 +457,9 @@ struct register_transition::parts {
       return;
     }
     state[reg] = '1';
-    visit_assignments(group, p + 1, r.Bdd_then(at), state, visit);
+    visit_assignments(group, p + 1, high, state, visit);
     state[reg] = '0';
-    visit_assignments(group, p + 1, r.Bdd_else(at), state, visit);
+    visit_assignments(group, p + 1, low, state, visit);
   }
 };
 
@@ -460,6 +487,24 @@ std::string register_transition::initial_state() const {
 
 bool register_transition::expand(const std::string& state,
                                  const state_visitor& visit) {
+  work_budget unlimited(0);
+  return expand(state, visit, unlimited) == expansion::done;
+}
+
+register_transition::expansion register_transition::expand(
+    const std::string& state, const state_visitor& visit, work_budget& budget) {
+  parts_->budget = &budget;
+  parts_->set_work = 0;
+  try {
+    return expand_state(state, visit) ? expansion::done
+                                      : expansion::property_may_break;
+  } catch (const out_of_work&) {
+    return expansion::out_of_work;
+  }
+}
+
+bool register_transition::expand_state(const std::string& state,
+                                       const state_visitor& visit) {
   parts& p = *parts_;
   if (p.register_levels == 0 && p.inputs->Next_node_id() > p.node_limit)
     p.fresh_inputs();
@@ -517,6 +562,7 @@ bool register_transition::expand(const std::string& state,
     });
   if (p.groups.empty()) {
     visit(next);
+    p.spend_on_visit();
     return true;
   }
   p.sets.clear();
@@ -536,6 +582,15 @@ bool register_transition::expand(const std::string& state,
     key.append(reinterpret_cast<const char*>(&edge), sizeof edge);
   }
   if (!p.sets_visited.insert(key).second) return true;
-  p.visit_assignments(0, 0, p.sets[0], next, visit);
+  const state_visitor counted = [&p, &visit](const std::string& reached) {
+    visit(reached);
+    p.spend_on_visit();
+  };
+  try {
+    p.visit_assignments(0, 0, p.sets[0], next, counted);
+  } catch (const out_of_work&) {
+    p.sets_visited.erase(key);  // not all of them visited
+    throw;
+  }
   return true;
 }

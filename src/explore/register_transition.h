@@ -26,6 +26,7 @@
 
 #include "b_automaton.h"
 #include "explore_parameters.h"
+#include "work_budget.h"
 
 #include <functional>
 #include <memory>
@@ -61,8 +62,20 @@ public:
   // earlier call visited the same set of states.
   bool expand(const std::string& state, const state_visitor& visit);
 
+  enum class expansion { done, property_may_break, out_of_work };
+  // As above, within `budget`, since one state may have more next states,
+  // or a dearer set of them, than the whole exploration may afford: each
+  // state visited spends one unit, and the sets of next states of the
+  // state may take no more than the budget's limit in cofactor steps, a
+  // step on n functions counting n. out_of_work as soon as either is
+  // passed, some of the next states visited or none; the state then counts
+  // as not expanded. Polls for an interruption at every step and visit.
+  expansion expand(const std::string& state, const state_visitor& visit,
+                   work_budget& budget);
+
 private:
   struct parts;
+  bool expand_state(const std::string& state, const state_visitor& visit);
   explicit register_transition(std::unique_ptr<parts> parts);
   std::unique_ptr<parts> parts_;
 };

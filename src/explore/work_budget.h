@@ -15,6 +15,11 @@ public:
     return limit_ == 0 || done_ <= limit_;
   }
   bool exhausted() const { return limit_ != 0 && done_ > limit_; }
+  // Ends the exploration at the limit: one state would take more than it
+  // may. Without a limit, nothing.
+  void exhaust() {
+    if (limit_ != 0 && done_ <= limit_) done_ = limit_ + 1;
+  }
   long done() const { return done_; }
   long limit() const { return limit_; }
 

@@ -1,5 +1,5 @@
 // Handles, nodes and the unique table: the first ids and signatures of a
-// manager, canonical node requests, reference counts, marks and numbering.
+// manager, canonical node requests, handle values, marks and numbering.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -33,7 +33,6 @@ TEST(CoreNodes, NewManagerState) {
   EXPECT_EQ(one->id, 1);
   EXPECT_EQ(one->var_id, -1);
   EXPECT_EQ(one->signature, -1);
-  EXPECT_EQ(one->ref_count, 1);
   EXPECT_EQ(one->else_link, 1);
   EXPECT_EQ(one->then_node, nullptr);
   EXPECT_EQ(one->else_node, nullptr);
@@ -65,8 +64,8 @@ TEST(CoreNodes, FirstIdsAndSignatures) {
 
 TEST(CoreNodes, SignatureLayout) {
   vorbel_manager m;
-  bdd_node then_node(nullptr, 5, -1, 0, 1, nullptr, nullptr);
-  bdd_node else_node(nullptr, 9, -1, 0, 1, nullptr, nullptr);
+  bdd_node then_node(nullptr, 5, -1, 1, nullptr, nullptr);
+  bdd_node else_node(nullptr, 9, -1, 1, nullptr, nullptr);
   EXPECT_EQ(bdd_node_signature(3, 1, &then_node, &else_node),
             3 * kBit41 + 5 * kBit21 + 9 * 2 + 1);
   EXPECT_EQ(bdd_node_signature(3, -1, &then_node, &else_node),
@@ -77,7 +76,7 @@ TEST(CoreNodes, SignatureLayout) {
 
 TEST(CoreNodes, RequestsThatSpendNoId) {
   vorbel_manager m;
-  bdd x = m.New_var_last("x");
+  m.New_var_last("x");
   bdd y = m.New_var_last("y");
   bdd_node* one = bdd_state(m).one_node;
 
@@ -103,8 +102,6 @@ TEST(CoreNodes, RequestsThatSpendNoId) {
   link = 1;
   EXPECT_EQ(m.Find_or_create_bdd_node(0, 1, 1, y.node(), one, link), first);
   EXPECT_EQ(bdd_state(m).next_node_id, 5);
-  EXPECT_EQ(first->ref_count, 0);
-  EXPECT_EQ(y.node()->ref_count, 2);  // the handle and the new parent
 }
 
 TEST(CoreNodes, ComplementedThenEdgeIsPushedToTheCaller) {
@@ -210,7 +207,7 @@ TEST(CoreNodes, UniqueKeyOrdersFieldByField) {
 TEST(CoreNodes, MapIntegrateReplacesTheEntry) {
   vorbel_manager m;
   bdd x = m.New_var_last("x");
-  auto* twin = new bdd_node(nullptr, 99, 0, 0, -1, bdd_state(m).one_node,
+  auto* twin = new bdd_node(nullptr, 99, 0, -1, bdd_state(m).one_node,
                             bdd_state(m).one_node);
   m.Map_integrate(twin);
   EXPECT_EQ(bdd_state(m).unique_table.size(), 1u);
@@ -219,30 +216,33 @@ TEST(CoreNodes, MapIntegrateReplacesTheEntry) {
   delete twin;
 }
 
-TEST(CoreNodes, HandleCountsReferences) {
+// A handle is a value: copies and assignments take all three fields, and
+// a copy outlives its original.
+TEST(CoreNodes, HandlesAreValues) {
   vorbel_manager m;
+  vorbel_manager other;
   bdd_node* x = m.New_node_var_last("x");
-  bdd_node* y = m.New_node_var_last("y");
-  EXPECT_EQ(x->ref_count, 0);
+  bdd_node* y = other.New_node_var_last("y");
+  bdd g;
   {
-    bdd f(&m, 1, x);
-    EXPECT_EQ(x->ref_count, 1);
-    bdd g(f);
-    EXPECT_EQ(x->ref_count, 2);
-    bdd h(&m, -1, x);
-    g = h;  // same node: counts unchanged
-    EXPECT_EQ(x->ref_count, 3);
-    EXPECT_EQ(g.link_type(), -1);
-    g = bdd(&m, 1, y);
-    EXPECT_EQ(x->ref_count, 2);
-    EXPECT_EQ(y->ref_count, 1);
-    g = bdd();
-    EXPECT_EQ(y->ref_count, 0);
-    EXPECT_EQ(g.node(), nullptr);
-    EXPECT_EQ(g.manager_ref(), nullptr);
-    EXPECT_EQ(g.link_type(), 0);
+    const bdd f(&m, -1, x);
+    g = f;
   }
-  EXPECT_EQ(x->ref_count, 0);
+  EXPECT_EQ(g.manager_ref(), &m);
+  EXPECT_EQ(g.link_type(), -1);
+  EXPECT_EQ(g.node(), x);
+  EXPECT_EQ(g, m.Bdd_not(m.Bdd_var_by_name("x")));
+  g = bdd(&other, 1, y);
+  EXPECT_EQ(g.manager_ref(), &other);
+  EXPECT_EQ(g.link_type(), 1);
+  EXPECT_EQ(g.node(), y);
+  const bdd h(g);
+  EXPECT_EQ(h, g);
+  g = bdd();
+  EXPECT_EQ(g.node(), nullptr);
+  EXPECT_EQ(g.manager_ref(), nullptr);
+  EXPECT_EQ(g.link_type(), 0);
+  EXPECT_EQ(h.node(), y);
 }
 
 TEST(CoreNodes, HandleEqualityComparesAllThreeFields) {

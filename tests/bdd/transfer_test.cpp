@@ -24,8 +24,8 @@ TEST(ManagerCopyTest, CopyOfAnEmptyManagerHoldsOnlyTheTerminal) {
 TEST(ManagerCopyTest, CopyKeepsVariablesButNoFunction) {
   vorbel_manager source;
   for (int i = 0; i < 20; ++i) source.New_var_last("v" + std::to_string(i));
-  bdd kept =
-      source.Bdd_and(source.Bdd_var_by_index(3), source.Bdd_var_by_index(11));
+  source.Bdd_and(source.Bdd_var_by_index(3), source.Bdd_var_by_index(11));
+  ASSERT_EQ(bdd_state(source).unique_table.size(), 21u);
   vorbel_manager copy(&source);
   EXPECT_EQ(copy.var_count, 20);
   EXPECT_EQ(bdd_state(copy).var_capacity, 32);

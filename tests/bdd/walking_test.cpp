@@ -1,5 +1,6 @@
 // The calls other folders walk diagrams with: the constant test, the top
-// index and the two cofactors on constants, variables and negations; the
+// index and the two cofactors on constants, variables and negations, apart
+// and in one call; the
 // descent by the top variables against the cofactor by their cube; node
 // requests from two handles against if-then-else; the inclusion test
 // against the implication that builds nodes and against truth tables; the
@@ -58,6 +59,14 @@ TEST_F(Walking, TopIndexCofactorsAndConstantTest) {
     EXPECT_EQ(m.Bdd_top_index(c.f), c.top_index) << c.what;
     EXPECT_EQ(m.Bdd_then(c.f), c.then_side) << c.what;
     EXPECT_EQ(m.Bdd_else(c.f), c.else_side) << c.what;
+    bdd then_f = x, else_f = x;  // overwritten, constants included
+    EXPECT_EQ(m.Bdd_split(c.f, then_f, else_f), c.top_index) << c.what;
+    EXPECT_EQ(then_f, c.then_side) << c.what;
+    EXPECT_EQ(else_f, c.else_side) << c.what;
+    bdd f = c.f;  // a walk that steps down in place
+    EXPECT_EQ(m.Bdd_split(f, f, else_f), c.top_index) << c.what;
+    EXPECT_EQ(f, c.then_side) << c.what;
+    EXPECT_EQ(else_f, c.else_side) << c.what;
     EXPECT_EQ(m.Bdd_is_cube(c.f), c.cube) << c.what;
     if (c.constant) {
       EXPECT_TRUE(m.Bdd_support_ids(c.f).empty()) << c.what;
