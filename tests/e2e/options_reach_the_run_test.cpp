@@ -82,10 +82,11 @@ TEST(options_reach_the_run, past_the_limit_the_prover_decides) {
   scratch_folder folder;
   copy_examples(folder, {"controller_binary", "controller_onehot",
                          "controller_onehot_wrong"});
+  // The initial state alone takes more than one step: none is expanded.
   const std::string stopped =
       "CHECK PROPERTY: equiv IS ALWAYS TRUE\n\n"
-      "EXPLORATION STOPPED IN 0 SECONDS AT ITS LIMIT OF 1 STEPS, AT DEPTH 1, "
-      "COVERING 2 REAL "
+      "EXPLORATION STOPPED IN 0 SECONDS AT ITS LIMIT OF 1 STEPS, AT DEPTH 0, "
+      "COVERING 0 REAL "
       "STATES:\n"
       "   ==> FINDING 0 BAD CASES... \n";
 
