@@ -57,8 +57,12 @@ std::string help_text() {
          "limit\n\n" +
          "      --paths N : write at most N PATH blocks in the result file;\n" +
          "                  0 = all of them\n\n" +
-         "      --zero-init : registers without an initial value start at 0\n" +
-         "                    (as berkeley-abc assumes) instead of free\n\n" +
+         "      --free : registers without an initial value start free, and\n" +
+         "               signals that nothing drives are free inputs\n" +
+         "               (by default both are 0, as berkeley-abc assumes)\n\n" +
+         "      --zero-init : the default: registers without an initial "
+         "value\n" +
+         "                    and undriven signals are 0\n\n" +
          "      --reference : always take the reference search (also when\n" +
          "                    ORVANE_REFERENCE_SEARCH=1)\n\n" +
          "      --show-search : say on standard error which search was "

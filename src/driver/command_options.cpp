@@ -27,6 +27,7 @@ std::optional<long>* count_field(command_options& options,
 }
 
 bool* switch_field(command_options& options, const std::string& name) {
+  if (name == "--free") return &options.free_values;
   if (name == "--zero-init") return &options.zero_init;
   if (name == "--reference") return &options.force_reference;
   if (name == "--show-search") return &options.show_search;

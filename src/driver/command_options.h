@@ -16,8 +16,9 @@ struct command_options {
       work_limit;  // --limit N: the exploration's work limit, 0 = none
   std::optional<long>
       path_bound;  // --paths N: most PATH blocks written, 0 = no bound
-  bool zero_init =
-      false;  // --zero-init: registers without an initial value start at 0
+  bool free_values = false;      // --free: the values a file leaves open are
+                                 // free rather than 0
+  bool zero_init = false;        // --zero-init: the default, said explicitly
   bool force_reference = false;  // --reference, or ORVANE_REFERENCE_SEARCH=1
   bool show_search =
       false;  // --show-search: the search taken, and why, on standard error

@@ -93,7 +93,7 @@ void read_and_check(const run_file_names& names, const command_options& options,
   const auto lexer =
       std::make_unique<blifFlexLexer>(&files.first_input, &files.log);
   reader.lexer = lexer.get();
-  reader.free_registers_start_at_zero = options.zero_init;
+  reader.free_open_values = options.free_values;
   const blif_file_reading first_reading =
       read_automaton(reader, names.first_blif, files.first_input, files.log);
   b_automaton* first = first_reading.automaton.get();
@@ -157,7 +157,7 @@ void read_and_check(const run_file_names& names, const command_options& options,
   if (holds == 0) {
     const waveform_outcome written = write_waveform_file(
         waveform_name, product, first, names.first_blif, second,
-        names.second_blif, first_violation, options.zero_init);
+        names.second_blif, first_violation, !options.free_values);
     if (written == waveform_outcome::not_created)
       outcome.file_failures.push_back({output_file_failure::file_kind::waveform,
                                        output_file_failure::stage::creation,

@@ -124,16 +124,18 @@ TEST(read_command_line, fills_the_options_given_and_leaves_the_others_unset) {
   EXPECT_FALSE(none.options.work_limit.has_value());
   EXPECT_FALSE(none.options.path_bound.has_value());
   EXPECT_FALSE(none.options.zero_init);
+  EXPECT_FALSE(none.options.free_values);
   EXPECT_FALSE(none.options.force_reference);
   EXPECT_FALSE(none.options.show_search);
 
   const command_request all =
-      read({"--limit", "0", "--paths=12", "--zero-init", "--reference",
-            "--show-search", "--limit", "7", "a", "b"});
+      read({"--limit", "0", "--paths=12", "--zero-init", "--free",
+            "--reference", "--show-search", "--limit", "7", "a", "b"});
   ASSERT_EQ(all.kind, command_kind::equivalence_run);
   EXPECT_EQ(all.options.work_limit, 7L);  // the last one given counts
   EXPECT_EQ(all.options.path_bound, 12L);
   EXPECT_TRUE(all.options.zero_init);
+  EXPECT_TRUE(all.options.free_values);
   EXPECT_TRUE(all.options.force_reference);
   EXPECT_TRUE(all.options.show_search);
 }
