@@ -6,7 +6,7 @@
 // that cannot be paired (among them an output "equiv" of one file, which
 // would merge with the observer's), and names two product signals would
 // share. Inputs that one file only declares are free inputs of the product:
-// a warning on standard error names them before the pair is built. The
+// a pair the run judges gets a warning on standard error naming them. The
 // streams of the run are locals here; every way out of the run
 // closes them, so each file holds what was written to it. Nothing below
 // ends the process: a scanner that cannot go on and a circuit of more
@@ -116,9 +116,6 @@ void read_and_check(const run_file_names& names, const command_options& options,
     return;
   }
 
-  std::cerr << one_file_inputs_warning(names.first_blif, first_reading.inputs,
-                                       names.second_blif,
-                                       second_reading.inputs);
   const std::unique_ptr<b_automaton> product_object(
       observateur_equivalence(first, second));
   b_automaton* product = product_object.get();
@@ -151,6 +148,9 @@ void read_and_check(const run_file_names& names, const command_options& options,
     return;
   }
 
+  std::cerr << one_file_inputs_warning(names.first_blif, first_reading.inputs,
+                                       names.second_blif,
+                                       second_reading.inputs);
   files.result.open(names.result);
   if (!files.result.is_open())
     outcome.file_failures.push_back({output_file_failure::file_kind::result,

@@ -27,7 +27,8 @@ std::string clause(const std::vector<std::string>& names,
     text += (i == 0 ? "" : ", ") + names[i];
   if (names.size() > names_shown)
     text += " and " + std::to_string(names.size() - names_shown) + " more";
-  return text + " of " + file + (one ? " is not an input of " : " are not inputs of ") + other_file;
+  return text + " of " + file +
+         (one ? " is not an input of " : " are not inputs of ") + other_file;
 }
 
 }  // namespace
