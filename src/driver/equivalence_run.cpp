@@ -5,7 +5,9 @@
 // A run refuses a product it cannot judge: a combinational cycle, outputs
 // that cannot be paired (among them an output "equiv" of one file, which
 // would merge with the observer's), and names two product signals would
-// share. The streams of the run are locals here; every way out of the run
+// share. Inputs that one file only declares are free inputs of the product:
+// a pair the run judges gets a warning on standard error naming them. The
+// streams of the run are locals here; every way out of the run
 // closes them, so each file holds what was written to it. Nothing below
 // ends the process: a scanner that cannot go on and a circuit of more
 // signals than a forest holds throw, and end the run like the rest. A
@@ -19,6 +21,7 @@
 #include "equivalence_observer.h"
 #include "expressions.h"
 #include "name_clashes.h"
+#include "one_file_inputs.h"
 #include "option_wiring.h"
 #include "run_interruption.h"
 #include "sat_prover.h"
@@ -29,6 +32,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <list>
 #include <memory>
 #include <new>
@@ -144,6 +148,9 @@ void read_and_check(const run_file_names& names, const command_options& options,
     return;
   }
 
+  std::cerr << one_file_inputs_warning(names.first_blif, first_reading.inputs,
+                                       names.second_blif,
+                                       second_reading.inputs);
   files.result.open(names.result);
   if (!files.result.is_open())
     outcome.file_failures.push_back({output_file_failure::file_kind::result,
