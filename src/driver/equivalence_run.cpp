@@ -9,9 +9,13 @@
 // closes them, so each file holds what was written to it. Nothing below
 // ends the process: a scanner that cannot go on and a circuit of more
 // signals than a forest holds throw, and end the run like the rest. A
-// signal's request to stop (run_interruption.h) is looked at after each
-// stage and at every state of the exploration, and ends the run as
+// signal's request to stop (run_interruption.h) is polled in every phase
+// and looked at again after each stage, and ends the run as
 // run_end::interrupted.
+//
+// A result or waveform file of an earlier run with the run's names is
+// removed before anything is read: it would read as this run's, also beside
+// the files of a run killed before its end.
 #include "equivalence_run.h"
 
 #include "blif_file_reading.h"
@@ -72,7 +76,8 @@ blif_file_reading read_automaton(class_blif_parser& reader,
                                  const std::string& blif_name,
                                  std::ifstream& input, std::ofstream& log) {
   blif_file_reading reading = read_blif_file(reader, blif_name, input, log);
-  if (reading.automaton != nullptr) throw_if_interrupted();
+  // A reading the request to stop cut short is no verdict on the file.
+  throw_if_interrupted();
   return reading;
 }
 
@@ -153,6 +158,7 @@ void read_and_check(const run_file_names& names, const command_options& options,
   const int holds = check_always_true_property(
       files.result, product, product->nb_outputs() - 1, &first_violation,
       exploration_settings(options), sat_prover());
+  throw_if_interrupted();
   outcome.end = holds != 0 ? run_end::equivalent : run_end::not_equivalent;
   if (holds == 0) {
     const waveform_outcome written = write_waveform_file(
@@ -180,8 +186,7 @@ void close_output(std::ofstream& stream, output_file_failure::file_kind kind,
         {kind, output_file_failure::stage::writing, name});
 }
 
-// unlink(2) takes files and links, never a folder, and allocates nothing,
-// so that it serves after memory ran out too.
+// unlink(2) takes files and links, never a folder.
 void remove_stale(const std::string& name) { ::unlink(name.c_str()); }
 
 }  // namespace
@@ -191,6 +196,8 @@ run_outcome run_equivalence(const run_file_names& names,
   // Named before anything is read: little may be allocated once memory ran out.
   const std::string waveform_name = waveform_file_name(names.result);
   run_outcome outcome;
+  remove_stale(names.result);
+  remove_stale(waveform_name);
   run_files files;
   files.first_input.open(names.first_blif);
   files.second_input.open(names.second_blif);
@@ -223,7 +230,6 @@ run_outcome run_equivalence(const run_file_names& names,
     }
   }
 
-  const bool result_written = files.result.is_open();
   // Write failures in the order the files were written: the result, the
   // waveform, and the log, which stays open to the end.
   close_output(files.result, output_file_failure::file_kind::result,
@@ -234,11 +240,5 @@ run_outcome run_equivalence(const run_file_names& names,
                                      files.unwritten_waveform});
   close_output(files.log, output_file_failure::file_kind::log, names.log,
                outcome);
-
-  // A result or waveform file of an earlier run with these names would
-  // read as this run's.
-  if (!result_written) remove_stale(names.result);
-  if (outcome.waveform.empty() && files.unwritten_waveform.empty())
-    remove_stale(waveform_name);
   return outcome;
 }
