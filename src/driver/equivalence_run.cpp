@@ -13,9 +13,11 @@
 // and looked at again after each stage, and ends the run as
 // run_end::interrupted.
 //
-// A result or waveform file of an earlier run with the run's names is
-// removed before anything is read: it would read as this run's, also beside
-// the files of a run killed before its end.
+// A result or waveform file of an earlier run with the run's names would
+// read as this run's. A plain file of those names is removed before anything
+// is read, so that none is left beside the files of a run killed before its
+// end; a link is written through, as a file of its own, and removed at the
+// end when the run did not write it.
 #include "equivalence_run.h"
 
 #include "blif_file_reading.h"
@@ -29,6 +31,7 @@
 #include "verify.h"
 #include "waveform_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
@@ -186,8 +189,15 @@ void close_output(std::ofstream& stream, output_file_failure::file_kind kind,
         {kind, output_file_failure::stage::writing, name});
 }
 
-// unlink(2) takes files and links, never a folder.
+// unlink(2) takes files and links, never a folder, and allocates nothing,
+// so that it serves after memory ran out too.
 void remove_stale(const std::string& name) { ::unlink(name.c_str()); }
+
+void remove_stale_plain_file(const std::string& name) {
+  struct stat status {};
+  if (::lstat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+    remove_stale(name);
+}
 
 }  // namespace
 
@@ -196,8 +206,8 @@ run_outcome run_equivalence(const run_file_names& names,
   // Named before anything is read: little may be allocated once memory ran out.
   const std::string waveform_name = waveform_file_name(names.result);
   run_outcome outcome;
-  remove_stale(names.result);
-  remove_stale(waveform_name);
+  remove_stale_plain_file(names.result);
+  remove_stale_plain_file(waveform_name);
   run_files files;
   files.first_input.open(names.first_blif);
   files.second_input.open(names.second_blif);
@@ -230,6 +240,7 @@ run_outcome run_equivalence(const run_file_names& names,
     }
   }
 
+  const bool result_written = files.result.is_open();
   // Write failures in the order the files were written: the result, the
   // waveform, and the log, which stays open to the end.
   close_output(files.result, output_file_failure::file_kind::result,
@@ -240,5 +251,9 @@ run_outcome run_equivalence(const run_file_names& names,
                                      files.unwritten_waveform});
   close_output(files.log, output_file_failure::file_kind::log, names.log,
                outcome);
+
+  if (!result_written) remove_stale(names.result);
+  if (outcome.waveform.empty() && files.unwritten_waveform.empty())
+    remove_stale(waveform_name);
   return outcome;
 }

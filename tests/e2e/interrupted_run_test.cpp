@@ -225,6 +225,26 @@ INSTANTIATE_TEST_SUITE_P(
                                                             : "sigterm");
     });
 
+// A run killed outright cleans up nothing at its end: the waveform and the
+// result file of an earlier run are gone from its start.
+TEST(killed_run, leaves_no_file_of_an_earlier_run) {
+  scratch_folder folder;
+  write_file(folder.file("one.blif"), counter(24));
+  write_file(folder.file("two.blif"), counter(24));
+  write_file(folder.file("one_two.rst"), "written by an earlier run\n");
+  write_file(folder.file("one_two.vcd"), "written by an earlier run\n");
+
+  orvane_process process({"--limit", "0", "one", "two"}, folder.path(), "");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ASSERT_TRUE(process.running()) << "the run ended before it could be killed";
+  kill(process.id(), SIGKILL);
+  process.wait_for_exit(30);
+
+  EXPECT_FALSE(file_exists(folder.file("one_two.vcd")));
+  EXPECT_EQ(read_file(folder.file("one_two.rst")),
+            "CHECK PROPERTY: equiv IS ALWAYS TRUE\n\n");
+}
+
 // On a terminal the progress line shows after a second; an interruption
 // erases it (blanks over it, the cursor back at the start of the line)
 // before its own line, so that the shell's prompt starts on a clean line.

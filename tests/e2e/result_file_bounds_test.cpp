@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         bound_case{"bytes_by_default",
                    {},
                    "THE NEXT WOULD TAKE THE PATHS WRITTEN PAST 1000000 BYTES"},
-        bound_case{"paths_when_fewer", {"--paths", "5"}, "AT MOST 5 ARE WRITTEN"},
+        bound_case{
+            "paths_when_fewer", {"--paths", "5"}, "AT MOST 5 ARE WRITTEN"},
         bound_case{"none_with_paths_0", {"--paths", "0"}, ""}),
     [](const testing::TestParamInfo<bound_case>& info) {
       return std::string(info.param.name);
