@@ -1,10 +1,12 @@
-// The pre-parse pass: states and actions over the words of a file.
+// The pre-parse pass: states and actions over the words of a file. A run
+// asked to stop (run_interruption.h) stops at the next word.
 #include "preparse_pass.h"
 
 #include <initializer_list>
 #include <iostream>
 
 #include "preparse_words.h"
+#include "run_interruption.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ public:
   collected_signals run() {
     std::string word;
     while (!words_.at_end()) {
+      throw_if_interrupted();
       words_.read(word);
       act_on(word);
     }
