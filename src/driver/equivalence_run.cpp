@@ -19,7 +19,6 @@
 #include "equivalence_observer.h"
 #include "expressions.h"
 #include "name_clashes.h"
-#include "option_wiring.h"
 #include "run_interruption.h"
 #include "sat_prover.h"
 #include "verify.h"
@@ -152,7 +151,7 @@ void read_and_check(const run_file_names& names, const command_options& options,
   FSM_context first_violation;
   const int holds = check_always_true_property(
       files.result, product, product->nb_outputs() - 1, &first_violation,
-      exploration_settings(options), sat_prover());
+      options.exploration, sat_prover(options.prover));
   outcome.end = holds != 0 ? run_end::equivalent : run_end::not_equivalent;
   if (holds == 0) {
     const waveform_outcome written = write_waveform_file(

@@ -41,6 +41,15 @@ const std::string help =
     "                    ORVANE_REFERENCE_SEARCH=1)\n\n"
     "      --show-search : say on standard error which search was taken,\n"
     "                      and why\n\n"
+    "      --bmc-depth N : the prover's bounded model checking looks N steps\n"
+    "                      deep before the proofs start\n\n"
+    "      --bmc-conflicts N : bounded model checking stops at the first "
+    "depth\n"
+    "                          whose query takes more than N conflicts\n\n"
+    "      --induction-depth N : the prover tries induction over 1 to N "
+    "steps\n"
+    "                            before property-directed reachability "
+    "takes over\n\n"
     "\n";
 
 const std::string version = "orvane : version  0.2.0\n";
