@@ -8,14 +8,16 @@ const std::vector<option_row>& option_table() {
   // A help line with its heading stays within the 80 columns of a
   // terminal, where the help goes without a display.
   static const std::vector<option_row> rows = {
-      count_option("--limit", 0, no_maximum,
-                   "stop listing states after N steps of work (states\n"
-                   "and cases) and let the prover decide; 0 = no limit",
-                   [](command_options& o) { return &o.exploration.work_limit; }),
-      count_option("--paths", 0, no_maximum,
-                   "write at most N PATH blocks in the result file;\n"
-                   "0 = all of them",
-                   [](command_options& o) { return &o.exploration.path_bound; }),
+      count_option(
+          "--limit", 0, no_maximum,
+          "stop listing states after N steps of work (states\n"
+          "and cases) and let the prover decide; 0 = no limit",
+          [](command_options& o) { return &o.exploration.work_limit; }),
+      count_option(
+          "--paths", 0, no_maximum,
+          "write at most N PATH blocks in the result file;\n"
+          "0 = all of them",
+          [](command_options& o) { return &o.exploration.path_bound; }),
       switch_option("--zero-init", true,
                     "registers without an initial value start at 0\n"
                     "(as berkeley-abc assumes) instead of free",

@@ -21,7 +21,7 @@ enum class option_value { none, count, name };
 using option_field = std::variant<bool*, int*, long*, std::string*>;
 
 struct option_row {
-  std::string name;        // "--limit"
+  std::string name;  // "--limit"
   option_value value = option_value::none;
   std::string value_name;  // "N" in the help; empty for a switch
   // A count's range; the largest the field holds caps `maximum`.
@@ -53,15 +53,15 @@ option_row switch_option(const std::string& name, bool sets,
 template <class field_of>
 option_row count_option(const std::string& name, long minimum, long maximum,
                         const std::string& help, field_of field) {
-  return {name, option_value::count, "N", minimum, maximum, true, help,
-          field_access(field)};
+  return {name, option_value::count, "N", minimum, maximum, true,
+          help, field_access(field)};
 }
 
 template <class field_of>
 option_row name_option(const std::string& name, const std::string& help,
                        field_of field) {
-  return {name, option_value::name, "NAME", 0, 0, true, help,
-          field_access(field)};
+  return {name, option_value::name, "NAME", 0, 0, true,
+          help, field_access(field)};
 }
 
 // The options of orvane, in the order the help lists them.

@@ -60,8 +60,8 @@ std::vector<std::string> program_rows() {
 
 TEST(readme_options, the_readme_table_is_the_program_table) {
   const std::vector<std::string> readme = readme_rows();
-  ASSERT_FALSE(readme.empty()) << "no line \"" << table_heading
-                               << "\" in README.md";
+  ASSERT_FALSE(readme.empty())
+      << "no line \"" << table_heading << "\" in README.md";
   EXPECT_EQ(readme, program_rows());
 }
 

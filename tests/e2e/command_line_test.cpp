@@ -237,6 +237,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "option --limit needs a whole number (0 or more), not \"a\""),
             1,
             {}},
+        command_case{"option_outside_its_range",
+                     {"--bmc-depth=10001", "a", "b"},
+                     both_inputs,
+                     "",
+                     option_error("option --bmc-depth needs a whole number "
+                                  "from 0 to 10000, not \"10001\""),
+                     1,
+                     {}},
         command_case{
             "option_after_the_names",
             {"a", "b", "--zero-init"},
