@@ -28,7 +28,6 @@
 #include "expressions.h"
 #include "name_clashes.h"
 #include "one_file_inputs.h"
-#include "option_wiring.h"
 #include "run_interruption.h"
 #include "sat_prover.h"
 #include "verify.h"
@@ -167,7 +166,7 @@ void read_and_check(const run_file_names& names, const command_options& options,
   FSM_context first_violation;
   const int holds = check_always_true_property(
       files.result, product, product->nb_outputs() - 1, &first_violation,
-      exploration_settings(options), sat_prover());
+      options.exploration, sat_prover(options.prover));
   throw_if_interrupted();
   outcome.end = holds != 0 ? run_end::equivalent : run_end::not_equivalent;
   if (holds == 0) {

@@ -44,6 +44,15 @@ const std::string help =
     "                    ORVANE_REFERENCE_SEARCH=1)\n\n"
     "      --show-search : say on standard error which search was taken,\n"
     "                      and why\n\n"
+    "      --bmc-depth N : the prover's bounded model checking looks N steps\n"
+    "                      deep before the proofs start\n\n"
+    "      --bmc-conflicts N : bounded model checking stops at the first "
+    "depth\n"
+    "                          whose query takes more than N conflicts\n\n"
+    "      --induction-depth N : the prover tries induction over 1 to N "
+    "steps\n"
+    "                            before property-directed reachability "
+    "takes over\n\n"
     "\n";
 
 const std::string version = "orvane : version  0.2.0\n";
@@ -231,6 +240,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "option --limit needs a whole number (0 or more), not \"a\""),
             1,
             {}},
+        command_case{"option_outside_its_range",
+                     {"--bmc-depth=10001", "a", "b"},
+                     both_inputs,
+                     "",
+                     option_error("option --bmc-depth needs a whole number "
+                                  "from 0 to 10000, not \"10001\""),
+                     1,
+                     {}},
         command_case{
             "option_after_the_names",
             {"a", "b", "--zero-init"},

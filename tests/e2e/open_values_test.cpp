@@ -73,27 +73,41 @@ struct open_value_case {
 };
 
 const open_value_case open_value_cases[] = {
-    {"an undriven signal by default", undriven_u, {},
+    {"an undriven signal by default",
+     undriven_u,
+     {},
      "warning: a.blif: 1 signal is read but never driven and is 0 (--free "
      "makes it a free input): u\n"},
-    {"an undriven signal with --zero-init", undriven_u, {"--zero-init"},
+    {"an undriven signal with --zero-init",
+     undriven_u,
+     {"--zero-init"},
      "warning: a.blif: 1 signal is read but never driven and is 0 (--free "
      "makes it a free input): u\n"},
-    {"an undriven signal under --free", undriven_u, {"--free"},
+    {"an undriven signal under --free",
+     undriven_u,
+     {"--free"},
      "warning: a.blif: 1 signal is read but never driven and is a free input: "
      "u\n"},
-    {"seven undriven signals, one an output", seven_undriven, {},
+    {"seven undriven signals, one an output",
+     seven_undriven,
+     {},
      "warning: a.blif: 7 signals are read but never driven and are 0 (--free "
      "makes them free inputs): z, u1, u2, u3, u4 and 2 more\n"},
-    {"seven undriven signals under --free", seven_undriven, {"--free"},
+    {"seven undriven signals under --free",
+     seven_undriven,
+     {"--free"},
      "warning: a.blif: 7 signals are read but never driven and are free "
      "inputs: z, u1, u2, u3, u4 and 2 more\n"},
-    {"a yosys cell by default", yosys_cell, {},
+    {"a yosys cell by default",
+     yosys_cell,
+     {},
      "warning: a.blif: 2 registers have no initial value and start at 0 "
      "(--free lets them start free): q, r; yosys's write_blif drops the "
      "Verilog initial values of its flip-flop cells, and dffunmap before "
      "write_blif keeps them\n"},
-    {"a yosys cell under --free", yosys_cell, {"--free"},
+    {"a yosys cell under --free",
+     yosys_cell,
+     {"--free"},
      "warning: a.blif: 2 registers have no initial value and start free: q, "
      "r; yosys's write_blif drops the Verilog initial values of its flip-flop "
      "cells, and dffunmap before write_blif keeps them\n"},

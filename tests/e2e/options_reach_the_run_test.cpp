@@ -1,6 +1,6 @@
 // The options of the command line reach the parts they set: the search
 // taken and said, the bound on written paths, registers without an initial
-// value started at 0.
+// value started at 0, the prover's engines.
 #include "orvane_process.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +122,23 @@ TEST(options_reach_the_run, past_the_limit_the_prover_decides) {
   EXPECT_NE(result.find(path_end), std::string::npos) << result;
   EXPECT_TRUE(file_exists(
       folder.file("controller_binary_controller_onehot_wrong.vcd")));
+}
+
+// Without induction, property-directed reachability proves what induction
+// proved above.
+TEST(options_reach_the_run, induction_depth_reaches_the_prover) {
+  scratch_folder folder;
+  copy_examples(folder, {"controller_binary", "controller_onehot"});
+  const process_outcome proved =
+      run_orvane_headless({"--limit", "1", "--induction-depth", "0",
+                           "controller_binary", "controller_onehot"},
+                          folder.path());
+  EXPECT_EQ(proved.exit_code, 0);
+  const std::string result =
+      read_file(folder.file("controller_binary_controller_onehot.rst"));
+  EXPECT_NE(result.find("\nPROVED BY PROPERTY-DIRECTED REACHABILITY AT DEPTH "),
+            std::string::npos)
+      << result;
 }
 
 }  // namespace
