@@ -2,7 +2,6 @@
 // the grammar asks of it (start check, initial values, tables, automaton).
 #include "class_blif_parser.h"
 
-#include <iostream>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -36,7 +35,7 @@ int class_blif_parser::parse(std::ostream& log, int debug) {
   this->log = &log;
   this->debug = debug;
   if (lexer == nullptr) {
-    std::cerr << "no scanner given to the BLIF reader" << std::endl;
+    report(diagnostic::kind::error, 0, "no scanner given to the BLIF reader");
     return 1;
   }
   text_stream.str(text);
@@ -57,7 +56,8 @@ int class_blif_parser::parse(std::ostream& log, int debug) {
 
 bool class_blif_parser::check_preparse() {
   if (preparse_ok != 0) return true;
-  std::cerr << "preparsing of blif file failed ! aborting ..." << std::endl;
+  report(diagnostic::kind::error, 0,
+         "preparsing of blif file failed ! aborting ...");
   refused = true;
   return false;
 }
@@ -77,8 +77,9 @@ void class_blif_parser::store_initial_value(const std::string& register_name,
       initial_values[k] = 0;
     return;
   }
-  std::cerr << "latch output " << register_name
-            << " is not a register: its initial value is dropped" << std::endl;
+  report(diagnostic::kind::error, 0,
+         "latch output " + register_name +
+             " is not a register: its initial value is dropped");
 }
 
 bool class_blif_parser::convert_table(const std::list<std::string>& names,
@@ -92,11 +93,14 @@ bool class_blif_parser::convert_table(const std::list<std::string>& names,
   class_equation_blif equation;
   equation.add_vars(names);
   equation.add_pla(rows);
-  if (equation.bddexpression_convert(declaration->wood_associee()) == nullptr)
+  if (equation.bddexpression_convert(declaration->wood_associee()) == nullptr) {
+    report(diagnostic::kind::error, 0,
+           "error in blif definition about " + names.back() + " variable");
     return refuse(header_line,
                   "the table of " + names.back() +
                       " is not a BLIF cover (a row longer than its names,"
                       " or rows with output 0 and 1 mixed)");
+  }
   return true;
 }
 
@@ -115,6 +119,6 @@ void class_blif_parser::build_automaton() {
   const bdd zero = manager->Bdd_zero();
   automaton = std::make_unique<b_automaton>(declaration.get(),
                                             initial_values.data(), one, zero);
-  std::cerr << "parsing terminated ..." << std::endl;
+  report(diagnostic::kind::note, 0, "parsing terminated ...");
   preparse_ok = 0;
 }

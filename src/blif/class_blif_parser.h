@@ -22,6 +22,7 @@
 
 #include "automata.h"
 #include "blif_lexer.h"
+#include "messages.h"
 
 // What parse returns. A refused file is one whose reading stopped on a
 // construct that would make the circuit checked differ from the circuit
@@ -152,6 +153,16 @@ public:
   // The file's line of line `text_line` of `text`.
   int original_line(int text_line) const;
 
+  // What the reader said about the file of its last pre-parse, in order
+  // (a new pre-parse starts them anew). Each is said on standard error as
+  // it arises (messages.h), so that they keep their order among the run's
+  // other lines; a syntax error's place is the last of kind location.
+  std::vector<diagnostic> diagnostics;
+  // Keeps and says a message; `file_line` 0 when it names no line. A
+  // warning or an error about a line reads "[warning: ]<file>, line <n>:
+  // <what>"; a note, or a message without a line, is `what` as it stands.
+  void report(diagnostic::kind what, int file_line, const std::string& text);
+
 private:
   void write_error_location(int scanner_line, const std::string& found);
   // The line of the file at the scanner's line count `scanner_line`.
@@ -159,14 +170,14 @@ private:
   // Writes "<file>, line <n>: <what>" and marks the parse refused.
   bool refuse(int scanner_line, const std::string& what);
   // Writes "warning: <file>, line <n>: <what>".
-  void warn(int scanner_line, const std::string& what) const;
+  void warn(int scanner_line, const std::string& what);
   bool check_table_target(const std::string& name);
   void warn_on_rows(const std::list<std::string>& names,
-                    const std::list<std::list<int>>& rows) const;
+                    const std::list<std::list<int>>& rows);
   void note_read(const std::string& name, int scanner_line);
   // Signals read but never driven, in the order of their first reading.
   std::vector<std::string> undriven_signals() const;
-  void warn_on_open_values(const std::vector<std::string>& undriven) const;
+  void warn_on_open_values(const std::vector<std::string>& undriven);
 };
 
 // A name as read from a text, with the mark of internal names turned back

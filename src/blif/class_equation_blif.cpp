@@ -62,11 +62,7 @@ Bddexpression* class_equation_blif::bddexpression_convert(
   vorbel_manager* manager = wood->manager;
   const std::string out = names.back();
   const cover_kind kind = checked_cover_kind(rows, names.size());
-  if (kind == cover_kind::not_blif) {
-    std::cerr << "error in blif definition about " << out << " variable"
-              << std::endl;
-    return nullptr;
-  }
+  if (kind == cover_kind::not_blif) return nullptr;
   const bdd defined = manager->Bdd_var_by_name(out);
 
   // Every product first, then their sum: the order the nodes are made in.

@@ -1,6 +1,5 @@
 // Where a syntax error stands: the line written after the error message,
 // naming the file, the line and the construct found there.
-#include <iostream>
 #include <string>
 
 #include "class_blif_parser.h"
@@ -36,14 +35,13 @@ void class_blif_parser::report_latch_field_error(const std::string& field) {
 void class_blif_parser::write_error_location(int scanner_line,
                                              const std::string& found) {
   const unsupported_construct& construct = blif_first_unsupported_construct;
-  std::cerr << file_name << ", line ";
   if (construct.name.empty()) {
-    std::cerr << file_line(scanner_line) << ": " << found << std::endl;
+    report(diagnostic::kind::location, file_line(scanner_line), found);
     return;
   }
   const std::string name = construct.name == ".start_kiss"
                                ? "a KISS section (.start_kiss)"
                                : construct.name;
-  std::cerr << file_line(construct.line) << ": " << name << " is not supported"
-            << std::endl;
+  report(diagnostic::kind::location, file_line(construct.line),
+         name + " is not supported");
 }

@@ -4,8 +4,6 @@
 // scanner then hands the grammar its error token, which it takes without a
 // message, and the grammar gives up, releasing what its stack holds; the
 // reader's caller then sees the request.
-#include <iostream>
-
 #include "blif_tokens.h"
 #include "class_blif_parser.h"
 #include "run_interruption.h"
@@ -15,7 +13,9 @@ int bliflex(BLIFSTYPE* /*value*/) {
   return pblif_parser->lexer->yylex();
 }
 
-void bliferror(const char* message) { std::cerr << message << std::endl; }
+void bliferror(const char* message) {
+  pblif_parser->report(diagnostic::kind::error, 0, message);
+}
 
 void blif_debuger_law(int group, int alternative, const std::string& message,
                       int debug, std::ostream& stream) {

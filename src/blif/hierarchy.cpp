@@ -195,8 +195,8 @@ private:
       return;
     }
     if (stack_.count(type) != 0) {
-      result_.error = "line " + std::to_string(line.line) + ": model " + type +
-                      " instantiates itself";
+      result_.error_line = line.line;
+      result_.error = "model " + type + " instantiates itself";
       return;
     }
     const model& sub = *found->second;
@@ -275,8 +275,9 @@ private:
          {"$_DFF_", "$_DFFE_", "$_DFFSR_", "$_DFFSRE_", "$_ALDFF_", "$_ALDFFE_",
           "$_DLATCH_", "$_DLATCHSR_", "$_SR_"})
       if (type.compare(0, std::string(refused).size(), refused) == 0) {
+        result_.error_line = at;
         result_.error =
-            "line " + std::to_string(at) + ": cell " + type +
+            "cell " + type +
             " is not a synchronous flip-flop; async2sync (or dffunmap) in yosys"
             " makes it synchronous";
         return true;

@@ -28,7 +28,8 @@ struct flattened_text {
   bool changed = false;    // false: the file was left as it is
   std::string text;        // the one model, when changed
   std::vector<int> lines;  // lines[i]: the file's line of the text's line i + 1
-  std::string error;       // a refusal, "line <n>: ..."; empty when none
+  std::string error;       // a refusal; empty when none
+  int error_line = 0;      // the file's line of the refusal
   bool yosys_cells = false;  // a yosys flip-flop cell became a register
 };
 

@@ -3,7 +3,6 @@
 // declaration in which the grammar finds every name it reads.
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <list>
 #include <memory>
 #include <set>
@@ -34,30 +33,33 @@ std::set<std::string> repeated_names(const std::list<std::string>& names) {
   return repeated;
 }
 
-// Writes the error with its offending names when there are any.
-bool report_names(const char* error, const std::set<std::string>& names) {
-  if (names.empty()) return false;
-  std::cerr << error << std::endl << " --> Found Signal(s): {";
+// The error with its offending names, followed by an empty line; empty
+// when there are none.
+std::string names_error(const char* error, const std::set<std::string>& names) {
+  if (names.empty()) return "";
+  std::string text = std::string(error) + "\n --> Found Signal(s): {";
   const char* separator = "";
   for (const std::string& name : names) {
-    std::cerr << separator << name;
+    text += separator + name;
     separator = ",";
   }
-  std::cerr << "}" << std::endl << std::endl;
-  return true;
+  return text + "}\n";
 }
 
-// Names that would make one variable stand for two signals.
-bool kinds_clash(const collected_signals& signals) {
-  return report_names(
-             "PARSING ERROR: sets of inputs and outputs are not exclusive !",
-             common_names(signals.inputs, signals.outputs)) ||
-         report_names(
-             "PARSING ERROR: sets of inputs and registers are not exclusive !",
-             common_names(signals.inputs, signals.latch_outputs)) ||
-         report_names(
-             "PARSING ERROR: registers driven by more than one latch !",
-             repeated_names(signals.latch_output_list));
+// Names that would make one variable stand for two signals: the error,
+// or empty when there is none.
+std::string kinds_clash(const collected_signals& signals) {
+  for (const std::string& error :
+       {names_error(
+            "PARSING ERROR: sets of inputs and outputs are not exclusive !",
+            common_names(signals.inputs, signals.outputs)),
+        names_error(
+            "PARSING ERROR: sets of inputs and registers are not exclusive !",
+            common_names(signals.inputs, signals.latch_outputs)),
+        names_error("PARSING ERROR: registers driven by more than one latch !",
+                    repeated_names(signals.latch_output_list))})
+    if (!error.empty()) return error;
+  return "";
 }
 
 std::set<std::string> with_internal_names(const std::set<std::string>& names) {
@@ -124,18 +126,19 @@ int class_blif_parser::preparse(const std::string& file_name) {
 int class_blif_parser::preparse(std::istream& input,
                                 const std::string& file_name) {
   this->file_name = file_name;
+  diagnostics.clear();
   input_text read = read_input_text(input);
   text = std::move(read.text);
   if (read.nul_line != 0) {
-    std::cerr << file_name << ", line " << read.nul_line
-              << ": a NUL byte, which no BLIF text holds" << std::endl;
+    report(diagnostic::kind::error, read.nul_line,
+           "a NUL byte, which no BLIF text holds");
     preparse_ok = 0;
     return preparse_ok;
   }
   line_map.clear();
   flattened_text flat = flatten_hierarchy(text);
   if (!flat.error.empty()) {
-    std::cerr << file_name << ", " << flat.error << std::endl;
+    report(diagnostic::kind::error, flat.error_line, flat.error);
     preparse_ok = 0;
     return preparse_ok;
   }
@@ -144,35 +147,33 @@ int class_blif_parser::preparse(std::istream& input,
     line_map = std::move(flat.lines);
   }
   collected_signals signals = with_internal_names(collect_signals(text));
+  if (signals.words_after_end)
+    report(diagnostic::kind::note, 0, "preparsing file ...");
   if (signals.exdc_line != 0)
-    std::cerr
-        << "warning: " << file_name << ", line "
-        << original_line(signals.exdc_line)
-        << ": the external don't-care network (.exdc) is ignored; the check is"
-           " stricter than those don't-cares allow"
-        << std::endl;
+    report(diagnostic::kind::warning, original_line(signals.exdc_line),
+           "the external don't-care network (.exdc) is ignored; the check is"
+           " stricter than those don't-cares allow");
 
   for (const auto& [line, name] : signals.repeated_inputs)
-    std::cerr << "warning: " << file_name << ", line " << original_line(line)
-              << ": input " << name << " is listed twice; it is read once"
-              << std::endl;
+    report(diagnostic::kind::warning, original_line(line),
+           "input " + name + " is listed twice; it is read once");
   for (const auto& [line, name] : signals.repeated_outputs)
-    std::cerr << "warning: " << file_name << ", line " << original_line(line)
-              << ": output " << name << " is listed twice; it is read once"
-              << std::endl;
+    report(diagnostic::kind::warning, original_line(line),
+           "output " + name + " is listed twice; it is read once");
 
   for (const std::string& name : signals.latch_outputs)
     signals.locals.erase(name);
   for (const std::string& name : signals.latch_inputs)
     signals.locals.erase(name);
-  if (kinds_clash(signals)) {
+  const std::string clash = kinds_clash(signals);
+  if (!clash.empty()) {
+    report(diagnostic::kind::error, 0, clash);
     // A mistyped directive (".nmaes") reads as a name and is often why.
     if (!signals.dropped_dot_word.empty())
-      std::cerr << file_name << ", line "
-                << original_line(signals.dropped_dot_line) << ": "
-                << signals.dropped_dot_word
-                << " is no directive; it was read as the name "
-                << signals.dropped_dot_word.substr(1) << std::endl;
+      report(diagnostic::kind::error, original_line(signals.dropped_dot_line),
+             signals.dropped_dot_word +
+                 " is no directive; it was read as the name " +
+                 signals.dropped_dot_word.substr(1));
     preparse_ok = 0;
     return preparse_ok;
   }

@@ -3,7 +3,6 @@
 #include "preparse_pass.h"
 
 #include <initializer_list>
-#include <iostream>
 
 #include "preparse_words.h"
 #include "run_interruption.h"
@@ -100,11 +99,7 @@ private:
         state_ = preparse_state::tables;
         act_on(word);
         break;
-      case preparse_state::after_end:
-        if (!after_end_written_)
-          std::cerr << "preparsing file ..." << std::endl;
-        after_end_written_ = true;
-        break;
+      case preparse_state::after_end: signals_.words_after_end = true; break;
     }
   }
 
@@ -149,7 +144,6 @@ private:
   preparse_state state_ = preparse_state::before_model;
   int latch_fields_dropped_ = 0;
   std::string table_name_;  // the last name of the table being read
-  bool after_end_written_ = false;
   collected_signals signals_;
 };
 

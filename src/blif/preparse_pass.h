@@ -3,8 +3,7 @@
 // are compared exactly; a directive not expected in the current state is a
 // name. A .latch line holds its input, its output, then up to three fields
 // (type, control, initial value) that name no signal. Words after .end
-// are not read as signals: the first writes "preparsing file ..." on
-// standard error.
+// are not read as signals, only noted.
 #ifndef ORVANE_BLIF_PREPARSE_PASS_H
 #define ORVANE_BLIF_PREPARSE_PASS_H
 
@@ -30,6 +29,7 @@ struct collected_signals {
   // value), in .latch line order.
   std::vector<std::vector<std::string>> latch_field_lists;
   int exdc_line = 0;  // line of an external don't-care network read past
+  bool words_after_end = false;  // a word follows the model's .end
   // Names listed twice among the inputs or the outputs, with the line of
   // their second listing, in file order.
   std::vector<std::pair<int, std::string>> repeated_inputs;

@@ -6,7 +6,6 @@
 // (registers without an initial value, signals read but never driven) are
 // named in one warning.
 #include <algorithm>
-#include <iostream>
 #include <tuple>
 #include <vector>
 
@@ -29,16 +28,29 @@ std::string internal_name(std::string name) {
   return name;
 }
 
+void class_blif_parser::report(diagnostic::kind what, int file_line,
+                               const std::string& text) {
+  diagnostic said{what, file_name, file_line, text};
+  const bool about_a_line =
+      file_line != 0 &&
+      (what == diagnostic::kind::error || what == diagnostic::kind::warning ||
+       what == diagnostic::kind::location);
+  if (about_a_line)
+    said.text = file_name + ", line " + std::to_string(file_line) + ": " + text;
+  if (about_a_line && what == diagnostic::kind::warning)
+    said.text = "warning: " + said.text;
+  say(said.text);
+  diagnostics.push_back(std::move(said));
+}
+
 bool class_blif_parser::refuse(int scanner_line, const std::string& what) {
-  std::cerr << file_name << ", line " << file_line(scanner_line) << ": " << what
-            << std::endl;
+  report(diagnostic::kind::error, file_line(scanner_line), what);
   refused = true;
   return false;
 }
 
-void class_blif_parser::warn(int scanner_line, const std::string& what) const {
-  std::cerr << "warning: " << file_name << ", line " << file_line(scanner_line)
-            << ": " << what << std::endl;
+void class_blif_parser::warn(int scanner_line, const std::string& what) {
+  report(diagnostic::kind::warning, file_line(scanner_line), what);
 }
 
 bool class_blif_parser::check_table_target(const std::string& name) {
@@ -58,9 +70,8 @@ bool class_blif_parser::check_table_target(const std::string& name) {
   return true;
 }
 
-void class_blif_parser::warn_on_rows(
-    const std::list<std::string>& names,
-    const std::list<std::list<int>>& rows) const {
+void class_blif_parser::warn_on_rows(const std::list<std::string>& names,
+                                     const std::list<std::list<int>>& rows) {
   const std::size_t name_count = names.size();
   const std::string& out = names.back();
   std::size_t k = 0;
@@ -124,37 +135,35 @@ std::string counted(std::size_t count, const char* one, const char* many) {
 }  // namespace
 
 void class_blif_parser::warn_on_open_values(
-    const std::vector<std::string>& undriven) const {
+    const std::vector<std::string>& undriven) {
   const std::string yosys_note =
       holds_yosys_cells
           ? "; yosys's write_blif drops the Verilog initial values of its"
             " flip-flop cells, and dffunmap before write_blif keeps them"
           : "";
+  const std::string about_file = "warning: " + file_name + ": ";
   const std::size_t registers = registers_without_value.size();
+  const bool one = registers == 1;
+  const std::string registers_have =
+      counted(registers, "register has", "registers have") +
+      " no initial value and " + (one ? "starts" : "start");
   if (registers != 0 && !free_open_values)
-    std::cerr << "warning: " << file_name << ": "
-              << counted(registers, "register has", "registers have")
-              << " no initial value and "
-              << (registers == 1 ? "starts" : "start") << " at 0 (--free lets "
-              << (registers == 1 ? "it" : "them")
-              << " start free): " << few_names(registers_without_value)
-              << yosys_note << std::endl;
+    report(diagnostic::kind::warning, 0,
+           about_file + registers_have + " at 0 (--free lets " +
+               (one ? "it" : "them") + " start free): " +
+               few_names(registers_without_value) + yosys_note);
   else if (registers != 0 && holds_yosys_cells)
-    std::cerr << "warning: " << file_name << ": "
-              << counted(registers, "register has", "registers have")
-              << " no initial value and "
-              << (registers == 1 ? "starts" : "start")
-              << " free: " << few_names(registers_without_value) << yosys_note
-              << std::endl;
+    report(diagnostic::kind::warning, 0,
+           about_file + registers_have +
+               " free: " + few_names(registers_without_value) + yosys_note);
   if (undriven.empty()) return;
-  std::cerr << "warning: " << file_name << ": "
-            << counted(undriven.size(), "signal is", "signals are")
-            << " read but never driven and "
-            << (free_open_values
-                    ? (undriven.size() == 1 ? "is a free input"
-                                            : "are free inputs")
-                    : (undriven.size() == 1
-                           ? "is 0 (--free makes it a free input)"
-                           : "are 0 (--free makes them free inputs)"))
-            << ": " << few_names(undriven) << std::endl;
+  const bool single = undriven.size() == 1;
+  const std::string taken =
+      free_open_values ? (single ? "is a free input" : "are free inputs")
+                       : (single ? "is 0 (--free makes it a free input)"
+                                 : "are 0 (--free makes them free inputs)");
+  report(diagnostic::kind::warning, 0,
+         about_file + counted(undriven.size(), "signal is", "signals are") +
+             " read but never driven and " + taken + ": " +
+             few_names(undriven));
 }

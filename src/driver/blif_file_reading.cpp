@@ -1,15 +1,12 @@
 // One BLIF file through the reader, with the location line of a syntax
-// error caught from standard error, and the automaton of an accepted file
-// taken from the reader.
+// error taken from the reader's diagnostics, and the automaton of an
+// accepted file taken from the reader.
 #include "blif_file_reading.h"
-
-#include "error_line_catch.h"
 
 blif_file_reading read_blif_file(class_blif_parser& reader,
                                  const std::string& blif_name,
                                  std::istream& input, std::ostream& log) {
   blif_file_reading reading;
-  const error_line_catch where(blif_name + ", line ");
   reader.preparse(input, blif_name);  // read once: pipes and FIFOs work
   reader.lexer->yyrestart(&input);
   const int status = reader.parse(log, 1);
@@ -19,7 +16,12 @@ blif_file_reading read_blif_file(class_blif_parser& reader,
     reading.inputs = reader.input_names;
   } else {
     reading.refused = status == blif_refused;
-    reading.location = where.caught();
+    // The last line that names a place of the file: a syntax error's, or
+    // the refusal's.
+    for (const diagnostic& said : reader.diagnostics)
+      if (said.line != 0 && (said.what == diagnostic::kind::location ||
+                             said.what == diagnostic::kind::error))
+        reading.location = said.text;
   }
   return reading;
 }

@@ -19,7 +19,8 @@ struct blif_file_reading {
       automaton;         // null when the file was not accepted
   bool refused = false;  // the reader refused it, its reason already said
   // The reader's line naming the file, the line and the construct of a
-  // syntax error ("one.blif, line 4: ..."); empty when it said none.
+  // syntax error, or the line of a refusal ("one.blif, line 4: ..."); empty
+  // when it said none.
   std::string location;
   // The names of the file's .inputs lines, when it was accepted.
   std::set<std::string> inputs;

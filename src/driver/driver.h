@@ -10,8 +10,6 @@
 //   outcome_report.h   what main says of an outcome, and its exit code
 //   blif_file_reading.h one BLIF file read as the run reads it
 //   run_signals.h      SIGINT and SIGTERM: a run that stops cleanly
-//   error_line_catch.h the reader's location line of a syntax error, kept
-//                      for the window
 //   message_window.h   the short and the big message window (FLTK), with
 //                      their fallback to standard error without a display
 //   message_save.h     the "save" action of the big window
@@ -30,7 +28,6 @@
 #include "command_options.h"
 #include "display_check.h"
 #include "equivalence_run.h"
-#include "error_line_catch.h"
 #include "message_save.h"
 #include "message_window.h"
 #include "option_table.h"

@@ -114,14 +114,14 @@ struct malformed_cover_case {
 class CoverConversionRefusal
     : public ::testing::TestWithParam<malformed_cover_case> {};
 
-TEST_P(CoverConversionRefusal, GivesNoEquationAfterTheLongRowMessage) {
+// The reader says why (the long-row message, grammar_test.cpp); the
+// conversion only gives no equation.
+TEST_P(CoverConversionRefusal, GivesNoEquation) {
   const std::unique_ptr<b_autom_dec> declaration = declaration_of_a_b_f();
   ::testing::internal::CaptureStderr();
   const Bddexpression* equation =
       converted(declaration.get(), GetParam().names, GetParam().cover);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "error in blif definition about f variable\n")
-      << GetParam().what;
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << GetParam().what;
   EXPECT_EQ(equation, nullptr) << GetParam().what;
 }
 

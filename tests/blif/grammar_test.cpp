@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "blif_reading.h"
 
@@ -154,6 +155,19 @@ TEST_P(GrammarSyntaxError, IsReportedWithTheExpectedTokensAndItsLocation) {
   EXPECT_EQ(errors.substr(errors.size() - std::min(errors.size(), tail.size())),
             tail)
       << GetParam().situation;
+  // The same two lines as data: the message, then the place.
+  const std::vector<diagnostic>& said = reading.reader->diagnostics;
+  ASSERT_GE(said.size(), 2u);
+  const diagnostic& message = said[said.size() - 2];
+  const diagnostic& place = said.back();
+  EXPECT_EQ(message.what, diagnostic::kind::error);
+  EXPECT_EQ(message.text, GetParam().message);
+  EXPECT_EQ(place.what, diagnostic::kind::location);
+  EXPECT_EQ(place.file, path);
+  EXPECT_EQ(std::to_string(place.line),
+            std::string(GetParam().location)
+                .substr(0, std::string(GetParam().location).find(':')));
+  EXPECT_EQ(place.text + "\n", path + ", line " + GetParam().location + "\n");
 }
 
 // The latch cases stand in for the Parts' rejected latch forms (no initial

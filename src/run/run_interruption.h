@@ -3,8 +3,8 @@
 // the prover between its SAT calls and inside them, the diagram engine each
 // time its node storage grows) and unwind with run_interrupted, which the
 // driver's run catches. The request is a flag of type sig_atomic_t, the one
-// thing a handler may set. It lives beside the diagram engine, the lowest
-// layer, so that every layer may poll it.
+// thing a handler may set. It lives in the run's own folder, below the
+// diagram engine, so that every layer may poll it.
 #pragma once
 
 // Called from a signal handler: asks the run to stop, remembering the signal.
