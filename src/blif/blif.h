@@ -7,6 +7,7 @@
 //   input_text.h           an input read once, up to its first NUL byte
 //   hierarchy.h            several models, .subckt, yosys flip-flop cells and
 //                          .conn flattened into one model
+//   yosys_cells.h          yosys's flip-flop cells as registers and tables
 //   signal_checks.cpp      tables that drive inputs, registers or a signal
 //                          twice (refused); odd rows and undriven signals
 //                          (warnings)

@@ -1,5 +1,8 @@
-// Flattening a file's models and yosys's flip-flop cells into one model.
+// Flattening a file's models, and the yosys flip-flop cells they hold,
+// into one model.
 #include "hierarchy.h"
+
+#include "yosys_cells.h"
 
 #include <functional>
 #include <map>
@@ -214,75 +217,26 @@ private:
         false);
   }
 
-  // yosys's flip-flop cells; false for a cell that is none of them. An
-  // asynchronous or level-sensitive cell is refused.
+  // A yosys flip-flop cell as the lines that stand for it; false for a
+  // cell that is none of them (yosys_cells.h).
   bool emit_cell(const logical_line& line, const std::string& type,
                  const std::map<std::string, std::string>& connected,
                  const name_map& name_of) {
-    auto port = [&](const char* name) {
-      const auto actual = connected.find(name);
-      return actual == connected.end() ? std::string()
-                                       : name_of(actual->second);
-    };
-    auto polarity = [&](std::size_t at) { return type[at] == 'P' ? '1' : '0'; };
-    auto other = [](char value) { return value == '1' ? '0' : '1'; };
-    const std::string d = port("D"), q = port("Q");
-    const int at = line.line;
-    auto matches = [&](const std::string& prefix, std::size_t letters) {
-      return type.size() == prefix.size() + letters + 1 &&
-             type.compare(0, prefix.size(), prefix) == 0 && type.back() == '_';
-    };
-    const std::string next = q + std::string(1, internal_name_mark) + "d";
-    if (type == "$_FF_" || matches("$_DFF_", 1)) {
-      emit(at, {".latch", d, q});
+    const yosys_cell_lines cell =
+        lines_of_yosys_cell(type, [&](const char* port) {
+          const auto actual = connected.find(port);
+          return actual == connected.end() ? std::string()
+                                           : name_of(actual->second);
+        });
+    if (!cell.is_cell) return false;
+    if (!cell.error.empty()) {
+      result_.error_line = line.line;
+      result_.error = cell.error;
       return true;
     }
-    if (matches("$_DFFE_", 2)) {  // C, E polarities
-      const char e = polarity(8);
-      emit(at, {".names", port("E"), d, q, next});
-      emit(at, {std::string(1, e) + "1-", "1"});
-      emit(at, {std::string(1, other(e)) + "-1", "1"});
-      emit(at, {".latch", next, q});
-      return true;
-    }
-    if (matches("$_SDFF_", 3)) {  // C, R polarities, reset value
-      const char r = polarity(8), v = type[9];
-      emit(at, {".names", port("R"), d, next});
-      if (v == '1') emit(at, {std::string(1, r) + "-", "1"});
-      emit(at, {std::string(1, other(r)) + "1", "1"});
-      emit(at, {".latch", next, q});
-      return true;
-    }
-    if (matches("$_SDFFE_", 4) || matches("$_SDFFCE_", 4)) {  // C, R, value, E
-      const bool enable_first = type.compare(0, 9, "$_SDFFCE_") == 0;
-      const std::size_t base = enable_first ? 10 : 9;
-      const char r = polarity(base), v = type[base + 1], e = polarity(base + 2);
-      const std::string nr(1, other(r)), rr(1, r), ee(1, e), ne(1, other(e));
-      emit(at, {".names", port("R"), port("E"), d, q, next});
-      if (enable_first) {  // E ? (R ? v : D) : Q
-        if (v == '1') emit(at, {rr + ee + "--", "1"});
-        emit(at, {nr + ee + "1-", "1"});
-        emit(at, {"-" + ne + "-1", "1"});
-      } else {  // R ? v : (E ? D : Q)
-        if (v == '1') emit(at, {rr + "---", "1"});
-        emit(at, {nr + ee + "1-", "1"});
-        emit(at, {nr + ne + "-1", "1"});
-      }
-      emit(at, {".latch", next, q});
-      return true;
-    }
-    for (const char* refused :
-         {"$_DFF_", "$_DFFE_", "$_DFFSR_", "$_DFFSRE_", "$_ALDFF_", "$_ALDFFE_",
-          "$_DLATCH_", "$_DLATCHSR_", "$_SR_"})
-      if (type.compare(0, std::string(refused).size(), refused) == 0) {
-        result_.error_line = at;
-        result_.error =
-            "cell " + type +
-            " is not a synchronous flip-flop; async2sync (or dffunmap) in yosys"
-            " makes it synchronous";
-        return true;
-      }
-    return false;
+    for (const std::vector<std::string>& words : cell.lines)
+      emit(line.line, words);
+    return true;
   }
 
   const std::vector<logical_line>& lines_;

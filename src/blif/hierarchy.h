@@ -6,12 +6,9 @@
 // model's lines, recursively. An instance's own signals take internal
 // names, "<name>#<model><k>" for the k-th instance made, which no BLIF name
 // can hold; its inputs and outputs are the actual signals it is connected
-// to. yosys's synchronous flip-flop cells ($_FF_, $_DFF_[NP]_,
-// $_DFFE_[NP][NP]_, $_SDFF_[NP][NP][01]_, $_SDFFE_[NP][NP][01][NP]_,
-// $_SDFFCE_[NP][NP][01][NP]_) become registers of the one clock without an
-// initial value, their enable and synchronous reset a table in front of
-// the register, "<Q>#d", with the cell's polarities. `.conn A B` is a
-// buffer from A to B; every other line is kept as it is.
+// to. yosys's flip-flop cells become the lines that stand for them
+// (yosys_cells.h). `.conn A B` is a buffer from A to B; every other line
+// is kept as it is.
 //
 // Internal names are written with a NUL byte where '#' stands: a NUL byte
 // is a name byte to both passes, and no input holds one (the reader refuses

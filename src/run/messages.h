@@ -16,8 +16,7 @@ void say_verbose_messages(bool said);
 bool verbose_messages_said();
 
 // Writes `text` and a line end on standard error when `level` is said.
-void say(const std::string& text,
-         message_level level = message_level::normal);
+void say(const std::string& text, message_level level = message_level::normal);
 
 struct diagnostic {
   enum class kind {
