@@ -44,10 +44,12 @@ std::string unusable_module_name_text(const std::string& top) {
 }
 
 std::string asynchronous_cells_text(const std::string& source, long count) {
+  const bool one = count == 1;
   return "warning: " + source + ": " + std::to_string(count) +
-         (count == 1 ? " flip-flop or latch is" : " flip-flops or latches are") +
-         " asynchronous (a reset, set or load, or a latch); yosys's async2sync "
-         "made them synchronous, so that they act at the clock steps";
+         (one ? " flip-flop or latch is" : " flip-flops or latches are") +
+         " asynchronous (a reset, set or load, or a latch); async2sync in "
+         "yosys made " +
+         (one ? "it" : "them") + " synchronous, acting at the clock steps";
 }
 
 namespace {
