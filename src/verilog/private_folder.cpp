@@ -54,14 +54,15 @@ struct directory_entry {
 void empty_folder_now(int descriptor) {
   alignas(directory_entry) char buffer[4096];
   for (;;) {
-    const long read = syscall(SYS_getdents64, descriptor, buffer, sizeof buffer);
+    const long read =
+        syscall(SYS_getdents64, descriptor, buffer, sizeof buffer);
     if (read <= 0) return;
     bool removed = false;
     for (long at = 0; at < read;) {
       const auto* entry = reinterpret_cast<const directory_entry*>(buffer + at);
       const char* name = entry->name;
-      const bool dots = name[0] == '.' &&
-                        (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+      const bool dots = name[0] == '.' && (name[1] == '\0' ||
+                                           (name[1] == '.' && name[2] == '\0'));
       if (!dots && unlinkat(descriptor, name, 0) == 0) removed = true;
       at += entry->length;
     }

@@ -62,9 +62,7 @@ std::vector<std::string> file_lines(const std::string& path) {
   return lines;
 }
 
-bool file_exists(const std::string& path) {
-  return std::ifstream(path).good();
-}
+bool file_exists(const std::string& path) { return std::ifstream(path).good(); }
 
 // The names of `ls`: the lines under "N modules:", two blanks in.
 std::vector<std::string> listed_modules(const std::string& path) {
@@ -161,15 +159,15 @@ verilog_translation translate_verilog(
   // The candidates are listed before hierarchy, which may fail on them.
   if (top.empty() && file_exists(files.tops)) {
     const std::vector<std::string> tops = listed_modules(files.tops);
-    if (tops.size() > 1) return refusal(ambiguous_top_text(source, joined(tops)));
+    if (tops.size() > 1)
+      return refusal(ambiguous_top_text(source, joined(tops)));
     if (tops.empty()) return refusal(no_module_text(source));
   }
-  const bool succeeded =
-      end.how == process_end::kind::exited && end.code == 0;
+  const bool succeeded = end.how == process_end::kind::exited && end.code == 0;
   if (!succeeded || !file_exists(files.blif)) {
     const std::string message = yosys_message(files.output);
-    return refusal(yosys_error_text(
-        source, message.empty() ? ended_text(end) : message));
+    return refusal(
+        yosys_error_text(source, message.empty() ? ended_text(end) : message));
   }
   const long asynchronous = listed_objects(files.asynchronous);
   if (asynchronous > 0)

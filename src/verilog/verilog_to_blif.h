@@ -13,10 +13,10 @@
 struct verilog_translation {
   enum class end { written, refused, stopped };
   end how = end::refused;
-  std::string blif;      // the BLIF written, when written
-  std::string warning;   // said on standard error when async2sync changed
-                         // cells; empty otherwise
-  std::string problem;   // the line that says why not, when refused
+  std::string blif;     // the BLIF written, when written
+  std::string warning;  // said on standard error when async2sync changed
+                        // cells; empty otherwise
+  std::string problem;  // the line that says why not, when refused
 };
 
 // The texts of the refusals, for `source` as the user named it.

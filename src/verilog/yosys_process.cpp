@@ -25,7 +25,8 @@ void pause_a_poll() {
 }
 
 process_end ended(int status) {
-  if (WIFEXITED(status)) return {process_end::kind::exited, WEXITSTATUS(status)};
+  if (WIFEXITED(status))
+    return {process_end::kind::exited, WEXITSTATUS(status)};
   return {process_end::kind::killed_by_signal, WTERMSIG(status)};
 }
 

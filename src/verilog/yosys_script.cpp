@@ -19,13 +19,12 @@ std::string yosys_script(const std::string& source, const std::string& top,
                          const yosys_files& files) {
   const std::string reader =
       is_systemverilog_argument(source) ? "read_verilog -sv " : "read_verilog ";
-  const std::string hierarchy =
-      top.empty() ? "hierarchy -check -auto-top\n"
-                  : "hierarchy -check -top " + top + "\n";
+  const std::string hierarchy = top.empty()
+                                    ? "hierarchy -check -auto-top\n"
+                                    : "hierarchy -check -top " + top + "\n";
   return reader + yosys_file_argument(source) + "\n" + "tee -q -o " +
-         files.tops + " ls * t:* %M %d\n" + hierarchy + "proc\n" +
-         "flatten\n" + "memory\n" + "tee -q -o " + files.asynchronous +
-         " select -list " + asynchronous_cells_selection + "\n" +
-         "async2sync\n" + "techmap\n" + "opt_clean\n" + "dffunmap\n" +
-         "write_blif " + files.blif + "\n";
+         files.tops + " ls * t:* %M %d\n" + hierarchy + "proc\n" + "flatten\n" +
+         "memory\n" + "tee -q -o " + files.asynchronous + " select -list " +
+         asynchronous_cells_selection + "\n" + "async2sync\n" + "techmap\n" +
+         "opt_clean\n" + "dffunmap\n" + "write_blif " + files.blif + "\n";
 }

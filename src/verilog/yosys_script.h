@@ -33,9 +33,9 @@
 
 // The folder files of one slot ("first" or "second").
 struct yosys_files {
-  std::string script;  // P/slot.ys
-  std::string output;  // P/slot.out: what yosys printed
-  std::string tops;    // P/slot.tops: `ls` of the top candidates
+  std::string script;        // P/slot.ys
+  std::string output;        // P/slot.out: what yosys printed
+  std::string tops;          // P/slot.tops: `ls` of the top candidates
   std::string asynchronous;  // P/slot.async: the asynchronous cells
   std::string blif;          // P/slot.blif
 };
