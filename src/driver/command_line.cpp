@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include "option_table.h"
+#include "verilog_names.h"
 
 const char* const orvane_version = "0.2.0";
 
@@ -27,8 +28,8 @@ command_request read_command_line(int argc, const char* const* argv,
   if (argc - reading.first_name < 2) return request;
   request.kind = command_kind::equivalence_run;
   request.options = reading.options;
-  request.name1 = circuit_name(argv[reading.first_name]);
-  request.name2 = circuit_name(argv[reading.first_name + 1]);
+  request.name1 = argv[reading.first_name];
+  request.name2 = argv[reading.first_name + 1];
   return request;
 }
 
@@ -70,9 +71,27 @@ std::string last_folder_component(const std::string& path) {
 
 }  // namespace
 
-run_file_names derive_file_names(const std::string& name1,
-                                 const std::string& name2) {
-  const std::string joined = name1 + "_" + last_folder_component(name2);
-  return run_file_names{name1 + ".blif", name2 + ".blif", joined + ".log",
-                        joined + ".rst"};
+namespace {
+
+// The file a circuit is read from: a Verilog file as named, else the BLIF
+// file of the name.
+std::string circuit_file(const std::string& argument) {
+  return is_verilog_argument(argument) ? argument
+                                       : circuit_name(argument) + ".blif";
+}
+
+// What the names of the run files take from an argument.
+std::string run_file_stem(const std::string& argument) {
+  return is_verilog_argument(argument) ? verilog_stem(argument)
+                                       : circuit_name(argument);
+}
+
+}  // namespace
+
+run_file_names derive_file_names(const std::string& argument1,
+                                 const std::string& argument2) {
+  const std::string joined = run_file_stem(argument1) + "_" +
+                             last_folder_component(run_file_stem(argument2));
+  return run_file_names{circuit_file(argument1), circuit_file(argument2),
+                        joined + ".log", joined + ".rst"};
 }

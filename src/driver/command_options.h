@@ -21,6 +21,8 @@ struct command_options {
   // signals never driven) are free, each checked, instead of 0 (the reader
   // and the waveform).
   bool free_values = false;
+  // The top module of a Verilog file (--top); empty: its only top module.
+  std::string top_module;
 };
 
 // What reading the options found: the options, the index of the first
@@ -42,5 +44,6 @@ options_reading read_options(int argc, const char* const* argv, int first,
                              const std::vector<option_row>& table);
 
 // An argument naming a circuit, without its ".blif" extension when it has
-// one ("a.blif" and "a" both name a.blif).
+// one ("a.blif" and "a" both name a.blif); a Verilog file (".v", ".sv")
+// keeps its extension.
 std::string circuit_name(const std::string& argument);

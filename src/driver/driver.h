@@ -5,7 +5,8 @@
 //   command_options.h  the options before the names, read into the
 //                      settings of the parts they set
 //   option_table.h     the table of options: parsing, ranges, help, defaults
-//   equivalence_run.h  run_equivalence: opens, reads, checks, writes the
+//   equivalence_run.h  run_equivalence: opens, turns Verilog inputs into
+//                      BLIF (src/verilog/), reads, checks, writes the
 //                      files, and returns a run_outcome (run_outcome.h)
 //   outcome_report.h   what main says of an outcome, and its exit code
 //   blif_file_reading.h one BLIF file read as the run reads it

@@ -31,6 +31,7 @@
 #include "run_interruption.h"
 #include "sat_prover.h"
 #include "verify.h"
+#include "verilog.h"
 #include "waveform_file.h"
 
 #include <sys/stat.h>
@@ -59,6 +60,48 @@ struct run_files {
 bool readable_input(const std::ifstream& input, const std::string& name) {
   std::error_code ignored;
   return input.good() && !std::filesystem::is_directory(name, ignored);
+}
+
+// Each Verilog input is turned into BLIF in the run's private folder, and
+// its stream reopened on that BLIF; the reader names it as the user did.
+// False, with the outcome set, when one gives no BLIF.
+bool translate_verilog_inputs(const run_file_names& names,
+                              const command_options& options,
+                              private_folder& folder, run_files& files,
+                              run_outcome& outcome) {
+  const struct {
+    const std::string& name;
+    const char* slot;
+    std::ifstream& input;
+  } inputs[] = {{names.first_blif, "first", files.first_input},
+                {names.second_blif, "second", files.second_input}};
+  for (const auto& input : inputs) {
+    if (!is_verilog_argument(input.name)) continue;
+    const verilog_translation translation =
+        translate_verilog(input.name, input.slot, options.top_module, folder,
+                          [] { return interruption_signal() != 0; });
+    switch (translation.how) {
+      case verilog_translation::end::stopped:
+        outcome.end = run_end::interrupted;
+        outcome.signal = interruption_signal();
+        return false;
+      case verilog_translation::end::refused:
+        outcome.end = run_end::verilog_refused;
+        outcome.message = translation.problem;
+        return false;
+      case verilog_translation::end::written: break;
+    }
+    if (!translation.warning.empty())
+      std::cerr << translation.warning << std::endl;
+    input.input.close();
+    input.input.open(translation.blif);
+    if (!input.input.good()) {
+      outcome.end = run_end::input_not_opened;
+      outcome.file = translation.blif;
+      return false;
+    }
+  }
+  return true;
 }
 
 // Memory refused to the run, by operator new or by the BDD engine (which
@@ -214,6 +257,8 @@ run_outcome run_equivalence(const run_file_names& names,
   run_outcome outcome;
   remove_stale_plain_file(names.result);
   remove_stale_plain_file(waveform_name);
+  // Declared before the files, so that it goes after them.
+  private_folder verilog_folder;
   run_files files;
   files.first_input.open(names.first_blif);
   files.second_input.open(names.second_blif);
@@ -228,7 +273,8 @@ run_outcome run_equivalence(const run_file_names& names,
   } else if (!files.log.is_open()) {
     outcome.end = run_end::log_not_created;
     outcome.file = names.log;
-  } else {
+  } else if (translate_verilog_inputs(names, options, verilog_folder, files,
+                                      outcome)) {
     const memory_refusal_unwinds memory_guard;
     try {
       read_and_check(names, options, waveform_name, files, outcome);

@@ -27,6 +27,10 @@ const std::vector<option_row>& option_table() {
                     "the default: registers without an initial value\n"
                     "and undriven signals are 0",
                     [](command_options& o) { return &o.free_values; }),
+      name_option("--top",
+                  "the top module of the Verilog files (.v, .sv);\n"
+                  "by default each file's only top module",
+                  [](command_options& o) { return &o.top_module; }),
       switch_option(
           "--reference", true,
           "always take the reference search (also when\n"

@@ -6,6 +6,7 @@
 #include "cycle_names.h"
 #include "message_window.h"
 #include "verify.h"
+#include "verilog_names.h"
 #include "waveform_file.h"
 
 #include <unistd.h>
@@ -31,6 +32,11 @@ std::string result_write_failure_text(const std::string& result_name) {
 std::string out_of_memory_text() {
   return "ERROR! out of memory: the run needs more memory than the system "
          "gives it";
+}
+
+std::string translated_lines_text(const std::string& verilog_name) {
+  return "(the lines are those of the BLIF that yosys wrote of " +
+         verilog_name + ")";
 }
 
 std::string standard_output_failure_text() {
@@ -103,10 +109,18 @@ int report_end(const run_outcome& outcome, const run_file_names& names) {
     case run_end::syntax_error:
       fl_show_Sbigmessages(
           "parsing error in file " + outcome.file +
-              (outcome.location.empty() ? "" : "\n" + outcome.location),
+              (outcome.location.empty() ? "" : "\n" + outcome.location) +
+              (is_verilog_argument(outcome.file)
+                   ? "\n" + translated_lines_text(outcome.file)
+                   : ""),
           message_width);
       return EXIT_FAILURE;
     case run_end::input_refused:  // the reader said why on standard error
+      if (is_verilog_argument(outcome.file))
+        std::cerr << translated_lines_text(outcome.file) << std::endl;
+      return EXIT_FAILURE;
+    case run_end::verilog_refused:
+      std::cerr << outcome.message << std::endl;
       return EXIT_FAILURE;
     case run_end::combinational_cycle:
       std::cerr << "ERROR! combinational cycle in " << names.first_blif

@@ -14,6 +14,9 @@ std::string log_open_failure_text(const std::string& log_name);
 std::string log_write_failure_text(const std::string& log_name);
 std::string result_write_failure_text(const std::string& result_name);
 std::string out_of_memory_text();
+// The line after a reader's error in the BLIF that yosys wrote of a
+// Verilog file: the line numbers are that file's.
+std::string translated_lines_text(const std::string& verilog_name);
 // Text on standard error when standard output could not be written to the
 // end (a full disk).
 std::string standard_output_failure_text();

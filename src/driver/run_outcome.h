@@ -16,6 +16,8 @@ enum class run_end {
                   // said it
   input_refused,  // `file`: a BLIF file the reader refused, its reason already
                   // said
+  verilog_refused,      // `message`: why a Verilog file gave no BLIF (yosys
+                        // missing or failing, an ambiguous top...)
   unpaired_outputs,     // `names`: the outputs that cannot be paired
   combinational_cycle,  // `names`: the signals caught in the cycle
   name_clash,           // `names`: the names two product signals share

@@ -1,8 +1,10 @@
 // The handlers of SIGINT and SIGTERM. A handler may only set a flag of type
 // sig_atomic_t and call async-signal-safe functions: the first signal sets
-// the flag, a second one writes its line with write(2) and leaves by _exit.
+// the flag, a second one ends a running yosys, removes the private folder of
+// a Verilog run, writes its line with write(2) and leaves by _exit.
 #include "run_signals.h"
 
+#include "private_folder.h"
 #include "run_interruption.h"
 
 #include <unistd.h>
@@ -19,6 +21,9 @@ extern "C" void on_stop_signal(int signal_number) {
     request_interruption(signal_number);
     return;
   }
+  // Leaving at once skips the run's own cleaning up: yosys and the private
+  // folder of a Verilog run go here.
+  remove_private_folders_now();
   const char* line =
       signal_number == SIGINT ? interrupted_by_sigint : interrupted_by_sigterm;
   if (::write(STDERR_FILENO, line, std::strlen(line)) < 0) {

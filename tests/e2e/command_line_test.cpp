@@ -40,6 +40,8 @@ const std::string help =
     "               (by default both are 0, as berkeley-abc assumes)\n\n"
     "      --zero-init : the default: registers without an initial value\n"
     "                    and undriven signals are 0\n\n"
+    "      --top NAME : the top module of the Verilog files (.v, .sv);\n"
+    "                   by default each file's only top module\n\n"
     "      --reference : always take the reference search (also when\n"
     "                    ORVANE_REFERENCE_SEARCH=1)\n\n"
     "      --show-search : say on standard error which search was taken,\n"
