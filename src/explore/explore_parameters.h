@@ -10,20 +10,34 @@
 enum class search_kind { reference, filtered, case_count, composed_count };
 
 struct explore_parameters {
-  // Work the exploration may do, counted in states expanded and successor
-  // cases (or next states) examined, never in time, so that one input gives
-  // one output on every machine; past it the exploration stops with what
-  // it found, and a prover decides. 0: no limit, every reachable state is
-  // listed. 200,000 steps take about 5 s of processor time with the
-  // slowest search (the filtered search on s382 against a mutant) and
-  // about 2 s with the composed count (s420.1 against its resynthesised
-  // copy, 196,609 steps, still finishes). The cases of a state are counted
-  // once it is expanded, so a state of very many cases (s820's mutants:
-  // 200,000) may overrun the limit; but no state may take more than the
-  // whole limit in halves of splits, or in cofactor steps of its sets of
-  // next states, nor visit next states past it: the exploration then
-  // stops before that state (s5378 and s13207.1 have such states).
-  long work_limit = 200000;
+  // Work the exploration may do in all, counted in steps (work_budget.h:
+  // diagram steps, and a few steps per state and case), never in time, so
+  // that one input gives one output on every machine; past it the
+  // exploration stops with what it found, and the prover decides. 0: no
+  // limit, every reachable state is listed. A step takes 0.05 to 0.3
+  // microseconds of processor time on every published circuit (the table
+  // is in the README), so the limit is about WORK_SECONDS.
+  long work_limit = 50000000;
+
+  // The schedule: the exploration first spends first_share steps; a pair
+  // it finishes within them gets the whole listing. At that share's end a
+  // violation found decides; without one the prover's cheap try
+  // (prove_parameters::cheap_try) runs, and only when it decides nothing
+  // does the exploration go on, with its queue as it was, to work_limit,
+  // after which the complete prover decides. FIRST_SHARE_WHY
+  // No single state may take more than the share it is expanded in: a
+  // state of very many cases (s820's mutants: 200,000, s1196's: 197,000)
+  // or of billions of next states (s5378, s13207.1) is left for the next
+  // share, and the exploration stops before it at its limit.
+  long first_share = 5000000;
+
+  // Memory the exploration may hold, in bytes, counted the same on every
+  // machine (work_budget::held: the nodes of every diagram manager, 64
+  // bytes each, and the states a count keeps as strings): past it the
+  // exploration stops for good and the prover decides, so that no input
+  // drives the run into the system's memory limits. 0, or no work limit:
+  // no bound. MEMORY_WHY
+  long memory_limit = 128L << 20;
 
   // PATH blocks an exploration writes; the count of violations stays
   // exact, the others are only counted. 0: every one is written. A

@@ -107,11 +107,10 @@ struct register_transition::parts {
   // registers that have a constant next value, then each group's set.
   std::unordered_set<std::string> sets_visited;
 
-  // The budget of the state being expanded, and the work its sets of next
-  // states have taken: `width` units per cofactor step of a vector of
-  // `width` functions.
+  // The budget of the state being expanded, and its work when the state's
+  // expansion began.
   work_budget* budget = nullptr;
-  long set_work = 0;
+  long first_work = 0;
 
   // One state visited: throws out_of_work once the budget is exhausted.
   void spend_on_visit() {
@@ -119,13 +118,16 @@ struct register_transition::parts {
     if (!budget->spend(1)) throw out_of_work{};
   }
 
-  // A cofactor step: throws out_of_work once the state's sets have taken
-  // more than the whole exploration may. Not spent from the budget, which
-  // counts states and next states only.
+  // A cofactor step of a vector of `width` functions, which costs `width`
+  // steps beside the diagram steps of its sets: throws out_of_work once the
+  // state has taken more than one state may (the budget's
+  // state_allowance).
   void count_set_step(std::size_t width) {
     throw_if_interrupted();
-    set_work += static_cast<long>(width);
-    if (budget->limit() != 0 && set_work > budget->limit()) throw out_of_work{};
+    budget->count(static_cast<long>(width));
+    const long allowance = budget->state_allowance();
+    if (allowance != 0 && budget->done() - first_work > allowance)
+      throw out_of_work{};
   }
 
   void compose_once() {
@@ -494,7 +496,7 @@ bool register_transition::expand(const std::string& state,
 register_transition::expansion register_transition::expand(
     const std::string& state, const state_visitor& visit, work_budget& budget) {
   parts_->budget = &budget;
-  parts_->set_work = 0;
+  parts_->first_work = budget.done();
   try {
     return expand_state(state, visit) ? expansion::done
                                       : expansion::property_may_break;

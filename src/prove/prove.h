@@ -46,6 +46,29 @@ struct prove_parameters {
   // Property-directed reachability runs until it decides; 0 means no bound
   // on its frames (a bound makes an undecided outcome possible).
   int pdr_frames = 0;
+  // Whether property-directed reachability runs at all: without it the
+  // prover may end undecided.
+  bool reachability = true;
+
+  // The cheap try that follows the exploration's first share: simulation,
+  // bounded model checking to cheap_bmc_steps, signal correspondence over
+  // one step with cheap_candidate_conflicts per candidate, no
+  // reachability. Every query is bounded in conflicts and the engines'
+  // sizes follow the circuit's, so the try costs a fraction of the
+  // complete prover on the pairs that need it, and decides most pairs:
+  // mutants of published circuits fail within a few steps, and
+  // resynthesised copies and counters are proved by correspondence over
+  // one step.
+  static prove_parameters cheap_try() {
+    prove_parameters cheap;
+    cheap.bmc_steps = cheap_bmc_steps;
+    cheap.induction_depth = 1;
+    cheap.candidate_conflicts = cheap_candidate_conflicts;
+    cheap.reachability = false;
+    return cheap;
+  }
+  static constexpr int cheap_bmc_steps = 8;
+  static constexpr int cheap_candidate_conflicts = 100;
 };
 
 struct prove_progress {
@@ -55,7 +78,9 @@ struct prove_progress {
 using prove_progress_callback = std::function<void(const prove_progress&)>;
 
 struct prove_outcome {
-  bool decided = false;  // false only when a bound of the parameters stopped it
+  // false only when a bound of the parameters stopped it, or reachability
+  // was not to run
+  bool decided = false;
   bool always_true = false;  // the property holds (the circuits are equivalent)
   // "random simulation", "bounded model checking", "induction with signal
   // correspondence" or "property-directed reachability".

@@ -18,12 +18,15 @@ std::string in_capitals(std::string text) {
   return text;
 }
 
-past_limit_answer run_prover(b_automaton& automaton, int output_index) {
+past_limit_answer run_prover(b_automaton& automaton, int output_index,
+                             past_limit_effort effort) {
   // On a terminal, the engine and its depth, rewritten as they change and
   // erased when the prover ends (also when a signal unwinds it).
   terminal_line line(standard_error_is_terminal());
   const prove_outcome outcome = prove_always_true(
-      automaton, prove_parameters(),
+      automaton,
+      effort == past_limit_effort::cheap ? prove_parameters::cheap_try()
+                                         : prove_parameters(),
       [&line](const prove_progress& progress) {
         throw_if_interrupted();
         line.show("prover: " + progress.engine + ", depth " +
@@ -31,6 +34,8 @@ past_limit_answer run_prover(b_automaton& automaton, int output_index) {
       },
       output_index);
   past_limit_answer answer;
+  answer.decided = outcome.decided;
+  if (!answer.decided) return answer;
   answer.holds = outcome.always_true;
   answer.method = in_capitals(outcome.method);
   answer.depth = outcome.depth;
