@@ -29,7 +29,7 @@ struct explore_parameters {
   // state of very many cases (s820's mutants: 200,000, s1196's: 197,000)
   // or of billions of next states (s5378, s13207.1) is left for the next
   // share, and the exploration stops before it at its limit.
-  long first_share = 5000000;
+  long first_share = 6000000;
 
   // Memory the exploration may hold, in bytes, counted the same on every
   // machine (work_budget::held: the nodes of every diagram manager, 64

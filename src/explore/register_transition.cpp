@@ -106,6 +106,13 @@ struct register_transition::parts {
   // The sets of next states visited, in `ranges`: the values of the
   // registers that have a constant next value, then each group's set.
   std::unordered_set<std::string> sets_visited;
+  // Bytes the memos above hold, keys and entries (an estimate the same in
+  // every run): past node_limit * kMemoBytesPerNode they are emptied with
+  // their managers, as the nodes are. Without it they grow with every
+  // state: 1.2 GB on a 20-bit counter.
+  long memo_bytes = 0;
+  static constexpr long kEntryBytes = 64;
+  static constexpr long kMemoBytesPerNode = 32;
 
   // The budget of the state being expanded, and its work when the state's
   // expansion began.
@@ -144,6 +151,7 @@ struct register_transition::parts {
   // A manager of the free variables, after the registers when composed
   // once; every function of the last one forgotten.
   void new_inputs() {
+    memo_bytes = 0;
     range_memo.clear();
     sets_visited.clear();
     cone_memo.clear();
@@ -168,6 +176,7 @@ struct register_transition::parts {
   }
 
   void fresh_ranges() {
+    if (register_levels > 0) memo_bytes = 0;  // no cone_memo then
     range_memo.clear();
     sets_visited.clear();
     sets.clear();
@@ -286,6 +295,10 @@ struct register_transition::parts {
           std::memcpy(&key[sizeof(long) + w * sizeof(uint64_t)], &values,
                       sizeof(uint64_t));
         }
+        // A lookup in a memo of keys of many bytes costs about as much as
+        // eight diagram steps (a 20-bit counter against its resynthesised
+        // copy).
+        if (budget != nullptr) budget->count(8);
         const auto known = cone_memo.find(key);
         if (known != cone_memo.end()) {
           finish_variable(f, known->second, value);
@@ -295,7 +308,10 @@ struct register_transition::parts {
       if (!start_node(plain(member), value)) return;
     }
     const bdd result = member.link_type() == 1 ? value : inputs->Bdd_not(value);
-    if (state != nullptr) cone_memo.emplace(std::move(frames[f].key), result);
+    if (state != nullptr) {
+      memo_bytes += static_cast<long>(frames[f].key.size()) + kEntryBytes;
+      cone_memo.emplace(std::move(frames[f].key), result);
+    }
     finish_variable(f, result, value);
   }
 
@@ -428,6 +444,7 @@ struct register_transition::parts {
     }
     const bdd high_range = range(regs, high);
     const bdd result = ranges->Bdd_or(high_range, range(regs, low));
+    memo_bytes += static_cast<long>(key.size()) + kEntryBytes;
     range_memo.emplace(std::move(key), result);
     return result;
   }
@@ -508,9 +525,15 @@ register_transition::expansion register_transition::expand(
 bool register_transition::expand_state(const std::string& state,
                                        const state_visitor& visit) {
   parts& p = *parts_;
-  if (p.register_levels == 0 && p.inputs->Next_node_id() > p.node_limit)
+  const bool memos_full = p.memo_bytes > p.node_limit * parts::kMemoBytesPerNode;
+  if (p.register_levels == 0 &&
+      (p.inputs->Next_node_id() > p.node_limit || memos_full))
     p.fresh_inputs();
-  if (p.ranges->Next_node_id() > p.node_limit) p.fresh_ranges();
+  else if (p.ranges->Next_node_id() > p.node_limit || memos_full)
+    p.fresh_ranges();
+  // Each register's function is found under the state: a step each beside
+  // the diagram steps and memo lookups.
+  p.budget->count(p.registers);
   ++p.stamp;
   if (p.register_levels == 0)
     p.pack_state(state);
@@ -584,6 +607,7 @@ bool register_transition::expand_state(const std::string& state,
     key.append(reinterpret_cast<const char*>(&edge), sizeof edge);
   }
   if (!p.sets_visited.insert(key).second) return true;
+  p.memo_bytes += static_cast<long>(key.size()) + parts::kEntryBytes;
   const state_visitor counted = [&p, &visit](const std::string& reached) {
     visit(reached);
     p.spend_on_visit();
