@@ -525,7 +525,8 @@ register_transition::expansion register_transition::expand(
 bool register_transition::expand_state(const std::string& state,
                                        const state_visitor& visit) {
   parts& p = *parts_;
-  const bool memos_full = p.memo_bytes > p.node_limit * parts::kMemoBytesPerNode;
+  const bool memos_full =
+      p.memo_bytes > p.node_limit * parts::kMemoBytesPerNode;
   if (p.register_levels == 0 &&
       (p.inputs->Next_node_id() > p.node_limit || memos_full))
     p.fresh_inputs();
