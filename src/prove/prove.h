@@ -14,6 +14,8 @@
 //   property-directed reachability
 //                                the complete engine (IC3/PDR), on the
 //                                circuit reduced by the proved classes
+// A first, cheap try (prove_parameters::cheap_try) runs only the first
+// three under tighter bounds and may end undecided.
 // Every counterexample is replayed on the circuit before it is returned.
 #pragma once
 
@@ -51,14 +53,18 @@ struct prove_parameters {
   bool reachability = true;
 
   // The cheap try that follows the exploration's first share: simulation,
-  // bounded model checking to cheap_bmc_steps, signal correspondence over
-  // one step with cheap_candidate_conflicts per candidate, no
-  // reachability. Every query is bounded in conflicts and the engines'
-  // sizes follow the circuit's, so the try costs a fraction of the
-  // complete prover on the pairs that need it, and decides most pairs:
-  // mutants of published circuits fail within a few steps, and
-  // resynthesised copies and counters are proved by correspondence over
-  // one step.
+  // bounded model checking to cheap_bmc_steps (each depth still bounded by
+  // bmc_conflicts), signal correspondence over one step with
+  // cheap_candidate_conflicts per candidate, no reachability. Every query
+  // is bounded in conflicts, so the try costs at most what the complete
+  // prover's first engines do, and it decides most pairs the exploration
+  // cannot finish: mutants of published circuits fail within a few steps,
+  // and resynthesised or retimed
+  // copies and counters are proved by correspondence over one step
+  // (counters of 20 to 64 bits, s9234.1 against its retimed copy: the
+  // complete prover found the same depth-1 proofs). A candidate that needs
+  // more than 100 conflicts is dropped, which only weakens the try; the
+  // complete prover keeps 1000.
   static prove_parameters cheap_try() {
     prove_parameters cheap;
     cheap.bmc_steps = cheap_bmc_steps;
