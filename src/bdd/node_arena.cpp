@@ -1,8 +1,12 @@
 // Chunk growth of the node arena (see node_arena.h): chunks start small, so
 // that a manager with a few nodes costs little, and double up to a bound;
 // each comes from the zeroed blocks (see zeroed_blocks.h), which align it on
-// a cache line.
+// a cache line. A run asked to stop (run_interruption.h) is stopped here,
+// where refused memory stops it too: an operation that builds nodes for a
+// long time takes a chunk every 65,536 nodes at most.
 #include "node_arena.h"
+
+#include "run_interruption.h"
 
 #include <algorithm>
 
@@ -11,6 +15,7 @@ bdd_node_arena::~bdd_node_arena() {
 }
 
 void bdd_node_arena::add_chunk() {
+  throw_if_interrupted();
   const size_t previous = chunks_.empty() ? 0 : size_t{32} << chunks_.size();
   const size_t nodes =
       std::min<size_t>(std::max<size_t>(64, previous), 1 << 16);

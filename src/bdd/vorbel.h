@@ -44,7 +44,9 @@
 // foreign handles where the engine's own are required, a non-cube where a
 // cube is, a broken order) are faults of the caller, checked by assertions;
 // memory refused to the engine goes to the new-handler, else throws
-// std::bad_alloc. The engine never ends the process.
+// std::bad_alloc; a run asked to stop (run_interruption.h) throws
+// run_interrupted where the node storage grows. The engine never ends the
+// process.
 #ifndef ORVANE_BDD_VORBEL_H
 #define ORVANE_BDD_VORBEL_H
 

@@ -35,7 +35,8 @@
 //
 // Beyond the core: .inputs and .outputs lines may repeat; a .latch line may
 // carry a type and control (checked, then set aside) and an initial value
-// 2 or 3 or none, which makes its register start free; annotation lines
+// 2 or 3 or none, which starts its register at 0 (or free, when the reader
+// checks every value: class_blif_parser.h); annotation lines
 // (.area, .delay, .wire_load_slope, ...) are read past, each leaving one
 // log line; an external don't-care network (.exdc to .end) is read past
 // with a warning. .subckt, .gate, .mlatch, .search and KISS sections give

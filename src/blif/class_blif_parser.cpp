@@ -72,7 +72,8 @@ void class_blif_parser::store_initial_value(const std::string& register_name,
     if (value == "0" || value == "1")
       initial_values[k] = value == "0" ? 0 : 1;
     else
-      // At 0, or at 0 and chosen at the first step by its "#init" input.
+      // At 0, or at 0 and chosen at the first step by its "#init" input
+      // under free open values.
       initial_values[k] = 0;
     return;
   }
@@ -100,8 +101,16 @@ bool class_blif_parser::convert_table(const std::list<std::string>& names,
 }
 
 void class_blif_parser::build_automaton() {
-  warn_on_undriven_signals();
   vorbel_manager* manager = declaration->manager_associe();
+  const std::vector<std::string> undriven = undriven_signals();
+  for (const std::string& name : undriven) {
+    // The pre-parse made them inputs under free open values.
+    if (free_undriven.count(name) != 0) continue;
+    new Bddexpression(name, declaration->wood_associee(),
+                      manager->Bdd_var_by_name(name), manager->Bdd_zero(), 0,
+                      0);
+  }
+  warn_on_open_values(undriven);
   const bdd one = manager->Bdd_one();
   const bdd zero = manager->Bdd_zero();
   automaton = std::make_unique<b_automaton>(declaration.get(),

@@ -70,7 +70,7 @@ public:
   // The initial value of the next .latch line, whose latch output is
   // `register_name`, goes to that line's register: "0" and "1" as they are,
   // "2" (don't care), "3" (unknown) and none as 0 (the register then starts
-  // with the value of its "#init" input, unless free registers start at 0).
+  // with the value of its "#init" input under free open values).
   void store_initial_value(const std::string& register_name,
                            const std::string& value);
   // A .names table with its rows becomes an equation of the forest; its
@@ -81,8 +81,9 @@ public:
   void note_latch_input(const std::string& name);
   // An .outputs line reads its names.
   void note_outputs(const std::list<std::string>& names);
-  // At .end: the warnings on signals read but never driven, the automaton
-  // of the file, then preparse_ok 0.
+  // At .end: signals read but never driven take 0 (unless free open values
+  // made them inputs), the warnings on the values the file leaves open, the
+  // automaton of the file, then preparse_ok 0.
   void build_automaton();
   // After a syntax error message: one line on standard error with the file,
   // the line and the unsupported construct that led to the error when the
@@ -92,12 +93,16 @@ public:
   // on the line of the last name read.
   void report_latch_field_error(const std::string& field);
 
-  // Registers without an initial value (a .latch with 2, 3 or none, a
-  // yosys flip-flop cell) start at 0 when set, as berkeley-abc assumes;
-  // otherwise each starts with the value of an input named "<name>#init",
-  // read at the first step only, so that same-named registers of the two
-  // files start alike and others start apart (register_layout.h).
-  bool free_registers_start_at_zero = false;
+  // Values the file leaves open: registers without an initial value (a
+  // .latch with 2, 3 or none, a yosys flip-flop cell) and signals read but
+  // never driven. By default they are 0, as berkeley-abc assumes. When set,
+  // every value is checked: such a register starts with the value of an
+  // input named "<name>#init", read at the first step only
+  // (register_layout.h), and an undriven signal is an input (an undriven
+  // output copies the input "<name>#undriven"); inputs pair by name, so
+  // same names in the two files read one value. One warning per file names
+  // them at the end of its parse.
+  bool free_open_values = false;
 
   int preparse_ok;
   int debug;
@@ -128,6 +133,12 @@ public:
   // The scanner's line count at the start of each row of the table being
   // read.
   std::vector<int> row_lines;
+  // Of the last pre-parse: the registers without an initial value, in
+  // .latch order; whether yosys flip-flop cells made registers; the signals
+  // that free open values made inputs.
+  std::vector<std::string> registers_without_value;
+  bool holds_yosys_cells = false;
+  std::set<std::string> free_undriven;
   // The inputs and the registers (latch outputs, as written) of the file.
   std::set<std::string> input_names;
   std::set<std::string> register_name_set;
@@ -153,7 +164,9 @@ private:
   void warn_on_rows(const std::list<std::string>& names,
                     const std::list<std::list<int>>& rows) const;
   void note_read(const std::string& name, int scanner_line);
-  void warn_on_undriven_signals() const;
+  // Signals read but never driven, in the order of their first reading.
+  std::vector<std::string> undriven_signals() const;
+  void warn_on_open_values(const std::vector<std::string>& undriven) const;
 };
 
 // A name as read from a text, with the mark of internal names turned back

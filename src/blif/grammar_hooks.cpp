@@ -1,11 +1,19 @@
 // What the generated grammar calls outside itself: the scanner of the
-// current reader, the error report, and the trace of its reductions.
+// current reader, the error report, and the trace of its reductions. A
+// run asked to stop (run_interruption.h) stops at the next token: the
+// scanner then hands the grammar its error token, which it takes without a
+// message, and the grammar gives up, releasing what its stack holds; the
+// reader's caller then sees the request.
 #include <iostream>
 
 #include "blif_tokens.h"
 #include "class_blif_parser.h"
+#include "run_interruption.h"
 
-int bliflex(BLIFSTYPE* /*value*/) { return pblif_parser->lexer->yylex(); }
+int bliflex(BLIFSTYPE* /*value*/) {
+  if (interruption_signal() != 0) return BLIFerror;
+  return pblif_parser->lexer->yylex();
+}
 
 void bliferror(const char* message) { std::cerr << message << std::endl; }
 

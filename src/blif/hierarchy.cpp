@@ -187,8 +187,10 @@ private:
     const auto found = by_name_.find(type);
     if (found == by_name_.end()) {
       if (type.compare(0, 2, "$_") == 0 &&
-          emit_cell(line, type, connected, name_of))
+          emit_cell(line, type, connected, name_of)) {
+        result_.yosys_cells = true;
         return;
+      }
       emit(line.line, line.words);
       return;
     }

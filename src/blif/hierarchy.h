@@ -29,6 +29,7 @@ struct flattened_text {
   std::string text;        // the one model, when changed
   std::vector<int> lines;  // lines[i]: the file's line of the text's line i + 1
   std::string error;       // a refusal, "line <n>: ..."; empty when none
+  bool yosys_cells = false;  // a yosys flip-flop cell became a register
 };
 
 flattened_text flatten_hierarchy(const std::string& text);

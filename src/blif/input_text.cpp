@@ -1,5 +1,8 @@
-// Reading a BLIF input into memory, up to its first NUL byte.
+// Reading a BLIF input into memory, up to its first NUL byte; a run asked
+// to stop (run_interruption.h) stops between two blocks.
 #include "input_text.h"
+
+#include "run_interruption.h"
 
 #include <algorithm>
 #include <vector>
@@ -8,6 +11,7 @@ input_text read_input_text(std::istream& input) {
   input_text read;
   std::vector<char> chunk(1 << 16);
   while (input) {
+    throw_if_interrupted();
     input.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
     const std::streamsize count = input.gcount();
     if (count <= 0) break;

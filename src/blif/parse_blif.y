@@ -182,7 +182,8 @@ equation:
 
 /* .latch input output [type control] [init]: the type and control are
  * checked and dropped (one clock is assumed); without an initial value, or
- * with 2 or 3, the register starts free. */
+ * with 2 or 3, the register starts at 0, or free when every value is
+ * checked. */
 equation_latch:
     TOKEN_latch next_var actual_var initial_value
         {

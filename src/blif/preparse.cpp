@@ -78,7 +78,7 @@ std::list<std::string> with_internal_names(
 collected_signals with_internal_names(collected_signals signals) {
   for (std::set<std::string>* names :
        {&signals.inputs, &signals.outputs, &signals.latch_inputs,
-        &signals.latch_outputs, &signals.locals})
+        &signals.latch_outputs, &signals.locals, &signals.table_outputs})
     *names = with_internal_names(*names);
   signals.latch_input_list = with_internal_names(signals.latch_input_list);
   signals.latch_output_list = with_internal_names(signals.latch_output_list);
@@ -92,6 +92,20 @@ bool has_initial_value(const std::vector<std::string>& fields) {
   if (fields.size() == 1) value = fields[0];
   if (fields.size() == 3) value = fields[2];
   return value == "0" || value == "1";
+}
+
+// Signals read (by a table, a latch or as an output) that no input,
+// register or table drives.
+std::set<std::string> signals_never_driven(const collected_signals& signals) {
+  std::set<std::string> undriven;
+  for (const std::set<std::string>* read :
+       {&signals.locals, &signals.latch_inputs, &signals.outputs})
+    for (const std::string& name : *read)
+      if (signals.inputs.count(name) == 0 &&
+          signals.latch_outputs.count(name) == 0 &&
+          signals.table_outputs.count(name) == 0)
+        undriven.insert(name);
+  return undriven;
 }
 
 }  // namespace
@@ -163,15 +177,44 @@ int class_blif_parser::preparse(std::istream& input,
     return preparse_ok;
   }
 
+  registers_without_value.clear();
   std::vector<bool> without_value;
-  if (!free_registers_start_at_zero)
-    for (const std::vector<std::string>& fields : signals.latch_field_lists)
-      without_value.push_back(!has_initial_value(fields));
+  {
+    auto name = signals.latch_output_list.begin();
+    for (const std::vector<std::string>& fields : signals.latch_field_lists) {
+      const bool open = !has_initial_value(fields);
+      if (open) registers_without_value.push_back(*name);
+      if (free_open_values) without_value.push_back(open);
+      ++name;
+    }
+  }
+  holds_yosys_cells = flat.yosys_cells;
+
+  // Under free open values, a signal nothing drives is an input, which pairs
+  // by name with the other file's; an output nothing drives copies the input
+  // "<name>#undriven" (a name cannot be both input and output).
+  free_undriven.clear();
+  std::vector<copy_equation> undriven_outputs;
+  if (free_open_values) {
+    free_undriven = signals_never_driven(signals);
+    for (const std::string& name : free_undriven) {
+      if (signals.outputs.count(name) != 0) {
+        undriven_outputs.push_back({name, name + "#undriven"});
+        continue;
+      }
+      signals.inputs.insert(name);
+      signals.locals.erase(name);
+    }
+  }
+
   register_layout layout =
       lay_out_registers(signals.latch_output_list, signals.latch_input_list,
                         signals.inputs, signals.outputs, without_value);
+  layout.copies.insert(layout.copies.end(), undriven_outputs.begin(),
+                       undriven_outputs.end());
   std::set<std::string> inputs = signals.inputs;
   inputs.insert(layout.initial_inputs.begin(), layout.initial_inputs.end());
+  for (const copy_equation& copy : undriven_outputs) inputs.insert(copy.source);
   std::set<std::string> locals = signals.locals;
   locals.insert(layout.chosen_locals.begin(), layout.chosen_locals.end());
   declaration =

@@ -1,10 +1,12 @@
-// The pre-parse pass: states and actions over the words of a file.
+// The pre-parse pass: states and actions over the words of a file. A run
+// asked to stop (run_interruption.h) stops at the next word.
 #include "preparse_pass.h"
 
 #include <initializer_list>
 #include <iostream>
 
 #include "preparse_words.h"
+#include "run_interruption.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ public:
   collected_signals run() {
     std::string word;
     while (!words_.at_end()) {
+      throw_if_interrupted();
       words_.read(word);
       act_on(word);
     }
@@ -64,8 +67,15 @@ private:
           signals_.repeated_outputs.emplace_back(words_.word_line(), word);
         break;
       case preparse_state::tables:
+        if (is_cover_word(word) || is_directive(word)) {
+          // The last name before a table's rows (or the next directive,
+          // for a table without rows) is the signal it drives.
+          if (!table_name_.empty()) signals_.table_outputs.insert(table_name_);
+          table_name_.clear();
+        }
         if (leave_on_directive(word, {".end", ".latch", ".names"})) break;
         if (is_cover_word(word)) break;
+        table_name_ = word;
         if (signals_.inputs.count(word) != 0 ||
             signals_.outputs.count(word) != 0 ||
             signals_.latch_outputs.count(word) != 0)
@@ -138,6 +148,7 @@ private:
   preparse_word_reader words_;
   preparse_state state_ = preparse_state::before_model;
   int latch_fields_dropped_ = 0;
+  std::string table_name_;  // the last name of the table being read
   bool after_end_written_ = false;
   collected_signals signals_;
 };

@@ -22,6 +22,8 @@ struct collected_signals {
   std::set<std::string> latch_inputs;
   std::set<std::string> latch_outputs;
   std::set<std::string> locals;
+  // The signals .names tables drive (the last name of each header).
+  std::set<std::string> table_outputs;
   std::list<std::string> latch_input_list;  // file order, one per .latch line
   std::list<std::string> latch_output_list;
   // The words after each latch's input and output (type, control, initial

@@ -10,12 +10,13 @@
 // '#', so these names never meet a user's; input and output names stay the
 // user's.
 //
-// A register without an initial value starts with the value of an input,
-// "<name>#init", read at the first step only: the register's variable is
-// "<name>#reg<k>", starting at 0, and the signal <name> (a local, or the
-// output) is "#start ? <name>#init : <name>#reg<k>", where the register
-// "#start" is 1 at the first step only. Inputs pair by name, so two files'
-// registers of one name start alike and others start apart.
+// When every value is checked, a register without an initial value starts
+// with the value of an input, "<name>#init", read at the first step only:
+// the register's variable is "<name>#reg<k>", starting at 0, and the signal
+// <name> (a local, or the output) is "#start ? <name>#init :
+// <name>#reg<k>", where the register "#start" is 1 at the first step only.
+// Inputs pair by name, so two files' registers of one name start alike and
+// others start apart.
 #ifndef ORVANE_BLIF_REGISTER_LAYOUT_H
 #define ORVANE_BLIF_REGISTER_LAYOUT_H
 

@@ -2,8 +2,9 @@
 // table must drive a signal nothing else drives (not an input, not a
 // register, not the signal of an earlier table), or the circuit checked
 // would not be the one written; rows outside BLIF as other tools read it
-// are read as always, with a warning; a signal read but never driven is a
-// free input, with a warning.
+// are read as always, with a warning; the values a file leaves open
+// (registers without an initial value, signals read but never driven) are
+// named in one warning.
 #include <algorithm>
 #include <iostream>
 #include <tuple>
@@ -89,13 +90,71 @@ void class_blif_parser::note_outputs(const std::list<std::string>& names) {
   for (const std::string& name : names) note_read(name, last_name_line);
 }
 
-void class_blif_parser::warn_on_undriven_signals() const {
+std::vector<std::string> class_blif_parser::undriven_signals() const {
   std::vector<std::tuple<int, std::string>> undriven;
   for (const auto& [name, line] : first_reads)
-    if (input_names.count(name) == 0 && register_name_set.count(name) == 0 &&
-        table_lines.count(name) == 0)
+    if (free_undriven.count(name) != 0 ||
+        (input_names.count(name) == 0 && register_name_set.count(name) == 0 &&
+         table_lines.count(name) == 0))
       undriven.emplace_back(line, name);
   std::sort(undriven.begin(), undriven.end());
-  for (const auto& [line, name] : undriven)
-    warn(line, name + " is read but never driven; it is a free input");
+  std::vector<std::string> names;
+  names.reserve(undriven.size());
+  for (const auto& [line, name] : undriven) names.push_back(name);
+  return names;
+}
+
+namespace {
+
+// "a, b, c", or the first few names and how many more.
+std::string few_names(const std::vector<std::string>& names) {
+  constexpr std::size_t shown = 5;
+  std::string text;
+  for (std::size_t k = 0; k < names.size() && k < shown; ++k)
+    text += (k == 0 ? "" : ", ") + names[k];
+  if (names.size() > shown)
+    text += " and " + std::to_string(names.size() - shown) + " more";
+  return text;
+}
+
+std::string counted(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+void class_blif_parser::warn_on_open_values(
+    const std::vector<std::string>& undriven) const {
+  const std::string yosys_note =
+      holds_yosys_cells
+          ? "; yosys's write_blif drops the Verilog initial values of its"
+            " flip-flop cells, and dffunmap before write_blif keeps them"
+          : "";
+  const std::size_t registers = registers_without_value.size();
+  if (registers != 0 && !free_open_values)
+    std::cerr << "warning: " << file_name << ": "
+              << counted(registers, "register has", "registers have")
+              << " no initial value and "
+              << (registers == 1 ? "starts" : "start") << " at 0 (--free lets "
+              << (registers == 1 ? "it" : "them")
+              << " start free): " << few_names(registers_without_value)
+              << yosys_note << std::endl;
+  else if (registers != 0 && holds_yosys_cells)
+    std::cerr << "warning: " << file_name << ": "
+              << counted(registers, "register has", "registers have")
+              << " no initial value and "
+              << (registers == 1 ? "starts" : "start")
+              << " free: " << few_names(registers_without_value) << yosys_note
+              << std::endl;
+  if (undriven.empty()) return;
+  std::cerr << "warning: " << file_name << ": "
+            << counted(undriven.size(), "signal is", "signals are")
+            << " read but never driven and "
+            << (free_open_values
+                    ? (undriven.size() == 1 ? "is a free input"
+                                            : "are free inputs")
+                    : (undriven.size() == 1
+                           ? "is 0 (--free makes it a free input)"
+                           : "are 0 (--free makes them free inputs)"))
+            << ": " << few_names(undriven) << std::endl;
 }

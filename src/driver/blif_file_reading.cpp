@@ -16,6 +16,7 @@ blif_file_reading read_blif_file(class_blif_parser& reader,
   if (status == blif_accepted) {
     // An accepted parse built its automaton at .end, so this is the file's.
     reading.automaton = reader.take_automaton();
+    reading.inputs = reader.input_names;
   } else {
     reading.refused = status == blif_refused;
     reading.location = where.caught();

@@ -9,6 +9,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 
 // What reading one file came to, with the automaton the reader built for
@@ -20,6 +21,8 @@ struct blif_file_reading {
   // The reader's line naming the file, the line and the construct of a
   // syntax error ("one.blif, line 4: ..."); empty when it said none.
   std::string location;
+  // The names of the file's .inputs lines, when it was accepted.
+  std::set<std::string> inputs;
 };
 
 // Reads `input`, named blif_name in messages, with `reader`, whose lexer

@@ -1,6 +1,8 @@
 // Argument decision, message texts and file-name derivation of the driver.
 #include "command_line.h"
 
+#include "option_table.h"
+
 const char* const orvane_version = "0.2.0";
 
 command_request read_command_line(int argc, const char* const* argv,
@@ -16,7 +18,8 @@ command_request read_command_line(int argc, const char* const* argv,
     request.kind = command_kind::version;
     return request;
   }
-  options_reading reading = read_options(argc, argv, 1, reference_search);
+  options_reading reading =
+      read_options(argc, argv, 1, reference_search, option_table());
   if (!reading.problem.empty()) {
     request.problem = reading.problem;
     return request;
@@ -51,19 +54,7 @@ std::string help_text() {
          "      -v : version\n\n" +
          "      --help, --version : the same as -h, -v\n\n" +
          "      before the file names (a name may end in .blif):\n\n" +
-         "      --limit N : stop listing states after N steps of work "
-         "(states\n" +
-         "                  and cases) and let the prover decide; 0 = no "
-         "limit\n\n" +
-         "      --paths N : write at most N PATH blocks in the result file;\n" +
-         "                  0 = all of them\n\n" +
-         "      --zero-init : registers without an initial value start at 0\n" +
-         "                    (as berkeley-abc assumes) instead of free\n\n" +
-         "      --reference : always take the reference search (also when\n" +
-         "                    ORVANE_REFERENCE_SEARCH=1)\n\n" +
-         "      --show-search : say on standard error which search was "
-         "taken,\n" +
-         "                      and why\n\n";
+         options_help_text(option_table());
 }
 
 std::string version_text() {

@@ -3,24 +3,24 @@
 //   orvane [OPTIONS] NAME1 NAME2
 //
 // Options come before the two names and start with "--"; "--" alone ends
-// them (for a file whose name starts with "--"). Each is the user's request
-// only: a value left unset keeps the default of the part that owns it
-// (option_wiring.h is the one place where they are handed on).
+// them (for a file whose name starts with "--"). Each option sets a field of
+// the settings of the part that owns it, which start at that part's
+// defaults; option_table.h says which option sets which field.
 #pragma once
 
-#include <optional>
+#include "explore_parameters.h"
+#include "prove.h"
+
 #include <string>
+#include <vector>
 
 struct command_options {
-  std::optional<long>
-      work_limit;  // --limit N: the exploration's work limit, 0 = none
-  std::optional<long>
-      path_bound;  // --paths N: most PATH blocks written, 0 = no bound
-  bool zero_init =
-      false;  // --zero-init: registers without an initial value start at 0
-  bool force_reference = false;  // --reference, or ORVANE_REFERENCE_SEARCH=1
-  bool show_search =
-      false;  // --show-search: the search taken, and why, on standard error
+  explore_parameters exploration;  // the exploration and its result file
+  prove_parameters prover;         // what decides past the exploration's limit
+  // The values the files leave open (registers without an initial value,
+  // signals never driven) are free, each checked, instead of 0 (the reader
+  // and the waveform).
+  bool free_values = false;
 };
 
 // What reading the options found: the options, the index of the first
@@ -31,11 +31,15 @@ struct options_reading {
   std::string problem;  // empty when the options are well formed
 };
 
+struct option_row;
+
 // Reads the options from argv[first] on, up to the first argument that does
-// not start with "--" (or past a lone "--"). reference_search is the value of
-// ORVANE_REFERENCE_SEARCH (null when unset); "1" forces the reference search.
+// not start with "--" (or past a lone "--"), as the rows of `table` say.
+// reference_search is the value of ORVANE_REFERENCE_SEARCH (null when
+// unset); "1" forces the reference search.
 options_reading read_options(int argc, const char* const* argv, int first,
-                             const char* reference_search);
+                             const char* reference_search,
+                             const std::vector<option_row>& table);
 
 // An argument naming a circuit, without its ".blif" extension when it has
 // one ("a.blif" and "a" both name a.blif).

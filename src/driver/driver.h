@@ -2,8 +2,9 @@
 //
 //   command_line.h     what the arguments ask for, the help, version and
 //                      usage texts, the file names of a run
-//   command_options.h  the options before the names
-//   option_wiring.h    the one place the options reach the parts of a run
+//   command_options.h  the options before the names, read into the
+//                      settings of the parts they set
+//   option_table.h     the table of options: parsing, ranges, help, defaults
 //   equivalence_run.h  run_equivalence: opens, reads, checks, writes the
 //                      files, and returns a run_outcome (run_outcome.h)
 //   outcome_report.h   what main says of an outcome, and its exit code
@@ -32,7 +33,7 @@
 #include "error_line_catch.h"
 #include "message_save.h"
 #include "message_window.h"
-#include "option_wiring.h"
+#include "option_table.h"
 #include "outcome_report.h"
 #include "pause.h"
 #include "run_outcome.h"

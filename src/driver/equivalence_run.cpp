@@ -5,13 +5,21 @@
 // A run refuses a product it cannot judge: a combinational cycle, outputs
 // that cannot be paired (among them an output "equiv" of one file, which
 // would merge with the observer's), and names two product signals would
-// share. The streams of the run are locals here; every way out of the run
+// share. Inputs that one file only declares are free inputs of the product:
+// a pair the run judges gets a warning on standard error naming them. The
+// streams of the run are locals here; every way out of the run
 // closes them, so each file holds what was written to it. Nothing below
 // ends the process: a scanner that cannot go on and a circuit of more
 // signals than a forest holds throw, and end the run like the rest. A
-// signal's request to stop (run_interruption.h) is looked at after each
-// stage and at every state of the exploration, and ends the run as
+// signal's request to stop (run_interruption.h) is polled in every phase
+// and looked at again after each stage, and ends the run as
 // run_end::interrupted.
+//
+// A result or waveform file of an earlier run with the run's names would
+// read as this run's. A plain file of those names is removed before anything
+// is read, so that none is left beside the files of a run killed before its
+// end; a link is written through, as a file of its own, and removed at the
+// end when the run did not write it.
 #include "equivalence_run.h"
 
 #include "blif_file_reading.h"
@@ -19,16 +27,18 @@
 #include "equivalence_observer.h"
 #include "expressions.h"
 #include "name_clashes.h"
-#include "option_wiring.h"
+#include "one_file_inputs.h"
 #include "run_interruption.h"
 #include "sat_prover.h"
 #include "verify.h"
 #include "waveform_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <list>
 #include <memory>
 #include <new>
@@ -72,7 +82,8 @@ blif_file_reading read_automaton(class_blif_parser& reader,
                                  const std::string& blif_name,
                                  std::ifstream& input, std::ofstream& log) {
   blif_file_reading reading = read_blif_file(reader, blif_name, input, log);
-  if (reading.automaton != nullptr) throw_if_interrupted();
+  // A reading the request to stop cut short is no verdict on the file.
+  throw_if_interrupted();
   return reading;
 }
 
@@ -93,7 +104,7 @@ void read_and_check(const run_file_names& names, const command_options& options,
   const auto lexer =
       std::make_unique<blifFlexLexer>(&files.first_input, &files.log);
   reader.lexer = lexer.get();
-  reader.free_registers_start_at_zero = options.zero_init;
+  reader.free_open_values = options.free_values;
   const blif_file_reading first_reading =
       read_automaton(reader, names.first_blif, files.first_input, files.log);
   b_automaton* first = first_reading.automaton.get();
@@ -144,6 +155,9 @@ void read_and_check(const run_file_names& names, const command_options& options,
     return;
   }
 
+  std::cerr << one_file_inputs_warning(names.first_blif, first_reading.inputs,
+                                       names.second_blif,
+                                       second_reading.inputs);
   files.result.open(names.result);
   if (!files.result.is_open())
     outcome.file_failures.push_back({output_file_failure::file_kind::result,
@@ -152,12 +166,13 @@ void read_and_check(const run_file_names& names, const command_options& options,
   FSM_context first_violation;
   const int holds = check_always_true_property(
       files.result, product, product->nb_outputs() - 1, &first_violation,
-      exploration_settings(options), sat_prover());
+      options.exploration, sat_prover(options.prover));
+  throw_if_interrupted();
   outcome.end = holds != 0 ? run_end::equivalent : run_end::not_equivalent;
   if (holds == 0) {
     const waveform_outcome written = write_waveform_file(
         waveform_name, product, first, names.first_blif, second,
-        names.second_blif, first_violation, options.zero_init);
+        names.second_blif, first_violation, !options.free_values);
     if (written == waveform_outcome::not_created)
       outcome.file_failures.push_back({output_file_failure::file_kind::waveform,
                                        output_file_failure::stage::creation,
@@ -184,6 +199,12 @@ void close_output(std::ofstream& stream, output_file_failure::file_kind kind,
 // so that it serves after memory ran out too.
 void remove_stale(const std::string& name) { ::unlink(name.c_str()); }
 
+void remove_stale_plain_file(const std::string& name) {
+  struct stat status {};
+  if (::lstat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+    remove_stale(name);
+}
+
 }  // namespace
 
 run_outcome run_equivalence(const run_file_names& names,
@@ -191,6 +212,8 @@ run_outcome run_equivalence(const run_file_names& names,
   // Named before anything is read: little may be allocated once memory ran out.
   const std::string waveform_name = waveform_file_name(names.result);
   run_outcome outcome;
+  remove_stale_plain_file(names.result);
+  remove_stale_plain_file(waveform_name);
   run_files files;
   files.first_input.open(names.first_blif);
   files.second_input.open(names.second_blif);
@@ -235,8 +258,6 @@ run_outcome run_equivalence(const run_file_names& names,
   close_output(files.log, output_file_failure::file_kind::log, names.log,
                outcome);
 
-  // A result or waveform file of an earlier run with these names would
-  // read as this run's.
   if (!result_written) remove_stale(names.result);
   if (outcome.waveform.empty() && files.unwritten_waveform.empty())
     remove_stale(waveform_name);

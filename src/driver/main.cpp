@@ -29,7 +29,13 @@ int run(const command_request& request) {
   std::cout << "parsing of " << names.first_blif << " and " << names.second_blif
             << std::endl;
   stop_run_on_signals();
-  const run_outcome outcome = run_equivalence(names, request.options);
+  run_outcome outcome = run_equivalence(names, request.options);
+  // A signal that came after the run last looked for one still comes before
+  // the verdict, which it replaces: nothing is concluded after a signal.
+  if (interruption_signal() != 0 && outcome.end != run_end::out_of_memory) {
+    outcome.end = run_end::interrupted;
+    outcome.signal = interruption_signal();
+  }
   return report_outcome(outcome, names);
 }
 

@@ -1,9 +1,10 @@
 // SIGINT (Ctrl-C) and SIGTERM (timeout, kill) during a run. The first asks
-// the run to stop (run_interruption.h): the exploration unwinds at its next
-// state, the progress line is erased, the log and the result file are closed
-// as written so far, and main says so and exits with the shell's code for
-// the signal. A second signal ends the process at once, with the same line
-// and code, for a run caught where nothing polls.
+// the run to stop (run_interruption.h): whatever phase runs (reading, a
+// search, an engine of the prover, a SAT call) unwinds at its next poll,
+// the progress line is erased, the log and the result file are closed as
+// written so far, no verdict is given, and main says so and exits with the
+// shell's code for the signal. A second signal ends the process at once, with
+// the same line and code, for a run caught where nothing polls.
 #pragma once
 
 #include <string>

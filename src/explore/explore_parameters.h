@@ -56,6 +56,15 @@ struct explore_parameters {
   // a few megabytes where a pipelined adder's mutant wrote 1.5 million.
   long path_bound = 1000;
 
+  // Bytes the PATH blocks may take, beside path_bound, so that the result
+  // file opens at once in an editor or a pager: paths thousands of steps
+  // long make a thousand of them tens of megabytes (s420.1 against a
+  // mutant: 33 MB). The first path is always written whole (the waveform
+  // replays it); a later one only while the paths written stay within the
+  // bound, and once one is left out the others are only counted. With
+  // path_bound 0 every path is written, whatever their bytes.
+  long path_byte_bound = 1000000;
+
   // The plain breadth-first search, which defines the outputs, instead of
   // the faster searches the chooser would take (also forced by the
   // environment variable ORVANE_REFERENCE_SEARCH=1).

@@ -16,7 +16,7 @@ engine_result bounded_model_check(const aig& circuit, int steps, int conflicts,
     if (bad == sat_gates::false_lit) continue;
     solver.limit("conflicts", conflicts);
     solver.assume(bad);
-    const int answer = solver.solve();
+    const int answer = solve_or_stop(solver);
     if (answer == 10) {
       result.answer = engine_result::verdict::fails;
       result.depth = t + 1;

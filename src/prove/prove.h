@@ -65,8 +65,8 @@ struct prove_parameters {
   // complete prover found the same depth-1 proofs). A candidate that needs
   // more than 100 conflicts is dropped, which only weakens the try; the
   // complete prover keeps 1000.
-  static prove_parameters cheap_try() {
-    prove_parameters cheap;
+  prove_parameters cheap_try() const {
+    prove_parameters cheap = *this;
     cheap.bmc_steps = cheap_bmc_steps;
     cheap.induction_depth = 1;
     cheap.candidate_conflicts = cheap_candidate_conflicts;

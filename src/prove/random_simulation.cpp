@@ -1,7 +1,9 @@
 // Random runs: every step's input words are kept so that a violating run
-// can be written out bit by bit.
+// can be written out bit by bit. A run asked to stop (run_interruption.h)
+// stops between two steps.
 #include "random_simulation.h"
 
+#include "run_interruption.h"
 #include "word_simulation.h"
 
 namespace {
@@ -30,6 +32,7 @@ random_simulation simulate_randomly(const aig& circuit, int steps, int words,
     }
   std::vector<std::vector<uint64_t>> inputs;
   for (int t = 0; t < steps; ++t) {
+    throw_if_interrupted();
     inputs.emplace_back(std::size_t(circuit.input_count()) * words);
     for (uint32_t i = 0; i < circuit.input_count(); ++i)
       for (int w = 0; w < words; ++w)

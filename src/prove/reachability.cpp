@@ -80,7 +80,7 @@ public:
     // Depth 0: a start state that is already bad.
     assume_level(0);
     main_solver_.assume(main_.bad);
-    if (main_solver_.solve() == 10) {
+    if (solve_or_stop(main_solver_) == 10) {
       obligations_.push_back({model_state(), 0, model_inputs(), -1});
       return counterexample(0);
     }
@@ -90,7 +90,7 @@ public:
       for (;;) {
         assume_level(top_);
         main_solver_.assume(main_.bad);
-        if (main_solver_.solve() != 10) break;
+        if (solve_or_stop(main_solver_) != 10) break;
         std::vector<bool> inputs = model_inputs();
         cube lifted = lift(model_state(), inputs, {});
         obligations_.clear();
@@ -161,7 +161,7 @@ private:
     else
       for (int literal : target) lift_solver_.constrain(-lift_.primed(literal));
     lift_solver_.constrain(0);
-    if (lift_solver_.solve() != 20) return state;
+    if (solve_or_stop(lift_solver_) != 20) return state;
     cube kept;
     for (int literal : state)
       if (lift_solver_.failed(lift_.current(literal))) kept.push_back(literal);
@@ -177,7 +177,7 @@ private:
       for (int literal : c) main_solver_.constrain(-main_.current(literal));
       main_solver_.constrain(0);
     }
-    if (main_solver_.solve() == 10) return false;
+    if (solve_or_stop(main_solver_) == 10) return false;
     if (core) {
       core->clear();
       for (int literal : c)

@@ -1,11 +1,27 @@
-// Tseitin clauses of conjunctions and equalities, folded and hashed.
+// Tseitin clauses of conjunctions and equalities, folded and hashed, and
+// the solvers' way out when the run is asked to stop.
 #include "sat_gates.h"
+
+#include "run_interruption.h"
 
 #include <cstdlib>
 #include <utility>
 
+namespace {
+
+// Asked by the solver during its search; the flag is all it reads.
+class stop_on_interruption : public CaDiCaL::Terminator {
+public:
+  bool terminate() override { return interruption_signal() != 0; }
+};
+
+stop_on_interruption terminator;
+
+}  // namespace
+
 sat_gates::sat_gates(CaDiCaL::Solver& solver) : solver(solver) {
   tune_for_incremental_queries(solver);
+  solver.connect_terminator(&terminator);
   solver.add(true_lit);
   solver.add(0);
 }
@@ -42,6 +58,13 @@ void sat_gates::equal(int a, int b) {
   solver.add(a);
   solver.add(-b);
   solver.add(0);
+}
+
+int solve_or_stop(CaDiCaL::Solver& solver) {
+  throw_if_interrupted();
+  const int answer = solver.solve();
+  throw_if_interrupted();
+  return answer;
 }
 
 void tune_for_incremental_queries(CaDiCaL::Solver& solver) {

@@ -6,6 +6,11 @@
 // operands, and the same pair of operands always gives the same variable
 // (a structural hash per solver), so circuits merged by the engines collapse
 // in the solver too.
+//
+// Every solver of the prover gets its sat_gates first, which connects it to
+// the run's request to stop (run_interruption.h): a SAT call then ends
+// within the solver's next few conflicts or decisions, and solve_or_stop
+// unwinds with run_interrupted.
 #pragma once
 
 #include <cadical.hpp>
@@ -18,8 +23,8 @@ public:
   static constexpr int true_lit = 1;
   static constexpr int false_lit = -1;
 
-  // Sets the solver's options for incremental queries, so it must come
-  // right after the solver is made.
+  // Sets the solver's options for incremental queries and connects its
+  // terminate callback, so it must come right after the solver is made.
   explicit sat_gates(CaDiCaL::Solver& solver);
 
   int fresh() { return ++variables_; }
@@ -36,6 +41,10 @@ private:
   int variables_ = 1;
   std::unordered_map<uint64_t, int> hash_;
 };
+
+// solver.solve(), ended early when the run is asked to stop; then it throws
+// run_interrupted instead of answering.
+int solve_or_stop(CaDiCaL::Solver& solver);
 
 // Solver options for many small incremental queries (only on a solver that
 // holds no clause yet).

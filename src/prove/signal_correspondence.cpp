@@ -151,7 +151,7 @@ private:
   int query(int a) {
     solver_.assume(a);
     solver_.limit("conflicts", conflicts_);
-    return solver_.solve();
+    return solve_or_stop(solver_);
   }
 
   // A literal that implies a != b.

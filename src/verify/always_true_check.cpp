@@ -1,15 +1,20 @@
 // The always-true check as a whole: the result file's header, the
 // exploration of the reachable states (src/explore/), each violating
 // transition written as the path that leads to it, and the summary lines.
+// A run asked to stop (run_interruption.h) while the exploration or the
+// prover ran writes neither summary nor verdict: the request is looked at
+// again after each of them returns.
 #include "always_true_check.h"
 
 #include "exploration.h"
 #include "fsm_context.h"
+#include "run_interruption.h"
 
 #include <ctime>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -35,16 +40,19 @@ void write_violation(std::ostream& result, int bad_count,
 }
 
 // Writes each violation the exploration finds as a numbered path, up to
-// `bound` of them (every one when 0); the others are only counted. At the
-// end of the exploration's first share, a violation found decides; without
-// one, the prover's cheap try may (its answer is kept).
+// `bound` of them and while the paths written stay within `byte_bound`
+// bytes (the first path always; no bound at all when `bound` is 0); the
+// others are only counted. At the end of the exploration's first share, a
+// violation found decides; without one, the prover's cheap try may (its
+// answer is kept).
 class path_writer : public exploration_listener {
 public:
   path_writer(std::ostream& result, FSM_context* first_violation, long bound,
-              std::function<past_limit_answer()> cheap_try)
+              long byte_bound, std::function<past_limit_answer()> cheap_try)
       : result_(result),
         first_violation_(first_violation),
         bound_(bound),
+        byte_bound_(byte_bound),
         cheap_try_(std::move(cheap_try)) {}
 
   bool share_ended() override {
@@ -58,24 +66,53 @@ public:
 
   void violation(const shared_path& path) override {
     ++bad_count_;
-    if (bound_ != 0 && bad_count_ > bound_) {
+    if (!writing_ || (bound_ != 0 && bad_count_ > bound_)) {
+      writing_ = false;
       ++unwritten_;
       return;
     }
     const FSM_context context = context_of(path);
     if (bad_count_ == 1 && first_violation_ != nullptr)
       *first_violation_ = context;
-    write_violation(result_, static_cast<int>(bad_count_), context);
+    std::ostringstream block;
+    write_violation(block, static_cast<int>(bad_count_), context);
+    const std::string text = block.str();
+    const long bytes = static_cast<long>(text.size());
+    if (bound_ != 0 && bad_count_ > 1 && bytes > byte_bound_ - bytes_written_) {
+      writing_ = false;
+      stopped_by_bytes_ = true;
+      ++unwritten_;
+      return;
+    }
+    bytes_written_ += bytes;
+    result_ << text;
+    result_.flush();
   }
 
-  long unwritten() const { return unwritten_; }
+  // The line that counts the paths left out, and why; empty when none was.
+  std::string unwritten_line() const {
+    if (unwritten_ == 0) return "";
+    std::ostringstream line;
+    line << unwritten_ << " MORE PATHS NOT WRITTEN (";
+    if (stopped_by_bytes_)
+      line << "THE NEXT WOULD TAKE THE PATHS WRITTEN PAST " << byte_bound_
+           << " BYTES)";
+    else
+      line << "AT MOST " << bound_ << " ARE WRITTEN)";
+    line << '\n';
+    return line.str();
+  }
 
 private:
   std::ostream& result_;
   FSM_context* first_violation_;
   long bound_;
+  long byte_bound_;
   long bad_count_ = 0;
   long unwritten_ = 0;
+  long bytes_written_ = 0;
+  bool writing_ = true;
+  bool stopped_by_bytes_ = false;
   std::function<past_limit_answer()> cheap_try_;
   past_limit_answer answer_ = undecided();
 
@@ -129,17 +166,15 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
       return prover(*automaton, output_index, past_limit_effort::cheap);
     };
   path_writer paths(result, first_violation, parameters.path_bound,
-                    std::move(cheap_try));
+                    parameters.path_byte_bound, std::move(cheap_try));
   // Without a prover to decide past the limit, the exploration runs to its
   // end: stopping would leave no verdict.
   explore_parameters within = parameters;
   if (!prover) within.work_limit = 0;
   const exploration_outcome found =
       explore_states(*automaton, watched, within, paths);
-  if (paths.unwritten() > 0) {
-    result << paths.unwritten() << " MORE PATHS NOT WRITTEN (AT MOST "
-           << parameters.path_bound << " ARE WRITTEN)" << '\n';
-  }
+  throw_if_interrupted();
+  result << paths.unwritten_line();
 
   const std::clock_t end = std::clock();
   const long seconds = static_cast<long>((end - start) / CLOCKS_PER_SEC);
@@ -166,6 +201,7 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
       paths.answer().decided
           ? paths.answer()
           : prover(*automaton, output_index, past_limit_effort::complete);
+  throw_if_interrupted();
   if (answer.holds) {
     result << "PROVED BY " << answer.method << " AT DEPTH " << answer.depth
            << '\n';

@@ -18,15 +18,15 @@ std::string in_capitals(std::string text) {
   return text;
 }
 
-past_limit_answer run_prover(b_automaton& automaton, int output_index,
+past_limit_answer run_prover(const prove_parameters& parameters,
+                             b_automaton& automaton, int output_index,
                              past_limit_effort effort) {
   // On a terminal, the engine and its depth, rewritten as they change and
   // erased when the prover ends (also when a signal unwinds it).
   terminal_line line(standard_error_is_terminal());
   const prove_outcome outcome = prove_always_true(
       automaton,
-      effort == past_limit_effort::cheap ? prove_parameters::cheap_try()
-                                         : prove_parameters(),
+      effort == past_limit_effort::cheap ? parameters.cheap_try() : parameters,
       [&line](const prove_progress& progress) {
         throw_if_interrupted();
         line.show("prover: " + progress.engine + ", depth " +
@@ -56,4 +56,9 @@ past_limit_answer run_prover(b_automaton& automaton, int output_index,
 
 }  // namespace
 
-past_limit_prover sat_prover() { return run_prover; }
+past_limit_prover sat_prover(const prove_parameters& parameters) {
+  return [parameters](b_automaton& automaton, int output_index,
+                      past_limit_effort effort) {
+    return run_prover(parameters, automaton, output_index, effort);
+  };
+}

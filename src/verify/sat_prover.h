@@ -4,9 +4,11 @@
 #pragma once
 
 #include "past_limit.h"
+#include "prove.h"
 
-// The prover with its default parameters. While it runs, standard error,
+// The prover with `parameters`. While it runs, standard error,
 // when it is a terminal, shows one line with the engine and its depth or
 // frame, erased at the end; a signal's request to stop (run_interruption.h)
 // ends it with run_interrupted.
-past_limit_prover sat_prover();
+past_limit_prover sat_prover(
+    const prove_parameters& parameters = prove_parameters());

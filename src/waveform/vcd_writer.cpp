@@ -4,18 +4,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <iterator>
 
 namespace {
 
 constexpr int first_code = '!';
 constexpr int code_count = '~' - '!' + 1;
-
-// A reference spelled like one of these would read as the keyword.
-const std::string keywords[] = {
-    "$comment",  "$date", "$dumpall",        "$dumpoff", "$dumpon",
-    "$dumpvars", "$end",  "$enddefinitions", "$scope",   "$timescale",
-    "$upscope",  "$var",  "$version"};
 
 struct declared_signal {
   const vcd_signal* signal;
@@ -65,6 +58,37 @@ std::size_t step_count(const std::vector<declared_signal>& declared) {
   return steps;
 }
 
+bool is_word_byte(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' ||
+         c == '$' || c == '#';
+}
+
+// "[N]", N a decimal number without sign or leading zero of at most nine
+// digits: GTKWave reads "[01]" as "[1]" and drops longer numbers.
+bool is_bit_index(const std::string& text) {
+  if (text.size() < 3 || text.size() > 11 || text.front() != '[' ||
+      text.back() != ']')
+    return false;
+  const std::string digits = text.substr(1, text.size() - 2);
+  return std::all_of(digits.begin(), digits.end(),
+                     [](char c) {
+                       return std::isdigit(static_cast<unsigned char>(c)) != 0;
+                     }) &&
+         (digits.size() == 1 || digits[0] != '0');
+}
+
+// A word of letters, digits, '_', '$' and '#' that begins with a letter or
+// '_', then at most one bit index: every reader takes it as it stands.
+bool reads_as_written(const std::string& name) {
+  if (name.empty() ||
+      !(std::isalpha(static_cast<unsigned char>(name[0])) != 0 ||
+        name[0] == '_'))
+    return false;
+  const std::size_t word_end =
+      std::find_if_not(name.begin(), name.end(), is_word_byte) - name.begin();
+  return word_end == name.size() || is_bit_index(name.substr(word_end));
+}
+
 }  // namespace
 
 std::string vcd_identifier(std::size_t n) {
@@ -77,17 +101,16 @@ std::string vcd_identifier(std::size_t n) {
 }
 
 std::string vcd_reference(const std::string& name) {
-  const bool is_keyword = std::find(std::begin(keywords), std::end(keywords),
-                                    name) != std::end(keywords);
-  std::string reference;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(name[i]);
-    if (c < 0x20 || c == 0x7f || (i == 0 && is_keyword)) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      reference += escaped;
+  if (reads_as_written(name)) return name;
+  std::string reference = "\\";
+  for (const char c : name) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte > ' ' && byte < 0x7f) {
+      reference += c;
     } else {
-      reference += name[i];
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      reference += escaped;
     }
   }
   return reference;

@@ -48,10 +48,13 @@ struct vcd_header {
 void write_vcd(std::ostream& out, const vcd_header& header,
                const vcd_scope& top);
 
-// A signal name as a VCD reference: names are words without blanks already,
-// so only what a reader would take for something else is escaped, as \xHH:
-// control characters anywhere, and the '$' of a name that is a VCD keyword
-// such as $end (other names beginning with '$' stay as they are).
+// A signal name as a VCD reference. A name of letters, digits, '_', '$' and
+// '#' that begins with a letter or '_', optionally followed by one bit index
+// such as [12], is written as it is. Any other name is written as a Verilog
+// escaped identifier: a '\' before the name, whose bytes other than printable
+// ASCII (control characters, blanks, bytes of 0x7F and above) are written
+// \xHH. Viewers misread the rest: GTKWave rejects a ':' or a leading '['
+// and reads "[01]" as "[1]", and a leading '$' reads as a keyword to some.
 std::string vcd_reference(const std::string& name);
 
 // A scope name made of letters, digits and '_' only, not starting with a

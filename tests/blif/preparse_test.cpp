@@ -18,9 +18,11 @@ struct preparse_result {
   std::unique_ptr<class_blif_parser> reader;
 };
 
-preparse_result preparse_text(const std::string& text) {
+preparse_result preparse_text(const std::string& text,
+                              bool free_open_values = false) {
   preparse_result result{};
   result.reader = std::make_unique<class_blif_parser>();
+  result.reader->free_open_values = free_open_values;
   const std::string path = write_blif_file(text);
   ::testing::internal::CaptureStderr();
   result.ok = result.reader->preparse(path);
@@ -32,13 +34,14 @@ struct preparse_case {
   const char* what;
   const char* text;
   names states, next_states, inputs, outputs, locals;
+  bool free_open_values = false;  // as with --free
 };
 
 class PreparseSets : public ::testing::TestWithParam<preparse_case> {};
 
 TEST_P(PreparseSets, DeclaresEachNameOnce) {
   const preparse_case& c = GetParam();
-  const preparse_result result = preparse_text(c.text);
+  const preparse_result result = preparse_text(c.text, c.free_open_values);
   ASSERT_EQ(result.ok, 1) << c.what;
   const b_autom_dec* declaration = result.reader->declaration.get();
   EXPECT_EQ(declaration->state_var_names, c.states) << c.what;
@@ -100,10 +103,29 @@ const preparse_case preparse_cases[] = {
      "clk 3\n"
      ".names q r s t f\n1111 1\n.end\n",
      {"q", "r#reg1", "s#reg2", "t#reg3", "#start"},
-     {"a", "b", "c", "d", "#start#next"},
-     {"r#init", "s#init", "t#init"},
+     {"a#next0", "b#next1", "c#next2", "d#next3", "#start#next"},
+     {"a", "b", "c", "d", "r#init", "s#init", "t#init"},
      {},
-     {"f", "r", "s", "t"}},
+     {"f", "r", "s", "t"},
+     true},
+    {"every value checked: signals nothing drives are inputs; an output "
+     "nothing drives copies an input of its own",
+     ".model m\n.inputs a\n.outputs y z\n.names a u v y\n111 1\n.latch v q 0\n"
+     ".end\n",
+     {"q"},
+     {"v#next0"},
+     {"a", "u", "v", "z#undriven"},
+     {"y", "z"},
+     {},
+     true},
+    {"by default signals nothing drives stay what they are, to be 0",
+     ".model m\n.inputs a\n.outputs y z\n.names a u v y\n111 1\n.latch v q 0\n"
+     ".end\n",
+     {"q"},
+     {"v"},
+     {"a"},
+     {"y", "z"},
+     {"u"}},
     {"annotation lines are read past with their arguments",
      ".model m\n.inputs a\n.input_arrival a 1.0 2.0\n.area 3\n.names a f\n1 1\n"
      ".delay a NONINV 1 999 1 0 1 0\n.wire_load_slope 0.10\n.end\n",

@@ -89,8 +89,9 @@ TEST(AnnotationLine, FileReadsWithOneLogLinePerSkippedLine) {
 
 struct latch_case {
   const char* latches;  // .latch lines of d = a, e = b
-  // Without a value, the register starts at 0 and is chosen at the first
-  // step by its "#init" input: the start register, 1, follows.
+  // Without a value (every value checked), the register starts at 0 and is
+  // chosen at the first step by its "#init" input: the start register, 1,
+  // follows.
   std::vector<int> initial_values;
   std::vector<const char*> trace;  // the latch reductions' trace lines
 };
@@ -101,7 +102,8 @@ TEST_P(LatchForm, GivesItsRegisterAndInitialValue) {
   const latch_case& c = GetParam();
   const blif_reading reading =
       read_blif_text(std::string(".model m\n.inputs a b clk\n.outputs f\n") +
-                     c.latches + ".names q f\n1 1\n.end\n");
+                         c.latches + ".names q f\n1 1\n.end\n",
+                     true);
   ASSERT_EQ(reading.status, 0) << c.latches << reading.errors;
   b_automaton* automaton = reading.reader->automaton.get();
   ASSERT_EQ(automaton->state_var_count,
@@ -153,14 +155,14 @@ const latch_case latch_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LatchForm, ::testing::ValuesIn(latch_cases));
 
-// The setting that starts registers without a value at 0, as berkeley-abc
-// does: no "#init" input, no start register.
-TEST(LatchForm, RegistersWithoutValueStartAtZeroWhenSet) {
+// By default registers without a value start at 0, as berkeley-abc has
+// them: no "#init" input, no start register, and one warning that names
+// them.
+TEST(LatchForm, RegistersWithoutValueStartAtZeroByDefault) {
   const blif_reading reading = read_blif_text(
       ".model m\n.inputs a b\n.outputs f\n.latch a q 1\n.latch b r\n.latch a s "
       "3\n"
-      ".names q r s f\n111 1\n.end\n",
-      true);
+      ".names q r s f\n111 1\n.end\n");
   ASSERT_EQ(reading.status, blif_accepted);
   b_automaton* automaton = reading.reader->automaton.get();
   ASSERT_EQ(automaton->state_var_count, 3);

@@ -1,6 +1,8 @@
 // What the arguments ask for and the names of the files of a run.
 #include "command_line.h"
 
+#include "option_table.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -89,6 +91,23 @@ TEST(read_command_line,
        "",
        "option --limit needs a whole number (0 or more), not "
        "\"99999999999999999999\""},
+      {{"--bmc-depth", "10001", "a", "b"},
+       usage,
+       "",
+       "",
+       "option --bmc-depth needs a whole number from 0 to 10000, not "
+       "\"10001\""},
+      {{"--induction-depth"},
+       usage,
+       "",
+       "",
+       "option --induction-depth needs a whole number from 0 to 100"},
+      {{"--bmc-conflicts", "2147483648", "a", "b"},
+       usage,
+       "",
+       "",
+       "option --bmc-conflicts needs a whole number (0 or more), not "
+       "\"2147483648\""},
       {{"--zero-init=1", "a", "b"},
        usage,
        "",
@@ -120,30 +139,42 @@ TEST(read_command_line,
 }
 
 TEST(read_command_line, fills_the_options_given_and_leaves_the_others_unset) {
+  const explore_parameters exploration;
+  const prove_parameters prover;
   const command_request none = read({"a", "b"});
-  EXPECT_FALSE(none.options.work_limit.has_value());
-  EXPECT_FALSE(none.options.path_bound.has_value());
-  EXPECT_FALSE(none.options.zero_init);
-  EXPECT_FALSE(none.options.force_reference);
-  EXPECT_FALSE(none.options.show_search);
+  EXPECT_EQ(none.options.exploration.work_limit, exploration.work_limit);
+  EXPECT_EQ(none.options.exploration.path_bound, exploration.path_bound);
+  EXPECT_FALSE(none.options.free_values);
+  EXPECT_FALSE(none.options.exploration.force_reference);
+  EXPECT_FALSE(none.options.exploration.show_choice);
+  EXPECT_EQ(none.options.prover.bmc_steps, prover.bmc_steps);
+  EXPECT_EQ(none.options.prover.bmc_conflicts, prover.bmc_conflicts);
+  EXPECT_EQ(none.options.prover.induction_depth, prover.induction_depth);
 
-  const command_request all =
-      read({"--limit", "0", "--paths=12", "--zero-init", "--reference",
-            "--show-search", "--limit", "7", "a", "b"});
-  ASSERT_EQ(all.kind, command_kind::equivalence_run);
-  EXPECT_EQ(all.options.work_limit, 7L);  // the last one given counts
-  EXPECT_EQ(all.options.path_bound, 12L);
-  EXPECT_TRUE(all.options.zero_init);
-  EXPECT_TRUE(all.options.force_reference);
-  EXPECT_TRUE(all.options.show_search);
+  const command_request all = read(
+      {"--limit", "0", "--paths=12", "--free", "--reference", "--show-search",
+       "--bmc-depth", "10000", "--bmc-conflicts=2147483647",
+       "--induction-depth", "0", "--limit", "7", "a", "b"});
+  ASSERT_EQ(all.kind, command_kind::equivalence_run) << all.problem;
+  EXPECT_EQ(all.options.exploration.work_limit, 7L);  // the last one counts
+  EXPECT_EQ(all.options.exploration.path_bound, 12L);
+  EXPECT_TRUE(all.options.free_values);
+  EXPECT_TRUE(all.options.exploration.force_reference);
+  EXPECT_TRUE(all.options.exploration.show_choice);
+  EXPECT_EQ(all.options.prover.bmc_steps, 10000);
+  EXPECT_EQ(all.options.prover.bmc_conflicts, 2147483647);
+  EXPECT_EQ(all.options.prover.induction_depth, 0);
+  // Only what was given changed.
+  EXPECT_EQ(all.options.exploration.node_limit, exploration.node_limit);
+  EXPECT_EQ(all.options.prover.candidate_conflicts, prover.candidate_conflicts);
 }
 
 TEST(read_command_line,
      forces_the_reference_search_from_the_environment_on_1_only) {
-  EXPECT_TRUE(read({"a", "b"}, "1").options.force_reference);
-  EXPECT_FALSE(read({"a", "b"}, "0").options.force_reference);
-  EXPECT_FALSE(read({"a", "b"}, "").options.force_reference);
-  EXPECT_FALSE(read({"a", "b"}, "yes").options.force_reference);
+  EXPECT_TRUE(read({"a", "b"}, "1").options.exploration.force_reference);
+  EXPECT_FALSE(read({"a", "b"}, "0").options.exploration.force_reference);
+  EXPECT_FALSE(read({"a", "b"}, "").options.exploration.force_reference);
+  EXPECT_FALSE(read({"a", "b"}, "yes").options.exploration.force_reference);
 }
 
 struct names_case {

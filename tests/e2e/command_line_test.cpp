@@ -31,16 +31,29 @@ const std::string help =
     "      -v : version\n\n"
     "      --help, --version : the same as -h, -v\n\n"
     "      before the file names (a name may end in .blif):\n\n"
-    "      --limit N : stop listing states after N steps of work (states\n"
-    "                  and cases) and let the prover decide; 0 = no limit\n\n"
+    "      --limit N : the exploration's whole work limit, in steps of\n"
+    "                  its diagrams; past it the prover decides; 0 = no "
+    "limit\n\n"
     "      --paths N : write at most N PATH blocks in the result file;\n"
     "                  0 = all of them\n\n"
-    "      --zero-init : registers without an initial value start at 0\n"
-    "                    (as berkeley-abc assumes) instead of free\n\n"
+    "      --free : registers without an initial value start free, and\n"
+    "               signals that nothing drives are free inputs\n"
+    "               (by default both are 0, as berkeley-abc assumes)\n\n"
+    "      --zero-init : the default: registers without an initial value\n"
+    "                    and undriven signals are 0\n\n"
     "      --reference : always take the reference search (also when\n"
     "                    ORVANE_REFERENCE_SEARCH=1)\n\n"
     "      --show-search : say on standard error which search was taken,\n"
     "                      and why\n\n"
+    "      --bmc-depth N : the prover's bounded model checking looks N steps\n"
+    "                      deep before the proofs start\n\n"
+    "      --bmc-conflicts N : bounded model checking stops at the first "
+    "depth\n"
+    "                          whose query takes more than N conflicts\n\n"
+    "      --induction-depth N : the prover tries induction over 1 to N "
+    "steps\n"
+    "                            before property-directed reachability "
+    "takes over\n\n"
     "\n";
 
 const std::string version = "orvane : version  0.2.0\n";
@@ -228,6 +241,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "option --limit needs a whole number (0 or more), not \"a\""),
             1,
             {}},
+        command_case{"option_outside_its_range",
+                     {"--bmc-depth=10001", "a", "b"},
+                     both_inputs,
+                     "",
+                     option_error("option --bmc-depth needs a whole number "
+                                  "from 0 to 10000, not \"10001\""),
+                     1,
+                     {}},
         command_case{
             "option_after_the_names",
             {"a", "b", "--zero-init"},

@@ -91,18 +91,18 @@ const malformed_case warned_cases[] = {
          "warning: two.blif, line 2: input a is listed twice; it is read once\n"
          "parsing terminated ...\n",
      0, "are equivalent"},
-    {"a signal read but never driven",
+    {"a signal read but never driven is 0",
      ".model r\n.inputs a b\n.outputs y\n.names a b c y\n1-- 1\n-1- 1\n--1 "
      "1\n.end\n",
      second_preparsed +
-         "warning: two.blif, line 4: c is read but never driven; it is a free "
-         "input\nparsing terminated ...\n",
-     0, "are not equivalent"},
+         "warning: two.blif: 1 signal is read but never driven and is 0 "
+         "(--free makes it a free input): c\nparsing terminated ...\n",
+     0, "are equivalent"},
     {"an output nothing drives",
      ".model r\n.inputs a b\n.outputs y z\n.names a b y\n1- 1\n-1 1\n.end\n",
      second_preparsed +
-         "warning: two.blif, line 3: z is read but never driven; it is a free "
-         "input\nparsing terminated ...\n",
+         "warning: two.blif: 1 signal is read but never driven and is 0 "
+         "(--free makes it a free input): z\nparsing terminated ...\n",
      1, ""},
 };
 

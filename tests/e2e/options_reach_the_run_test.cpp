@@ -1,6 +1,6 @@
 // The options of the command line reach the parts they set: the search
 // taken and said, the bound on written paths, registers without an initial
-// value started at 0.
+// value started at 0, the prover's engines.
 #include "orvane_process.h"
 
 #include <gtest/gtest.h>
@@ -58,21 +58,28 @@ TEST(options_reach_the_run, paths_bounds_the_written_paths) {
       << result;
 }
 
-TEST(options_reach_the_run, zero_init_starts_free_registers_at_zero) {
+// Registers without an initial value start at 0 by default (--zero-init
+// says so explicitly); --free checks every starting value.
+TEST(options_reach_the_run, free_checks_every_starting_value) {
   scratch_folder folder;
   write_file(folder.file("a.blif"), free_register);
   write_file(folder.file("b.blif"), zero_register);
+  const std::string equivalent =
+      "parsing of a.blif and b.blif\nFile a.blif and file b.blif are "
+      "equivalent\n";
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"a", "b"},
+        std::vector<std::string>{"--zero-init", "a", "b"}}) {
+    const process_outcome zero_start =
+        run_orvane_headless(arguments, folder.path());
+    EXPECT_EQ(zero_start.exit_code, 0);
+    EXPECT_EQ(zero_start.standard_output, equivalent);
+  }
   const process_outcome free_start =
-      run_orvane_headless({"a", "b"}, folder.path());
+      run_orvane_headless({"--free", "a", "b"}, folder.path());
   EXPECT_EQ(free_start.exit_code, 0);
   EXPECT_NE(free_start.standard_output.find("are not equivalent"),
             std::string::npos);
-  const process_outcome zero_start =
-      run_orvane_headless({"--zero-init", "a", "b"}, folder.path());
-  EXPECT_EQ(zero_start.exit_code, 0);
-  EXPECT_EQ(zero_start.standard_output,
-            "parsing of a.blif and b.blif\nFile a.blif and file b.blif are "
-            "equivalent\n");
 }
 
 // Past the exploration's limit the prover decides: a proof names its method
@@ -115,6 +122,23 @@ TEST(options_reach_the_run, past_the_limit_the_prover_decides) {
   EXPECT_NE(result.find(path_end), std::string::npos) << result;
   EXPECT_TRUE(file_exists(
       folder.file("controller_binary_controller_onehot_wrong.vcd")));
+}
+
+// Without induction, property-directed reachability proves what induction
+// proved above.
+TEST(options_reach_the_run, induction_depth_reaches_the_prover) {
+  scratch_folder folder;
+  copy_examples(folder, {"controller_binary", "controller_onehot"});
+  const process_outcome proved =
+      run_orvane_headless({"--limit", "1", "--induction-depth", "0",
+                           "controller_binary", "controller_onehot"},
+                          folder.path());
+  EXPECT_EQ(proved.exit_code, 0);
+  const std::string result =
+      read_file(folder.file("controller_binary_controller_onehot.rst"));
+  EXPECT_NE(result.find("\nPROVED BY PROPERTY-DIRECTED REACHABILITY AT DEPTH "),
+            std::string::npos)
+      << result;
 }
 
 }  // namespace

@@ -21,13 +21,18 @@ std::set<std::string> folder_contents(const std::string& path) {
 
 }  // namespace
 
-pair_run run_pair(const std::string& first, const std::string& second,
-                  folder_preparation prepare) {
+namespace {
+
+pair_run run_pair_with(const std::string& first, const std::string& second,
+                       folder_preparation prepare,
+                       std::vector<std::string> arguments) {
   scratch_folder folder;
   write_file(folder.file("one.blif"), first);
   write_file(folder.file("two.blif"), second);
   if (prepare != nullptr) prepare(folder);
-  orvane_process process({"one", "two"}, folder.path(), "");
+  arguments.push_back("one");
+  arguments.push_back("two");
+  orvane_process process(arguments, folder.path(), "");
   pair_run run;
   // Big inputs take a few seconds.
   run.outcome = process.wait_for_exit(120);
@@ -41,6 +46,18 @@ pair_run run_pair(const std::string& first, const std::string& second,
   run.result_exists = file_exists(folder.file("one_two.rst"));
   run.result = with_seconds_masked(read_file(folder.file("one_two.rst")));
   return run;
+}
+
+}  // namespace
+
+pair_run run_pair(const std::string& first, const std::string& second,
+                  folder_preparation prepare) {
+  return run_pair_with(first, second, prepare, {});
+}
+
+pair_run run_pair(const std::string& first, const std::string& second,
+                  const std::vector<std::string>& options) {
+  return run_pair_with(first, second, nullptr, options);
 }
 
 // Without std::regex, which g++ 12 reports as read uninitialised under the

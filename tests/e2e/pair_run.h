@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 struct pair_run {
   process_outcome outcome;
@@ -21,6 +22,9 @@ using folder_preparation = void (*)(const scratch_folder& folder);
 
 pair_run run_pair(const std::string& first, const std::string& second,
                   folder_preparation prepare = nullptr);
+// The same with `options` before the names.
+pair_run run_pair(const std::string& first, const std::string& second,
+                  const std::vector<std::string>& options);
 
 // A result file with the seconds of "EXPLORATION TERMINATED IN <n> SECONDS,"
 // written as S.

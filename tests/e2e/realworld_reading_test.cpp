@@ -1,8 +1,9 @@
 // End to end runs on files in the forms published and tool-written BLIF
-// carries: registers whose initial value is unknown, which start free, and
-// an external don't-care network read past (a construct that stays
-// unsupported is a row of run_table_test). Standard output, standard error,
-// exit code, log and result file byte for byte (the seconds figure aside).
+// carries: registers whose initial value is unknown, which start at 0 (or
+// free, under --free), and an external don't-care network read past (a
+// construct that stays unsupported is a row of run_table_test). Standard
+// output, standard error, exit code, log and result file byte for byte (the
+// seconds figure aside).
 #include "pair_run.h"
 #include "verdict_fixtures/expected_trace.h"
 
@@ -77,7 +78,7 @@ const std::string bare_trace = with_first_latch_tail(
     "9,4 --> def equation latch avec horloge sans valeur initiale\n");
 
 TEST(realworld_unknown_initial_value, masked_at_the_first_step_is_equivalent) {
-  const pair_run run = run_pair(masked_text, reset_text);
+  const pair_run run = run_pair(masked_text, reset_text, {"--free"});
   EXPECT_EQ(run.outcome.standard_output, equivalent_output);
   EXPECT_EQ(run.outcome.standard_error, reader_messages);
   EXPECT_EQ(run.outcome.exit_code, 0);
@@ -85,11 +86,12 @@ TEST(realworld_unknown_initial_value, masked_at_the_first_step_is_equivalent) {
   EXPECT_EQ(run.result, result_file("", 2, 0));
 }
 
-// q starts with the value of the input q#init, read at the first step: the
-// first step differs when it is 1, whatever a is; the condition names it.
+// Under --free, q starts with the value of the input q#init, read at the
+// first step: the first step differs when it is 1, whatever a is; the
+// condition names it.
 TEST(realworld_unknown_initial_value,
      read_at_the_first_step_is_not_equivalent) {
-  const pair_run run = run_pair(bare_text, reset_text);
+  const pair_run run = run_pair(bare_text, reset_text, {"--free"});
   EXPECT_EQ(run.outcome.standard_output,
             "parsing of one.blif and two.blif\n" + not_equivalent_text);
   EXPECT_EQ(run.outcome.standard_error,
@@ -138,19 +140,44 @@ TEST(realworld_external_dont_cares,
                   1, 2));
 }
 
-// Registers without a value start alike when they have one name in both
-// files, and apart otherwise: a file is equivalent to itself, not to its
-// copy with the register renamed.
+std::string with_register_renamed(std::string text) {
+  for (std::size_t at = text.find(" q"); at != std::string::npos;
+       at = text.find(" q", at + 1))
+    text.replace(at, 2, " p");
+  return text;
+}
+
+// By default a register without a value starts at 0, with one warning: the
+// register read unmasked is the reset register, and a copy whose register
+// is renamed (as yosys renames registers in nearly every flow) is
+// equivalent.
+TEST(realworld_unknown_initial_value, start_at_zero_by_default) {
+  const pair_run run = run_pair(bare_text, reset_text);
+  EXPECT_EQ(run.outcome.standard_output, equivalent_output);
+  EXPECT_EQ(run.outcome.standard_error,
+            "preparsing file ...\nwarning: one.blif: 1 register has no "
+            "initial value and starts at 0 (--free lets it start free): q\n"
+            "parsing terminated ...\npreparsing file ...\nparsing terminated "
+            "...\n");
+  EXPECT_EQ(run.outcome.exit_code, 0);
+  EXPECT_EQ(run.log, bare_trace + reset_trace);
+  EXPECT_EQ(run.result, result_file("", 2, 0));
+
+  const pair_run renamed =
+      run_pair(bare_text, with_register_renamed(bare_text));
+  EXPECT_EQ(renamed.outcome.standard_output, equivalent_output);
+}
+
+// Under --free, registers without a value start alike when they have one
+// name in both files, and apart otherwise: a file is equivalent to itself,
+// not to its copy with the register renamed.
 TEST(realworld_unknown_initial_value, same_named_registers_start_alike) {
-  const pair_run itself = run_pair(bare_text, bare_text);
+  const pair_run itself = run_pair(bare_text, bare_text, {"--free"});
   EXPECT_EQ(itself.outcome.standard_output, equivalent_output);
   EXPECT_EQ(itself.outcome.exit_code, 0);
 
-  std::string renamed = bare_text;
-  for (std::size_t at = renamed.find(" q"); at != std::string::npos;
-       at = renamed.find(" q", at + 1))
-    renamed.replace(at, 2, " p");
-  const pair_run apart = run_pair(bare_text, renamed);
+  const std::string renamed = with_register_renamed(bare_text);
+  const pair_run apart = run_pair(bare_text, renamed, {"--free"});
   EXPECT_NE(apart.outcome.standard_output.find("are not equivalent"),
             std::string::npos)
       << apart.outcome.standard_output << renamed;

@@ -8,9 +8,12 @@
 
 namespace {
 
+// The name of an escaped identifier: the leading '\\' dropped and every
+// \xHH turned back into its byte. Any other reference is the name.
 std::string unescaped(const std::string& reference) {
+  if (reference.empty() || reference[0] != '\\') return reference;
   std::string name;
-  for (std::size_t i = 0; i < reference.size(); ++i) {
+  for (std::size_t i = 1; i < reference.size(); ++i) {
     if (reference[i] == '\\' && i + 3 < reference.size() &&
         reference[i + 1] == 'x') {
       name +=

@@ -13,7 +13,8 @@ struct vcd_contents {
   std::vector<std::string>
       scopes;  // scope paths in declaration order ("top.inner")
   std::vector<long> times;
-  // Every signal by its path ("top.inner.name", escapes \xHH undone):
+  // Every signal by its path ("top.inner.name", the escaped identifier
+  // \NAME read as NAME with its \xHH undone):
   // one character per time stamp ('0', '1', 'x' or 'z').
   std::map<std::string, std::string> signals;
   std::map<std::string, std::string> kinds;  // "wire", "reg", ... of every bit

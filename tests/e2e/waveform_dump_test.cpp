@@ -78,6 +78,9 @@ struct dump_case {
   std::string second_text;
   std::string first_scope;
   std::string second_scope;
+  // Registers without a value at 0 make the pair equivalent: only --free
+  // parts it.
+  bool equivalent_by_default = false;
 };
 
 const std::string f_is_a =
@@ -129,7 +132,7 @@ std::vector<dump_case> dump_cases() {
        "c2_two"},
       {"a split on a product", "one", c1, "two", d1, "c1_one", "c2_two"},
       {"a register of unknown initial value", "one", bare, "two", reset,
-       "c1_one", "c2_two"},
+       "c1_one", "c2_two", true},
       {"an external don't-care network", "one", care, "two", b_only, "c1_one",
        "c2_two"},
       {"registers that are outputs, odd names", "one", counter, "two", toggler,
@@ -144,18 +147,23 @@ std::vector<dump_case> dump_cases() {
   };
 }
 
+// By default and with every value checked (--free).
 TEST(waveform_dump, the_first_path_replays_on_both_files) {
-  for (const dump_case& c : dump_cases()) {
-    SCOPED_TRACE(c.what);
-    const pair_run run =
-        run_pair(c.first_name, c.first_text, c.second_name, c.second_text);
-    ASSERT_TRUE(not_equivalent(run)) << run.outcome.standard_output;
-    ASSERT_TRUE(run.waveform_exists);
-    EXPECT_EQ(waveform_disagreement(run.waveform, run.result,
-                                    {c.first_text, c.first_scope},
-                                    {c.second_text, c.second_scope}),
-              "");
-  }
+  for (const dump_case& c : dump_cases())
+    for (const bool free_values : {false, true}) {
+      if (c.equivalent_by_default && !free_values) continue;
+      SCOPED_TRACE(std::string(c.what) + (free_values ? ", --free" : ""));
+      const pair_run run =
+          run_pair(c.first_name, c.first_text, c.second_name, c.second_text,
+                   free_values ? std::vector<std::string>{"--free"}
+                               : std::vector<std::string>{});
+      ASSERT_TRUE(not_equivalent(run)) << run.outcome.standard_output;
+      ASSERT_TRUE(run.waveform_exists);
+      EXPECT_EQ(waveform_disagreement(run.waveform, run.result,
+                                      {c.first_text, c.first_scope},
+                                      {c.second_text, c.second_scope}),
+                "");
+    }
 }
 
 struct bus_case {
@@ -245,10 +253,10 @@ TEST(waveform_dump, buses_are_vectors_read_most_significant_bit_first) {
   }
 }
 
-// Registers without an initial value: same-named ones of the two files
-// start alike, others apart as the path needs, all at 0 with --zero-init
-// (the circuits then part a step later); either way the dump replays on
-// both files and shows none of the reader's own signals.
+// Registers without an initial value: under --free same-named ones of the
+// two files start alike, others apart as the path needs; all at 0 by
+// default or with --zero-init (the circuits then part a step later); either way
+// the dump replays on both files and shows none of the reader's own signals.
 TEST(waveform_dump, registers_without_initial_value_start_as_the_run_has_them) {
   const std::string follows =
       ".model m\n.inputs a\n.outputs f\n.latch a q\n.names q f\n1 1\n.end\n";
@@ -268,8 +276,19 @@ TEST(waveform_dump, registers_without_initial_value_start_as_the_run_has_them) {
     bool alike;
     std::size_t steps;
   } cases[] = {
-      {"same name: alike, parted a step later", negates, {}, "q", true, 2},
-      {"other names: apart from the start", other_name, {}, "r", false, 1},
+      {"same name: alike, parted a step later",
+       negates,
+       {"--free"},
+       "q",
+       true,
+       2},
+      {"other names: apart from the start",
+       other_name,
+       {"--free"},
+       "r",
+       false,
+       1},
+      {"other names by default: both at 0", negates_other, {}, "r", true, 2},
       {"other names with --zero-init: both at 0",
        negates_other,
        {"--zero-init"},

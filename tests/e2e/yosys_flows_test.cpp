@@ -113,10 +113,20 @@ TEST_F(yosys_flows, every_flow_gets_the_referees_verdict) {
         const std::string copy = twin + "_" + f.name;
         SCOPED_TRACE(copy);
         ASSERT_TRUE(run_yosys(folder, twin, d.top, f.commands, copy));
+        // berkeley-abc cannot read yosys's flip-flop cells: it reads the
+        // flow's copy with dffunmap. Every register of the designs starts
+        // at 0 in Verilog, as orvane starts the cells' registers.
+        std::string referee_copy = copy;
+        if (std::string(f.commands).find("dffunmap") == std::string::npos) {
+          referee_copy = copy + "_dffunmap";
+          ASSERT_TRUE(run_yosys(folder, twin, d.top,
+                                std::string(f.commands) + "; dffunmap",
+                                referee_copy));
+        }
         const checked_run run = run_orvane(folder, "reference", copy);
         EXPECT_NE(run.outcome.exit_code, 1) << run.outcome.standard_error;
         EXPECT_EQ(run.equivalent,
-                  referee_says_equivalent(folder, "reference", copy))
+                  referee_says_equivalent(folder, "reference", referee_copy))
             << run.outcome.standard_output << run.outcome.standard_error;
       }
     }
@@ -137,18 +147,15 @@ TEST_F(yosys_flows, yosys_flip_flop_cells_are_registers) {
     const checked_run itself = run_orvane(folder, "cells", "cells");
     EXPECT_EQ(itself.outcome.exit_code, 0) << itself.outcome.standard_error;
     EXPECT_TRUE(itself.equivalent) << itself.outcome.standard_output;
-    // The pipeline's twelve registers, each starting with any value,
-    // make its twin's check too long for a test.
-    if (name == "pipeline") continue;
     const checked_run twins = run_orvane(folder, "cells", "cells_wrong");
     EXPECT_EQ(twins.outcome.exit_code, 0) << twins.outcome.standard_error;
     EXPECT_FALSE(twins.equivalent) << twins.outcome.standard_output;
   }
 }
 
-// With --zero-init the cells' registers start at 0, as berkeley-abc assumes
-// and as the designs' `initial` values say: the verdicts against the
-// reference copy are then the referee's on the dffunmap copies.
+// The cells' registers start at 0, as berkeley-abc assumes and as the
+// designs' `initial` values say: the verdicts against the reference copy
+// are the referee's on the dffunmap copies.
 TEST_F(yosys_flows,
        yosys_flip_flop_cells_started_at_zero_get_the_referees_verdict) {
   for (const design& d : designs) {
@@ -157,14 +164,12 @@ TEST_F(yosys_flows,
     ASSERT_TRUE(
         run_yosys(folder, name, d.top, reference_flow.commands, "reference"));
     for (const std::string& twin : {name, name + "_wrong"}) {
-      // The pipeline's twin differs late, after a long exploration.
-      if (twin == "pipeline_wrong") continue;
       SCOPED_TRACE(twin);
       ASSERT_TRUE(run_yosys(folder, twin, d.top, "synth -top TOP", "cells"));
       ASSERT_TRUE(
           run_yosys(folder, twin, d.top, reference_flow.commands, "unmapped"));
-      const process_outcome outcome = run_orvane_headless(
-          {"--zero-init", "reference", "cells"}, folder.path());
+      const process_outcome outcome =
+          run_orvane_headless({"reference", "cells"}, folder.path());
       EXPECT_EQ(outcome.exit_code, 0) << outcome.standard_error;
       EXPECT_EQ(outcome.standard_output.find(" are equivalent\n") !=
                     std::string::npos,

@@ -211,13 +211,32 @@ TEST(waveform_viewer, gtkwave_reads_and_shows_the_whole_dump) {
          every_step({"0b00", "0b01", "0b10", "0b00"})},
         {"orvane.c2_traffic_light_wrong.state[1:0]",
          every_step({"0b00", "0b01", "0b10", "0b01"})}}},
+      // A design yosys made synchronous with async2sync names its registers
+      // $auto$async2sync.cc:171:execute$N: the faulty twin's count goes from
+      // 5 back to 0, and its register of bit 2 falls at step 6.
+      {"waveform_viewer_async2sync",
+       "async_counter",
+       fixture("async_counter"),
+       "async_counter_wrong",
+       fixture("async_counter_wrong"),
+       {{"orvane.c1_async_counter.count[2:0]",
+         every_step({"0b000", "0b001", "0b010", "0b011", "0b100", "0b101",
+                     "0b110", "0bxxx"})},
+        {"orvane.c2_async_counter_wrong.count[2:0]",
+         every_step({"0b000", "0b001", "0b010", "0b011", "0b100", "0b101",
+                     "0b000", "0bxxx"})},
+        {"orvane.c1_async_counter.\\$auto$async2sync.cc:171:execute$158",
+         every_step({"0", "1", "0", "1", "0", "1", "0", "1"})},
+        {"orvane.c2_async_counter_wrong.\\$auto$async2sync.cc:171:execute$189",
+         "0 0 40 1 60 0"}}},
       {"waveform_viewer_controllers",
        "one",
        read_file(examples + "controller_binary.blif"),
        "two",
        read_file(examples + "controller_onehot_wrong.blif"),
        {}},
-      // Names with brackets, angle brackets, a '$' and internal register names.
+      // Names with brackets, angle brackets, a leading '$' and internal
+      // register names.
       {"waveform_viewer_odd_names",
        "one",
        ".model counter\n.inputs $go\n.outputs v[0] v<1>\n.latch n0 v[0] 0\n"

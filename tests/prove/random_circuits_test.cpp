@@ -28,7 +28,7 @@ TEST(RandomCircuitsTest, TheProverAgreesWithTheExploration) {
     // The exhaustive exploration: a run without a limit on its work.
     equivalence_run_folder folder(first, second);
     command_options exhaustive;
-    exhaustive.work_limit = 0;
+    exhaustive.exploration.work_limit = 0;
     const run_end explored = folder.run(exhaustive).end;
     ASSERT_TRUE(explored == run_end::equivalent ||
                 explored == run_end::not_equivalent)

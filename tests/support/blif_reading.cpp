@@ -18,22 +18,20 @@ std::string write_blif_file(const std::string& text) {
   return path;
 }
 
-blif_reading read_blif_file(const std::string& path,
-                            bool free_registers_start_at_zero) {
+blif_reading read_blif_file(const std::string& path, bool free_open_values) {
   blif_reading reading;
   reading.log_stream = std::make_unique<std::ostringstream>();
   reading.reader = std::make_unique<class_blif_parser>();
   reading.lexer = std::make_unique<blifFlexLexer>(&reading.reader->text_stream,
                                                   reading.log_stream.get());
   reading.reader->lexer = reading.lexer.get();
-  reading.reader->free_registers_start_at_zero = free_registers_start_at_zero;
+  reading.reader->free_open_values = free_open_values;
   read_next_file(reading, path);
   return reading;
 }
 
-blif_reading read_blif_text(const std::string& text,
-                            bool free_registers_start_at_zero) {
-  return read_blif_file(write_blif_file(text), free_registers_start_at_zero);
+blif_reading read_blif_text(const std::string& text, bool free_open_values) {
+  return read_blif_file(write_blif_file(text), free_open_values);
 }
 
 int read_next_file(blif_reading& reading, const std::string& path) {

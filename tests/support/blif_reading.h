@@ -32,15 +32,15 @@ struct blif_reading {
 // Writes `text` into a file of the test's temporary folder; returns its path.
 std::string write_blif_file(const std::string& text);
 
-// Reads the file at `path` with a new reader and scanner; registers without
-// an initial value start at 0 when `free_registers_start_at_zero` (as with
-// the run's --zero-init).
+// Reads the file at `path` with a new reader and scanner; the values the
+// file leaves open are 0, or free when `free_open_values` (as with the
+// run's --free).
 blif_reading read_blif_file(const std::string& path,
-                            bool free_registers_start_at_zero = false);
+                            bool free_open_values = false);
 
 // Writes `text` to a file and reads it.
 blif_reading read_blif_text(const std::string& text,
-                            bool free_registers_start_at_zero = false);
+                            bool free_open_values = false);
 
 // Reads the file at `path` with the reading's reader and scanner, as a run
 // reads its second file: status, log and errors become this file's.

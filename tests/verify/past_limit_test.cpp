@@ -69,12 +69,12 @@ TEST(past_limit, a_proof_follows_the_stopped_exploration) {
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(r.holds, 1);
   // The limit of 5 steps is passed within the first state's expansion,
-  // after its two next states were visited: that state, at depth 0, is
+  // after its first next state was visited: that state, at depth 0, is
   // put back unexpanded.
   EXPECT_EQ(r.result,
             header +
                 "EXPLORATION STOPPED IN _ SECONDS AT ITS LIMIT OF 5 STEPS, AT "
-                "DEPTH 0, COVERING 2 REAL STATES:\n"
+                "DEPTH 0, COVERING 1 REAL STATES:\n"
                 "   ==> FINDING 0 BAD CASES... \n"
                 "PROVED BY INDUCTION AT DEPTH 2\n");
 }
@@ -95,7 +95,7 @@ TEST(past_limit, a_counterexample_of_the_prover_is_written_as_a_path) {
   EXPECT_EQ(r.result,
             header +
                 "EXPLORATION STOPPED IN _ SECONDS AT ITS LIMIT OF 5 STEPS, AT "
-                "DEPTH 0, COVERING 2 REAL STATES:\n"
+                "DEPTH 0, COVERING 1 REAL STATES:\n"
                 "   ==> FINDING 0 BAD CASES... \n"
                 "PATH: 1\n- a  ---> equiv ::\n- not a  ---> not equiv ::\n\n"
                 "-----------------------------------------------\n"

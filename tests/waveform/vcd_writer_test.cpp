@@ -53,14 +53,38 @@ struct name_case {
   std::string written;
 };
 
-TEST(vcd_writer, references_escape_only_what_a_reader_would_misread) {
+TEST(vcd_writer, references_escape_every_name_a_viewer_would_misread) {
   const name_case cases[] = {
-      {"v[0]", "v[0]"},       {"n<12>", "n<12>"},
-      {"1GAT(0)", "1GAT(0)"}, {"s27.bench", "s27.bench"},
-      {"$go", "$go"},         {"$end", "\\x24end"},
-      {"$var", "\\x24var"},   {"a$end", "a$end"},
-      {"q#reg3", "q#reg3"},   {"a\x01z", "a\\x01z"},
-      {"\x7f", "\\x7F"},      {"caf\xc3\xa9", "caf\xc3\xa9"},
+      // Written as they are.
+      {"go", "go"},
+      {"v[0]", "v[0]"},
+      {"n_1[12]", "n_1[12]"},
+      {"a$end", "a$end"},
+      {"q#reg3", "q#reg3"},
+      // A backslash before the name: a leading '$' or digit, a ':' or '.'
+      // (yosys's own names), brackets other than one plain index.
+      {"$auto$async2sync.cc:171:execute$16603",
+       "\\$auto$async2sync.cc:171:execute$16603"},
+      {"$0\\q[3:0][0]", "\\$0\\q[3:0][0]"},
+      {"$go", "\\$go"},
+      {"$end", "\\$end"},
+      {"1GAT(0)", "\\1GAT(0)"},
+      {"s27.bench", "\\s27.bench"},
+      {"n<12>", "\\n<12>"},
+      {"[33]", "\\[33]"},
+      {"v[01]", "\\v[01]"},
+      {"v[1234567890]", "\\v[1234567890]"},
+      {"v[1:0]", "\\v[1:0]"},
+      {"v[0][1]", "\\v[0][1]"},
+      {"v[]", "\\v[]"},
+      {"q[0]#reg4", "\\q[0]#reg4"},
+      {"#x", "\\#x"},
+      {"\\a", "\\\\a"},
+      // Bytes other than printable ASCII as \xHH.
+      {"a\x01z", "\\a\\x01z"},
+      {"a b", "\\a\\x20b"},
+      {"\x7f", "\\\\x7F"},
+      {"caf\xc3\xa9", "\\caf\\xC3\\xA9"},
   };
   for (const name_case& c : cases)
     EXPECT_EQ(vcd_reference(c.name), c.written) << c.name;
