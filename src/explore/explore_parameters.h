@@ -14,9 +14,10 @@ struct explore_parameters {
   // diagram steps, and a few steps per state and case), never in time, so
   // that one input gives one output on every machine; past it the
   // exploration stops with what it found, and the prover decides. 0: no
-  // limit, every reachable state is listed. A step takes 0.03 to 0.35
-  // microseconds of processor time on the published circuits (the table
-  // is in the README), so the limit is 2 to 15 s of exploration; the old
+  // limit, every reachable state is listed. A step takes 0.04 to 0.65
+  // microseconds of processor time on the published circuits, 0.09 on
+  // the median (README, "Working on orvane"), so the limit is 2 to 30 s of
+  // exploration; the old
   // limit of 200,000 states and cases meant 0.5 s on one circuit and 45 s
   // on another.
   long work_limit = 50000000;

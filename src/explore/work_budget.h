@@ -4,8 +4,9 @@
 //
 // The unit is the diagram step (bdd_steps in vorbel.h: a recursive step of
 // an operator, a request to a unique table), which follows the exploration's
-// processor time within a small factor on every circuit, where states and
-// cases, whose cost ranges from a few steps to millions, did not. The
+// processor time far more closely (0.04 to 0.65 microseconds a step on the
+// published circuits) than states and cases, whose cost ranges from a few
+// steps to millions. The
 // exploration also spends what the diagrams do not show (the states and
 // cases it handles), a few steps each.
 //
