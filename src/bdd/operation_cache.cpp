@@ -2,6 +2,8 @@
 // allocates the table, later growth doubles it and re-places the entries.
 #include "operation_cache.h"
 
+uint64_t bdd_cache_lookups = 0;
+
 void bdd_operation_cache::grow() {
   if (entries_.empty()) {
     entries_ = bdd_zeroed_array<entry>(kInitialEntries);

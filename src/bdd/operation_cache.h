@@ -2,8 +2,10 @@
 // results of the recursive operators, in the manner of the classic packages.
 //
 // An entry remembers one subproblem: an operation code and two 64-bit
-// operands (for a function, the node's address with the low bit set for a
-// complemented link; see bdd_cache_operand) and its result (link, node). A
+// operands (for a function, the node's serial number shifted left, the low
+// bit set for a complemented link; see bdd_cache_operand) and its result
+// (link, node). Operands are never addresses, so that which entries collide,
+// and with it the work the operators do, is the same in every run. A
 // new entry overwrites whatever shared its slot. Nodes are never freed while
 // their manager lives, so an entry can be wrong only if its operands could
 // name other things later: operands are nodes of the cache's own manager,
@@ -20,11 +22,13 @@
 
 class bdd_node;
 
-// The cache operand of the function link * f(node).
-inline uint64_t bdd_cache_operand(int link, const bdd_node* node) {
-  return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node)) |
-         (link < 0 ? 1u : 0u);
-}
+// The cache operand of the function link * f(node) (vorbel_internal.h).
+inline uint64_t bdd_cache_operand(int link, const bdd_node* node);
+
+// Lookups of every operation cache of the process: one per recursive step
+// of an operator that consults the cache, counted the same in every run
+// (see bdd_steps in vorbel.h).
+extern uint64_t bdd_cache_lookups;
 
 class bdd_operation_cache {
 public:
@@ -45,6 +49,7 @@ public:
 
   bool lookup(uint32_t code, uint64_t first, uint64_t second, int& link,
               bdd_node*& node) const {
+    ++bdd_cache_lookups;
     if (entries_.empty()) return false;
     const entry& e = entries_[slot(code, first, second)];
     if (e.node == nullptr || e.first != first || e.second != second ||

@@ -41,7 +41,7 @@ bdd_node* transfer(vorbel_manager* destination, vorbel_manager* source,
     return bdd_state(*destination).one_node;
   if (node == nullptr) return nullptr;
   const bool cached = node->manager == source;
-  const uint64_t first = reinterpret_cast<uintptr_t>(node);
+  const uint64_t first = static_cast<uint64_t>(node->id);
   if (cached) {
     int link;
     bdd_node* copy;

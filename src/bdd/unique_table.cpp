@@ -60,6 +60,11 @@ int64_t bdd_node_signature(long index, int else_link, const bdd_node* then_node,
 static_assert(std::is_trivially_destructible<bdd_node>::value,
               "nodes are released with their storage, unrun destructors");
 
+uint64_t bdd_unique_requests = 0;
+int64_t bdd_nodes_held = 0;
+
+uint64_t bdd_steps() { return bdd_cache_lookups + bdd_unique_requests; }
+
 uint64_t bdd_next_manager_serial() {
   static uint64_t last = 0;
   return ++last;
@@ -76,11 +81,14 @@ vorbel_manager::vorbel_manager() {
 bdd_node* vorbel_manager::Allocate_node(long id, long var_id, int else_link,
                                         bdd_node* then_node,
                                         bdd_node* else_node) {
+  ++nodes_made;
+  ++bdd_nodes_held;
   return new (nodes.allocate())
       bdd_node(this, id, var_id, else_link, then_node, else_node);
 }
 
 vorbel_manager::~vorbel_manager() {
+  bdd_nodes_held -= nodes_made;
   // The nodes go with their storage (bdd_node needs no destructor).
   delete[] var_names;
   delete[] var_node_by_id;
@@ -136,6 +144,7 @@ bdd_node* vorbel_manager::Find_or_create_bdd_node(long index, int then_link,
   }
 
   const int32_t var_id = id_of_index[index];
+  ++bdd_unique_requests;
   bdd_node* found =
       unique_table.find(var_id, then_node, else_node, relative_else_link);
   if (found != nullptr) return found;

@@ -111,6 +111,18 @@ std::ostream& operator<<(std::ostream& os, const bdd& f);
 // A number that no other manager of the process has had.
 uint64_t bdd_next_manager_serial();
 
+// The work every manager of the process has done so far: lookups of the
+// operation caches (one per recursive step of a cached operator) and
+// requests to the unique tables (one per node found or made). Counted, not
+// timed: one sequence of operations gives one count on every machine.
+uint64_t bdd_steps();
+extern uint64_t bdd_unique_requests;
+
+// The nodes every manager of the process holds (each takes
+// vorbel_manager_state::kNodeBytes), counted as they are made and as their
+// manager goes: a measure of memory the same in every run.
+extern int64_t bdd_nodes_held;
+
 // The state of a manager. Only the engine's own files reach it (see
 // vorbel_internal.h); to every other folder it is private, but for the
 // number of variables.
@@ -133,6 +145,7 @@ struct vorbel_manager_state {
   bdd_operation_cache cache;
   uint64_t serial = bdd_next_manager_serial();  // never reused
   uint64_t restriction_calls = 0;  // numbers literal-array restrictions
+  int64_t nodes_made = 0;          // its share of bdd_nodes_held
   std::vector<int> cube_literals;  // scratch array of cube restrictions
 };
 

@@ -37,6 +37,10 @@ public:
 static_assert(sizeof(bdd_node) == vorbel_manager_state::kNodeBytes,
               "the node arena places nodes of this size");
 
+inline uint64_t bdd_cache_operand(int link, const bdd_node* node) {
+  return (static_cast<uint64_t>(node->id) << 1) | (link < 0 ? 1u : 0u);
+}
+
 // The printed 64-bit key of a node: variable index in bits 41-63, then
 // child's id in bits 21-40, else child's id in bits 1-20, bit 0 set for a
 // plain else link. An index of -1 or -3 is returned as is.

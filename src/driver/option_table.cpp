@@ -10,8 +10,8 @@ const std::vector<option_row>& option_table() {
   static const std::vector<option_row> rows = {
       count_option(
           "--limit", 0, no_maximum,
-          "stop listing states after N steps of work (states\n"
-          "and cases) and let the prover decide; 0 = no limit",
+          "the exploration's whole work limit, in steps of\n"
+          "its diagrams; past it the prover decides; 0 = no limit",
           [](command_options& o) { return &o.exploration.work_limit; }),
       count_option(
           "--paths", 0, no_maximum,

@@ -14,9 +14,9 @@
 
 inline long depth_of(const shared_path& path) { return path.step_count(); }
 
-// For `expand` when `front` alone would take more work than the whole
-// exploration may: puts it back, not expanded, so that the loop stops at its
-// depth. Returns what `expand` then returns.
+// For `expand` when `front` alone would take more work than the share may,
+// or the share ended within it: puts it back, not expanded, so that the
+// loop ends the share at its depth. Returns what `expand` then returns.
 template <class Item>
 bool stop_before(const Item& front, std::deque<Item>& queue,
                  work_budget& budget) {
@@ -26,7 +26,9 @@ bool stop_before(const Item& front, std::deque<Item>& queue,
 }
 
 // Expands the front of `queue` until the queue is empty or the budget is
-// exhausted; then `found` is marked stopped at the front's depth. `expand`
+// exhausted; then `found` is marked stopped at the front's depth. At the end
+// of a share that is not the last, the budget may give another (next_share)
+// and the loop goes on with its queue as it was. `expand`
 // receives the front, already off the queue; it queues what it reaches,
 // spends its work, and returns false to give up, which ends the loop at
 // once with the work done unrecorded. Returns false when `expand` gave up.
@@ -35,7 +37,7 @@ bool breadth_first(std::deque<Item>& queue, work_budget& budget,
                    exploration_outcome& found, Expand&& expand) {
   exploration_progress progress;
   while (!queue.empty()) {
-    if (budget.exhausted()) {
+    if (budget.exhausted() && !budget.next_share()) {
       found.stopped = true;
       found.stop_depth = depth_of(queue.front());
       break;

@@ -46,7 +46,8 @@ search_outcome case_count_search(b_automaton& automaton,
   successor_cases cases;
   breadth_first(queue, budget, found, [&](const queued_state& front) {
     const bool expanded =
-        evaluation.successors(front.state, cases, filter, budget.limit());
+        evaluation.successors(front.state, cases, filter,
+                              budget.state_allowance(), budget.most_nodes());
     // Giving up comes first: the filtered search then starts anew.
     if (!expanded && !outcome.gave_up) return stop_before(front, queue, budget);
     if (outcome.gave_up || !cases.messages.empty()) {

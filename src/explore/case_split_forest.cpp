@@ -2,6 +2,8 @@
 // propagation and the choice of the next split, undone along a trail.
 #include "case_split_forest.h"
 
+#include "work_budget.h"
+
 #include <algorithm>
 
 namespace {
@@ -98,6 +100,7 @@ void case_split_forest::assign(long index, const bdd& member) {
 
 void case_split_forest::undo_to(std::size_t mark) {
   while (trail_.size() > mark) {
+    ++forest_steps;
     members_[trail_.back().first] = trail_.back().second;
     trail_.pop_back();
   }
@@ -109,6 +112,7 @@ void case_split_forest::restrict_readers(long variable, const bdd& condition,
                                          bool condition_is_cube,
                                          std::vector<long>& new_constants) {
   for (const long reader : readers_[variable]) {
+    ++forest_steps;
     if (visited_[reader] == visit_ || !is_live(reader)) continue;
     visited_[reader] = visit_;
     const bdd restricted =
@@ -165,6 +169,7 @@ void case_split_forest::propagate(std::vector<long>& constants) {
 bdd case_split_forest::next_split(std::size_t& from) {
   for (; from < latest_order_.size(); ++from) {
     const long i = latest_order_[from];
+    ++forest_steps;
     if (is_live(i)) return manager_->Bdd_one_implicant(members_[i]);
   }
   return manager_->Bdd_one();

@@ -37,6 +37,8 @@ search_outcome composed_state_count(register_transition& transition,
         front.registers,
         [&](const std::string& state) {
           if (reached.insert(state).second) {
+            // The state in the set and in the queue, with their overhead.
+            budget.hold(2 * static_cast<long>(state.size()) + 160);
             ++found.state_count;
             queue.push_back({state, front.depth + 1});
           }

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 
 namespace {
@@ -67,9 +68,14 @@ exploration_outcome explore_states(b_automaton& automaton,
                                    const std::string& watched,
                                    const explore_parameters& parameters,
                                    exploration_listener& listener) {
+  const uint64_t steps_before = bdd_steps();
+  const uint64_t forest_before = forest_steps;
+  const std::clock_t clock_before = std::clock();
   automaton.wood_associee()->compute_dates();
   const bdd property = automaton.manager_associe()->Bdd_var_by_name(watched);
-  work_budget budget(parameters.work_limit);
+  work_budget budget(parameters.work_limit, parameters.first_share,
+                     parameters.memory_limit);
+  budget.at_share_end([&listener] { return listener.share_ended(); });
   next_state_evaluation evaluation(automaton);
 
   search_choice choice = choose_search(automaton, watched, parameters);
@@ -99,5 +105,13 @@ exploration_outcome explore_states(b_automaton& automaton,
         filtered_search(automaton, evaluation, property, listener, budget);
   }
   outcome.found.work_done = budget.done();
+  outcome.found.stop_share = budget.share();
+  outcome.found.memory_full = budget.memory_full();
+  if (std::getenv("ORVANE_WORK_REPORT") != nullptr)
+    std::cerr << "work: " << budget.done() << " steps, "
+              << bdd_steps() - steps_before << " diagram steps, "
+              << forest_steps - forest_before << " forest steps, "
+              << double(std::clock() - clock_before) / CLOCKS_PER_SEC << " s"
+              << std::endl;
   return outcome.found;
 }

@@ -33,6 +33,10 @@ class exploration_listener {
 public:
   virtual ~exploration_listener() = default;
   virtual void violation(const shared_path& path) = 0;
+  // The exploration has spent a share of its limit and more remain (see
+  // work_budget.h): true to go on, with its queue as it is, false to stop
+  // there.
+  virtual bool share_ended() { return true; }
 };
 
 // The name of a search, as --show-search writes it.
@@ -53,15 +57,21 @@ struct exploration_outcome {
   long state_count =
       0;               // states reached (the initial one only if reached again)
   long bad_count = 0;  // violating transitions found
-  // The work limit was reached: the counts are what was found until then,
-  // and stop_depth the depth of the state being expanded.
+  // The work limit, or a share of it the listener chose to stop at, was
+  // reached: the counts are what was found until then, stop_depth the
+  // depth of the state being expanded, and stop_share the limit or share
+  // reached.
   bool stopped = false;
   long stop_depth = 0;
+  long stop_share = 0;
+  // It stopped because the memory it counts passed its bound.
+  bool memory_full = false;
   long work_done = 0;
 };
 
 // Explores the states of `automaton` with the chosen search, telling
-// `listener` of every violation of output `watched`.
+// `listener` of every violation of output `watched` and asking it, at the
+// end of each share of the work limit but the last, whether to go on.
 exploration_outcome explore_states(b_automaton& automaton,
                                    const std::string& watched,
                                    const explore_parameters& parameters,

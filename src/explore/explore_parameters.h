@@ -10,20 +10,46 @@
 enum class search_kind { reference, filtered, case_count, composed_count };
 
 struct explore_parameters {
-  // Work the exploration may do, counted in states expanded and successor
-  // cases (or next states) examined, never in time, so that one input gives
-  // one output on every machine; past it the exploration stops with what
-  // it found, and a prover decides. 0: no limit, every reachable state is
-  // listed. 200,000 steps take about 5 s of processor time with the
-  // slowest search (the filtered search on s382 against a mutant) and
-  // about 2 s with the composed count (s420.1 against its resynthesised
-  // copy, 196,609 steps, still finishes). The cases of a state are counted
-  // once it is expanded, so a state of very many cases (s820's mutants:
-  // 200,000) may overrun the limit; but no state may take more than the
-  // whole limit in halves of splits, or in cofactor steps of its sets of
-  // next states, nor visit next states past it: the exploration then
-  // stops before that state (s5378 and s13207.1 have such states).
-  long work_limit = 200000;
+  // Work the exploration may do in all, counted in steps (work_budget.h:
+  // diagram steps, and a few steps per state and case), never in time, so
+  // that one input gives one output on every machine; past it the
+  // exploration stops with what it found, and the prover decides. 0: no
+  // limit, every reachable state is listed. A step takes 0.04 to 0.65
+  // microseconds of processor time on the published circuits, 0.09 on
+  // the median (README, "Working on orvane"), so the limit is 2 to 30 s of
+  // exploration; the old
+  // limit of 200,000 states and cases meant 0.5 s on one circuit and 45 s
+  // on another.
+  long work_limit = 50000000;
+
+  // The schedule: the exploration first spends first_share steps; a pair
+  // it finishes within them gets the whole listing. At that share's end a
+  // violation found decides; without one the prover's cheap try
+  // (prove_parameters::cheap_try) runs, and only when it decides nothing
+  // does the exploration go on, with its queue as it was, to work_limit,
+  // after which the complete prover decides. 6,000,000 steps (0.2 to 1.5
+  // s) finish every pair of the published circuits of 12 registers or
+  // fewer against their resynthesised and retimed copies and their
+  // mutants (the dearest: scf's mutant, 3.9 million; s208.1's, 2.5
+  // million), but for the four mutants of s820 and s832 with a state of
+  // some 200,000 cases (100 million steps and more, 7 s to over a minute),
+  // which the prover decides at once; a 20- to 64-bit counter spends it in
+  // about 0.5 s before signal correspondence proves it.
+  // No single state may take more than the share it is expanded in: a
+  // state of very many cases (s820's mutants: 200,000, s1196's: 197,000)
+  // or of billions of next states (s5378, s13207.1) is left for the next
+  // share, and the exploration stops before it at its limit.
+  long first_share = 6000000;
+
+  // Memory the exploration may hold, in bytes, counted the same on every
+  // machine (work_budget::held: the nodes of every diagram manager, 64
+  // bytes each, and the states a count keeps as strings): past it the
+  // exploration stops for good and the prover decides, so that no input
+  // drives the run into the system's memory limits. 0, or no work limit:
+  // no bound. 128 MB counted keeps a whole run under 200 MB (the forests,
+  // queues and memos not counted take the rest); a 20-bit counter's
+  // composed count reached 1.2 GB, and an RTC core 21 GB, without it.
+  long memory_limit = 128L << 20;
 
   // PATH blocks an exploration writes; the count of violations stays
   // exact, the others are only counted. 0: every one is written. A
@@ -57,7 +83,8 @@ struct explore_parameters {
   // manager, and the memos of functions under states that live in it, are
   // rebuilt empty before the next state. Without it those memos grow with
   // every state reached; a million nodes keeps each manager to tens of
-  // megabytes while a rebuild stays rare.
+  // megabytes while a rebuild stays rare. The memos are also rebuilt once
+  // their keys take more than 32 bytes per node of this limit.
   long node_limit = 1000000;
 
   // The next-state functions are composed once, over registers and inputs,

@@ -30,7 +30,7 @@ search_outcome filtered_search(b_automaton& automaton,
   successor_cases cases;
   breadth_first(queue, budget, found, [&](const shared_path& front) {
     if (!evaluation.successors(front.last_state(), cases, filter,
-                               budget.limit())) {
+                               budget.state_allowance(), budget.most_nodes())) {
       return stop_before(front, queue, budget);
     }
     std::cerr << cases.messages;

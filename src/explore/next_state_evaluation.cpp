@@ -22,6 +22,7 @@
 // product, which is no cube, would only bound the equations and give wrong
 // constants.
 #include "next_state_evaluation.h"
+#include "work_budget.h"
 
 #include "case_split_forest.h"
 #include "literal_cubes.h"
@@ -61,7 +62,7 @@ public:
   case_splitter(vorbel_manager* manager, evaluation_workspace& workspace,
                 int state_count, int first_output, int output_count,
                 successor_cases& cases, const case_filter& filter,
-                long most_splits)
+                long most_steps, long most_nodes)
       : manager_(manager),
         workspace_(workspace),
         equations_(workspace.equations),
@@ -70,7 +71,8 @@ public:
         output_count_(output_count),
         cases_(cases),
         filter_(filter),
-        most_splits_(most_splits) {}
+        most_steps_(most_steps),
+        most_nodes_(most_nodes) {}
 
   // `node`: this case's node in the tree of splits; `constant_prefix`: how
   // many equations of the latest-date order are known constant on this
@@ -133,10 +135,15 @@ public:
   }
 
 private:
-  // One half of a split taken: throws too_many_splits past the bound.
+  // One half of a split taken: throws too_many_splits once the state has
+  // taken more diagram steps than its bound.
   void count_split() {
     throw_if_interrupted();
-    if (most_splits_ != 0 && ++splits_ > most_splits_) throw too_many_splits{};
+    if (most_steps_ != 0 &&
+        exploration_steps() - first_step_ > uint64_t(most_steps_))
+      throw too_many_splits{};
+    if (most_nodes_ != 0 && bdd_nodes_held > most_nodes_)
+      throw too_many_splits{};
   }
 
   struct found_case {
@@ -287,8 +294,9 @@ private:
   int output_count_;
   successor_cases& cases_;
   const case_filter& filter_;
-  long most_splits_;
-  long splits_ = 0;
+  long most_steps_;
+  long most_nodes_;
+  uint64_t first_step_ = exploration_steps();
   std::vector<found_case> found_;
   std::string values_;
   std::string unused_messages_;
@@ -312,7 +320,7 @@ next_state_evaluation::~next_state_evaluation() = default;
 
 bool next_state_evaluation::successors(const bdd& S, successor_cases& cases,
                                        const case_filter& filter,
-                                       long most_splits) {
+                                       long most_steps, long most_nodes) {
   b_automaton& a = automaton_;
   if (!workspace_ || !workspace_->equations.mirrors(*a.wood))
     workspace_ = std::make_unique<evaluation_workspace>(a);
@@ -323,7 +331,7 @@ bool next_state_evaluation::successors(const bdd& S, successor_cases& cases,
   cases.splits.push_back({0, a.manager_associe()->Bdd_one()});
   case_splitter splitter(a.manager_associe(), *workspace_, a.state_var_count,
                          2 * a.state_var_count + a.input_count, a.output_count,
-                         cases, filter, most_splits);
+                         cases, filter, most_steps, most_nodes);
   try {
     splitter.split(0, 0, 0);
   } catch (const too_many_splits&) {

@@ -37,11 +37,13 @@ public:
   // for the whole split when any one will do. Cases with "no possible
   // evaluation" lines are always kept.
   // A state may have more cases than a whole exploration may afford: with
-  // `most_splits` (0: no bound), false, and no case, once the walk has
-  // taken more halves of splits than that. Polls for an interruption at
-  // every half.
+  // `most_steps` (0: no bound), false, and no case, once the walk has
+  // taken more diagram steps (bdd_steps) than that, or once the managers
+  // hold more than `most_nodes` nodes (bdd_nodes_held; 0: no bound). Polls
+  // for an interruption, and checks the bounds, at every half of a split.
   bool successors(const bdd& S, successor_cases& cases,
-                  const case_filter& filter = {}, long most_splits = 0);
+                  const case_filter& filter = {}, long most_steps = 0,
+                  long most_nodes = 0);
 
 private:
   b_automaton& automaton_;

@@ -24,7 +24,8 @@ search_outcome reference_search(b_automaton& automaton,
   queue.emplace_back(manager, automaton.bdd_etat_init());
   successor_cases cases;
   breadth_first(queue, budget, found, [&](const shared_path& front) {
-    if (!evaluation.successors(front.last_state(), cases, {}, budget.limit())) {
+    if (!evaluation.successors(front.last_state(), cases, {},
+                               budget.state_allowance(), budget.most_nodes())) {
       return stop_before(front, queue, budget);
     }
     std::cerr << cases.messages;

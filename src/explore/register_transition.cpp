@@ -106,12 +106,18 @@ struct register_transition::parts {
   // The sets of next states visited, in `ranges`: the values of the
   // registers that have a constant next value, then each group's set.
   std::unordered_set<std::string> sets_visited;
+  // Bytes the memos above hold, keys and entries (an estimate the same in
+  // every run): past node_limit * kMemoBytesPerNode they are emptied with
+  // their managers, as the nodes are. Without it they grow with every
+  // state: 1.2 GB on a 20-bit counter.
+  long memo_bytes = 0;
+  static constexpr long kEntryBytes = 64;
+  static constexpr long kMemoBytesPerNode = 32;
 
-  // The budget of the state being expanded, and the work its sets of next
-  // states have taken: `width` units per cofactor step of a vector of
-  // `width` functions.
+  // The budget of the state being expanded, and its work when the state's
+  // expansion began.
   work_budget* budget = nullptr;
-  long set_work = 0;
+  long first_work = 0;
 
   // One state visited: throws out_of_work once the budget is exhausted.
   void spend_on_visit() {
@@ -119,13 +125,16 @@ struct register_transition::parts {
     if (!budget->spend(1)) throw out_of_work{};
   }
 
-  // A cofactor step: throws out_of_work once the state's sets have taken
-  // more than the whole exploration may. Not spent from the budget, which
-  // counts states and next states only.
+  // A cofactor step of a vector of `width` functions, which costs `width`
+  // steps beside the diagram steps of its sets: throws out_of_work once the
+  // state has taken more than one state may (the budget's
+  // state_allowance).
   void count_set_step(std::size_t width) {
     throw_if_interrupted();
-    set_work += static_cast<long>(width);
-    if (budget->limit() != 0 && set_work > budget->limit()) throw out_of_work{};
+    budget->count(static_cast<long>(width));
+    const long allowance = budget->state_allowance();
+    if (allowance != 0 && budget->done() - first_work > allowance)
+      throw out_of_work{};
   }
 
   void compose_once() {
@@ -142,6 +151,7 @@ struct register_transition::parts {
   // A manager of the free variables, after the registers when composed
   // once; every function of the last one forgotten.
   void new_inputs() {
+    memo_bytes = 0;
     range_memo.clear();
     sets_visited.clear();
     cone_memo.clear();
@@ -166,6 +176,7 @@ struct register_transition::parts {
   }
 
   void fresh_ranges() {
+    if (register_levels > 0) memo_bytes = 0;  // no cone_memo then
     range_memo.clear();
     sets_visited.clear();
     sets.clear();
@@ -284,6 +295,10 @@ struct register_transition::parts {
           std::memcpy(&key[sizeof(long) + w * sizeof(uint64_t)], &values,
                       sizeof(uint64_t));
         }
+        // A lookup in a memo of keys of many bytes costs about as much as
+        // eight diagram steps (a 20-bit counter against its resynthesised
+        // copy).
+        if (budget != nullptr) budget->count(8);
         const auto known = cone_memo.find(key);
         if (known != cone_memo.end()) {
           finish_variable(f, known->second, value);
@@ -293,7 +308,10 @@ struct register_transition::parts {
       if (!start_node(plain(member), value)) return;
     }
     const bdd result = member.link_type() == 1 ? value : inputs->Bdd_not(value);
-    if (state != nullptr) cone_memo.emplace(std::move(frames[f].key), result);
+    if (state != nullptr) {
+      memo_bytes += static_cast<long>(frames[f].key.size()) + kEntryBytes;
+      cone_memo.emplace(std::move(frames[f].key), result);
+    }
     finish_variable(f, result, value);
   }
 
@@ -426,6 +444,7 @@ struct register_transition::parts {
     }
     const bdd high_range = range(regs, high);
     const bdd result = ranges->Bdd_or(high_range, range(regs, low));
+    memo_bytes += static_cast<long>(key.size()) + kEntryBytes;
     range_memo.emplace(std::move(key), result);
     return result;
   }
@@ -494,7 +513,7 @@ bool register_transition::expand(const std::string& state,
 register_transition::expansion register_transition::expand(
     const std::string& state, const state_visitor& visit, work_budget& budget) {
   parts_->budget = &budget;
-  parts_->set_work = 0;
+  parts_->first_work = budget.done();
   try {
     return expand_state(state, visit) ? expansion::done
                                       : expansion::property_may_break;
@@ -506,9 +525,16 @@ register_transition::expansion register_transition::expand(
 bool register_transition::expand_state(const std::string& state,
                                        const state_visitor& visit) {
   parts& p = *parts_;
-  if (p.register_levels == 0 && p.inputs->Next_node_id() > p.node_limit)
+  const bool memos_full =
+      p.memo_bytes > p.node_limit * parts::kMemoBytesPerNode;
+  if (p.register_levels == 0 &&
+      (p.inputs->Next_node_id() > p.node_limit || memos_full))
     p.fresh_inputs();
-  if (p.ranges->Next_node_id() > p.node_limit) p.fresh_ranges();
+  else if (p.ranges->Next_node_id() > p.node_limit || memos_full)
+    p.fresh_ranges();
+  // Each register's function is found under the state: a step each beside
+  // the diagram steps and memo lookups.
+  p.budget->count(p.registers);
   ++p.stamp;
   if (p.register_levels == 0)
     p.pack_state(state);
@@ -582,6 +608,7 @@ bool register_transition::expand_state(const std::string& state,
     key.append(reinterpret_cast<const char*>(&edge), sizeof edge);
   }
   if (!p.sets_visited.insert(key).second) return true;
+  p.memo_bytes += static_cast<long>(key.size()) + parts::kEntryBytes;
   const state_visitor counted = [&p, &visit](const std::string& reached) {
     visit(reached);
     p.spend_on_visit();

@@ -64,12 +64,13 @@ public:
 
   enum class expansion { done, property_may_break, out_of_work };
   // As above, within `budget`, since one state may have more next states,
-  // or a dearer set of them, than the whole exploration may afford: each
-  // state visited spends one unit, and the sets of next states of the
-  // state may take no more than the budget's limit in cofactor steps, a
-  // step on n functions counting n. out_of_work as soon as either is
-  // passed, some of the next states visited or none; the state then counts
-  // as not expanded. Polls for an interruption at every step and visit.
+  // or a dearer set of them, than the exploration may afford: each state
+  // visited is spent, and each cofactor step on n functions counts n steps
+  // beside its diagram steps; the state may take no more than the budget's
+  // state_allowance. out_of_work as soon as the budget's share is passed or
+  // the state takes more than that, some of the next states visited or
+  // none; the state then counts as not expanded. Polls for an interruption
+  // at every step and visit.
   expansion expand(const std::string& state, const state_visitor& visit,
                    work_budget& budget);
 

@@ -1,31 +1,129 @@
-// The work an exploration has done against its limit: states expanded and
-// cases (or next states) examined, one unit each, counted the same on every
-// machine.
+// The work an exploration has done against its limit, counted the same on
+// every machine, and the shares of that limit it is given one after the
+// other.
+//
+// The unit is the diagram step (bdd_steps in vorbel.h: a recursive step of
+// an operator, a request to a unique table), which follows the exploration's
+// processor time far more closely (0.04 to 0.65 microseconds a step on the
+// published circuits) than states and cases, whose cost ranges from a few
+// steps to millions. The
+// exploration also spends what the diagrams do not show (the states and
+// cases it handles), a few steps each.
+//
+// The limit is handed out in shares: the first share, then, each time a
+// share ends, the listener of the exploration is asked whether to go on
+// (another engine may have decided meanwhile), and the next share is the
+// rest of the limit. Within a share nothing differs from a single run with
+// the limit: the searches keep their queue across a share's end, so a
+// resumed exploration gives exactly what one run would.
 #ifndef ORVANE_EXPLORE_WORK_BUDGET_H
 #define ORVANE_EXPLORE_WORK_BUDGET_H
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "vorbel.h"
+
+// Visits that no diagram operation counts: the equations the working
+// equations of evaluation visit (case_split_forest), whose number per case
+// grows with the size of the circuit.
+inline uint64_t forest_steps = 0;
+// A visit of an equation costs about a sixteenth of a diagram step
+// (5 to 10 ns against 100 to 300 on s344, s1196 and s1494's mutants).
+constexpr uint64_t kForestVisitsPerStep = 16;
+
+// Every step counted so far in the process.
+inline uint64_t exploration_steps() {
+  return bdd_steps() + forest_steps / kForestVisitsPerStep;
+}
+
 class work_budget {
 public:
-  // limit 0: no limit.
-  explicit work_budget(long limit) : limit_(limit) {}
+  // Steps one state or case costs beyond its diagram steps.
+  static constexpr long kStepsPerCase = 4;
 
-  // Counts `units`; false once the work done passes the limit.
-  bool spend(long units) {
-    done_ += units;
-    return limit_ == 0 || done_ <= limit_;
+  // limit 0: no limit, and no share. first_share 0 or not below the
+  // limit: one share, the whole limit. memory_limit (bytes, 0: none) bounds the
+  // memory the exploration counts (held): past it the exploration ends for
+  // good.
+  explicit work_budget(long limit, long first_share = 0, long memory_limit = 0)
+      : limit_(limit),
+        share_(first_share > 0 && first_share < limit ? first_share : limit),
+        memory_limit_(memory_limit),
+        start_(exploration_steps()) {}
+
+  // Counts `cases` states or cases; false once the share is passed.
+  bool spend(long cases) {
+    counted_ += cases * kStepsPerCase;
+    return !exhausted();
   }
-  bool exhausted() const { return limit_ != 0 && done_ > limit_; }
-  // Ends the exploration at the limit: one state would take more than it
-  // may. Without a limit, nothing.
+  // Counts `steps` of work that no diagram shows.
+  void count(long steps) { counted_ += steps; }
+  // The current share is spent, a state took more than it may, or the
+  // memory counted passed its bound.
+  bool exhausted() const {
+    return ended_ || (share_ != 0 && done() > share_) || memory_full();
+  }
+  // Memory held beside the diagrams' nodes (states kept as strings, for
+  // instance), in bytes.
+  void hold(long bytes) { held_ += bytes; }
+  // Memory counted: the nodes of every manager and what hold() counted.
+  long held() const {
+    return static_cast<long>(bdd_nodes_held) *
+               static_cast<long>(vorbel_manager_state::kNodeBytes) +
+           held_;
+  }
+  // Only a limited exploration has a memory bound: without a limit there
+  // is no prover to go to.
+  bool memory_full() const {
+    return limit_ != 0 && memory_limit_ != 0 && held() > memory_limit_;
+  }
+  // Nodes the managers may hold, all together, within the bound (0: no
+  // bound).
+  long most_nodes() const {
+    return limit_ == 0 || memory_limit_ == 0
+               ? 0
+               : (memory_limit_ - held_) /
+                     static_cast<long>(vorbel_manager_state::kNodeBytes);
+  }
+  // Ends the current share: one state would take more than the share
+  // allows (state_allowance). Without a limit, nothing.
   void exhaust() {
-    if (limit_ != 0 && done_ <= limit_) done_ = limit_ + 1;
+    if (share_ != 0) ended_ = true;
   }
-  long done() const { return done_; }
+  // Asked at the end of each share but the last: true to go on.
+  void at_share_end(std::function<bool()> go_on) { go_on_ = std::move(go_on); }
+  // At the end of a share: whether another share follows (the limit is not
+  // reached, and the function of at_share_end, when set, agrees). The next
+  // share is the rest of the limit.
+  bool next_share() {
+    if (share_ == limit_ || share_ == 0 || memory_full()) return false;
+    if (go_on_ && !go_on_()) return false;
+    share_ = limit_;
+    ended_ = false;
+    return true;
+  }
+  // Work done since the budget was made, in steps.
+  long done() const {
+    return counted_ + static_cast<long>(exploration_steps() - start_);
+  }
+  // The whole limit (0: none), and the end of the current share.
   long limit() const { return limit_; }
+  long share() const { return share_; }
+  // Steps the expansion of one state may take: the whole current share
+  // (0: no bound). A state dearer than that is left for the next share.
+  long state_allowance() const { return share_; }
 
 private:
   long limit_;
-  long done_ = 0;
+  long share_;
+  long memory_limit_;
+  uint64_t start_;
+  long held_ = 0;
+  long counted_ = 0;
+  bool ended_ = false;
+  std::function<bool()> go_on_;
 };
 
 #endif

@@ -50,6 +50,8 @@ public:
         accepted(induction_method, induction.result.trace))
       return outcome_;
 
+    if (!parameters_.reachability) return outcome_;  // undecided
+
     const std::vector<aig_lit>& proved = induction.proved;
     const reduced_circuit merged = reduce_circuit(circuit, proved);
     const engine_result reached = prove_by_reachability(

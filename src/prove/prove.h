@@ -14,6 +14,8 @@
 //   property-directed reachability
 //                                the complete engine (IC3/PDR), on the
 //                                circuit reduced by the proved classes
+// A first, cheap try (prove_parameters::cheap_try) runs only the first
+// three under tighter bounds and may end undecided.
 // Every counterexample is replayed on the circuit before it is returned.
 #pragma once
 
@@ -46,6 +48,33 @@ struct prove_parameters {
   // Property-directed reachability runs until it decides; 0 means no bound
   // on its frames (a bound makes an undecided outcome possible).
   int pdr_frames = 0;
+  // Whether property-directed reachability runs at all: without it the
+  // prover may end undecided.
+  bool reachability = true;
+
+  // The cheap try that follows the exploration's first share: simulation,
+  // bounded model checking to cheap_bmc_steps (each depth still bounded by
+  // bmc_conflicts), signal correspondence over one step with
+  // cheap_candidate_conflicts per candidate, no reachability. Every query
+  // is bounded in conflicts, so the try costs at most what the complete
+  // prover's first engines do, and it decides most pairs the exploration
+  // cannot finish: mutants of published circuits fail within a few steps,
+  // and resynthesised or retimed
+  // copies and counters are proved by correspondence over one step
+  // (counters of 20 to 64 bits, s9234.1 against its retimed copy: the
+  // complete prover found the same depth-1 proofs). A candidate that needs
+  // more than 100 conflicts is dropped, which only weakens the try; the
+  // complete prover keeps 1000.
+  prove_parameters cheap_try() const {
+    prove_parameters cheap = *this;
+    cheap.bmc_steps = cheap_bmc_steps;
+    cheap.induction_depth = 1;
+    cheap.candidate_conflicts = cheap_candidate_conflicts;
+    cheap.reachability = false;
+    return cheap;
+  }
+  static constexpr int cheap_bmc_steps = 8;
+  static constexpr int cheap_candidate_conflicts = 100;
 };
 
 struct prove_progress {
@@ -55,7 +84,9 @@ struct prove_progress {
 using prove_progress_callback = std::function<void(const prove_progress&)>;
 
 struct prove_outcome {
-  bool decided = false;  // false only when a bound of the parameters stopped it
+  // false only when a bound of the parameters stopped it, or reachability
+  // was not to run
+  bool decided = false;
   bool always_true = false;  // the property holds (the circuits are equivalent)
   // "random simulation", "bounded model checking", "induction with signal
   // correspondence" or "property-directed reachability".

@@ -12,8 +12,10 @@
 
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -40,15 +42,27 @@ void write_violation(std::ostream& result, int bad_count,
 // Writes each violation the exploration finds as a numbered path, up to
 // `bound` of them and while the paths written stay within `byte_bound`
 // bytes (the first path always; no bound at all when `bound` is 0); the
-// others are only counted.
+// others are only counted. At the end of the exploration's first share, a
+// violation found decides; without one, the prover's cheap try may (its
+// answer is kept).
 class path_writer : public exploration_listener {
 public:
   path_writer(std::ostream& result, FSM_context* first_violation, long bound,
-              long byte_bound)
+              long byte_bound, std::function<past_limit_answer()> cheap_try)
       : result_(result),
         first_violation_(first_violation),
         bound_(bound),
-        byte_bound_(byte_bound) {}
+        byte_bound_(byte_bound),
+        cheap_try_(std::move(cheap_try)) {}
+
+  bool share_ended() override {
+    if (bad_count_ > 0) return false;
+    if (!cheap_try_) return true;
+    answer_ = cheap_try_();
+    return !answer_.decided;
+  }
+  // The prover's answer at a share's end, when it decided.
+  const past_limit_answer& answer() const { return answer_; }
 
   void violation(const shared_path& path) override {
     ++bad_count_;
@@ -99,6 +113,14 @@ private:
   long bytes_written_ = 0;
   bool writing_ = true;
   bool stopped_by_bytes_ = false;
+  std::function<past_limit_answer()> cheap_try_;
+  past_limit_answer answer_ = undecided();
+
+  static past_limit_answer undecided() {
+    past_limit_answer answer;
+    answer.decided = false;
+    return answer;
+  }
 };
 
 // A counterexample of the prover as a path: the input cube of each step, the
@@ -138,8 +160,13 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
   result.flush();
 
   const std::clock_t start = std::clock();
+  std::function<past_limit_answer()> cheap_try;
+  if (prover)
+    cheap_try = [&prover, automaton, output_index] {
+      return prover(*automaton, output_index, past_limit_effort::cheap);
+    };
   path_writer paths(result, first_violation, parameters.path_bound,
-                    parameters.path_byte_bound);
+                    parameters.path_byte_bound, std::move(cheap_try));
   // Without a prover to decide past the limit, the exploration runs to its
   // end: stopping would leave no verdict.
   explore_parameters within = parameters;
@@ -151,9 +178,14 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
 
   const std::clock_t end = std::clock();
   const long seconds = static_cast<long>((end - start) / CLOCKS_PER_SEC);
-  if (found.stopped) {
+  if (found.stopped && found.memory_full) {
     result << "EXPLORATION STOPPED IN " << seconds
-           << " SECONDS AT ITS LIMIT OF " << parameters.work_limit
+           << " SECONDS AT ITS MEMORY BOUND OF " << parameters.memory_limit
+           << " BYTES, AT DEPTH " << found.stop_depth << ", COVERING "
+           << found.state_count << " REAL STATES:" << '\n';
+  } else if (found.stopped) {
+    result << "EXPLORATION STOPPED IN " << seconds
+           << " SECONDS AT ITS LIMIT OF " << found.stop_share
            << " STEPS, AT DEPTH " << found.stop_depth << ", COVERING "
            << found.state_count << " REAL STATES:" << '\n';
   } else {
@@ -165,7 +197,10 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
   if (found.bad_count != 0) return 0;
   if (!found.stopped || !prover) return 1;
 
-  const past_limit_answer answer = prover(*automaton, output_index);
+  const past_limit_answer answer =
+      paths.answer().decided
+          ? paths.answer()
+          : prover(*automaton, output_index, past_limit_effort::complete);
   throw_if_interrupted();
   if (answer.holds) {
     result << "PROVED BY " << answer.method << " AT DEPTH " << answer.depth

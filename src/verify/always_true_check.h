@@ -21,10 +21,14 @@
 // the path of the first violating transition (PATH: 1) is copied into it.
 // `parameters` set the exploration's limits and choice of search. At most
 // parameters.path_bound paths are written (all when 0); a line then says how
-// many were not. When the exploration stops at its work limit with no
-// violation found and `prover` is given, the prover's answer is the result:
-// a line naming its method and depth for a proof, a path of input cubes and
-// that line for a counterexample (copied into first_violation).
+// many were not. With `prover`, the exploration's work follows one schedule
+// (explore_parameters.h): its first share; at the end of it, unless a
+// violation was found (which decides), the prover's cheap try; then the
+// rest of the limit, and the complete prover if the exploration stops there
+// with no violation found. A decision of the prover is the result: the
+// exploration's summary says where it stopped, then a line names the
+// method and depth for a proof, or a path of input cubes and that line
+// give a counterexample (copied into first_violation).
 int check_always_true_property(
     std::ostream& result, b_automaton* automaton, int output_index,
     FSM_context* first_violation = nullptr,

@@ -1,6 +1,8 @@
-// What decides past the exploration's limit: when the exploration stopped at
-// its limit with no violation found, the check hands the automaton to a
-// prover through this hook, and writes its answer in the result file.
+// What decides past the exploration's first share of work: when the
+// exploration reaches the end of that share with no violation found, the
+// check hands the automaton to a prover through this hook for a cheap try,
+// and again, for a complete one, when the exploration stops at its limit;
+// it writes the answer in the result file.
 #pragma once
 
 #include "b_automaton.h"
@@ -14,9 +16,14 @@
 // value) for every input of the automaton.
 using input_values = std::vector<std::pair<std::string, bool>>;
 
+// How far the prover goes: a first try of its cheap engines, which may
+// leave the question open, or every engine until one decides.
+enum class past_limit_effort { cheap, complete };
+
 struct past_limit_answer {
-  bool holds = true;   // the watched output is 1 on every reachable transition
-  std::string method;  // how it was decided, in capitals ("INDUCTION", ...)
+  bool decided = true;  // false only after a cheap try that decided nothing
+  bool holds = true;    // the watched output is 1 on every reachable transition
+  std::string method;   // how it was decided, in capitals ("INDUCTION", ...)
   long depth =
       0;  // the induction depth, the frames, or the counterexample's length
   // For a counterexample: the inputs of each step, from the initial state
@@ -24,6 +31,7 @@ struct past_limit_answer {
   std::vector<input_values> steps;
 };
 
-// The prover: the automaton and the position of its watched output.
-using past_limit_prover =
-    std::function<past_limit_answer(b_automaton& automaton, int output_index)>;
+// The prover: the automaton, the position of its watched output, and how
+// far to go.
+using past_limit_prover = std::function<past_limit_answer(
+    b_automaton& automaton, int output_index, past_limit_effort effort)>;

@@ -19,12 +19,14 @@ std::string in_capitals(std::string text) {
 }
 
 past_limit_answer run_prover(const prove_parameters& parameters,
-                             b_automaton& automaton, int output_index) {
+                             b_automaton& automaton, int output_index,
+                             past_limit_effort effort) {
   // On a terminal, the engine and its depth, rewritten as they change and
   // erased when the prover ends (also when a signal unwinds it).
   terminal_line line(standard_error_is_terminal());
   const prove_outcome outcome = prove_always_true(
-      automaton, parameters,
+      automaton,
+      effort == past_limit_effort::cheap ? parameters.cheap_try() : parameters,
       [&line](const prove_progress& progress) {
         throw_if_interrupted();
         line.show("prover: " + progress.engine + ", depth " +
@@ -32,6 +34,8 @@ past_limit_answer run_prover(const prove_parameters& parameters,
       },
       output_index);
   past_limit_answer answer;
+  answer.decided = outcome.decided;
+  if (!answer.decided) return answer;
   answer.holds = outcome.always_true;
   answer.method = in_capitals(outcome.method);
   answer.depth = outcome.depth;
@@ -53,7 +57,8 @@ past_limit_answer run_prover(const prove_parameters& parameters,
 }  // namespace
 
 past_limit_prover sat_prover(const prove_parameters& parameters) {
-  return [parameters](b_automaton& automaton, int output_index) {
-    return run_prover(parameters, automaton, output_index);
+  return [parameters](b_automaton& automaton, int output_index,
+                      past_limit_effort effort) {
+    return run_prover(parameters, automaton, output_index, effort);
   };
 }

@@ -46,13 +46,15 @@ struct check_output {
 };
 
 check_output check(const std::string& first, const std::string& second,
-                   const explore_parameters& parameters) {
+                   const explore_parameters& parameters,
+                   const past_limit_prover& prover = nullptr) {
   check_output output;
   const std::unique_ptr<b_automaton> product = product_of(first, second);
   if (product == nullptr) return output;
   std::ostringstream result;
   testing::internal::CaptureStderr();
-  check_always_true_property(result, product.get(), 0, nullptr, parameters);
+  check_always_true_property(result, product.get(), 0, nullptr, parameters,
+                             prover);
   output.errors = testing::internal::GetCapturedStderr();
   output.result = std::regex_replace(result.str(),
                                      std::regex("TERMINATED IN [0-9]+ SECONDS"),
@@ -118,6 +120,45 @@ TEST(differential,
     for (const literal_position& position : chosen_literals(original, 2)) {
       SCOPED_TRACE("flipped at line " + std::to_string(position.line));
       expect_same_as_reference(original, flip_literal(original, position));
+    }
+  }
+}
+
+// A search stopped at the end of a small first share, with the prover's
+// cheap try deciding nothing, goes on with its queue: once it finishes,
+// its result file and messages are those of one run without a limit, with
+// every search. (A difference found within the first share ends the run
+// there: only the pairs without one are resumed.)
+TEST(differential, a_search_resumed_after_each_share_gives_one_runs_result) {
+  int tries = 0;
+  const past_limit_prover undecided = [&tries](b_automaton&, int,
+                                               past_limit_effort) {
+    ++tries;
+    past_limit_answer answer;
+    answer.decided = false;
+    return answer;
+  };
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    const std::string original = random_circuit(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed) + "\n" + original);
+    for (const search_kind kind :
+         {search_kind::reference, search_kind::filtered,
+          search_kind::case_count, search_kind::composed_count}) {
+      SCOPED_TRACE(search_name(kind));
+      explore_parameters whole;
+      whole.forced_search = kind;
+      const check_output expected = check(original, original, whole);
+      for (const long share : {1L, 50L, 400L}) {
+        explore_parameters shared = whole;
+        shared.first_share = share;
+        shared.work_limit = 1000000000000L;
+        const check_output found = check(original, original, shared, undecided);
+        EXPECT_EQ(found.result, expected.result) << share;
+        EXPECT_EQ(found.errors, expected.errors) << share;
+      }
+      // At least the first share of one step ended before the search did.
+      EXPECT_GT(tries, 0);
+      tries = 0;
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,7 +56,8 @@ TEST(past_limit, a_proof_follows_the_stopped_exploration) {
   explore_parameters parameters;
   parameters.work_limit = 5;
   int calls = 0;
-  const past_limit_prover prover = [&calls](b_automaton&, int output_index) {
+  const past_limit_prover prover = [&calls](b_automaton&, int output_index,
+                                            past_limit_effort) {
     ++calls;
     EXPECT_EQ(output_index, 0);
     past_limit_answer answer;
@@ -66,12 +68,13 @@ TEST(past_limit, a_proof_follows_the_stopped_exploration) {
   const check_run r = run(shift_register(false).get(), parameters, prover);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(r.holds, 1);
-  // The limit is passed after the second state's expansion; the next
-  // state waiting is at depth 1.
+  // The limit of 5 steps is passed within the first state's expansion,
+  // after its first next state was visited: that state, at depth 0, is
+  // put back unexpanded.
   EXPECT_EQ(r.result,
             header +
                 "EXPLORATION STOPPED IN _ SECONDS AT ITS LIMIT OF 5 STEPS, AT "
-                "DEPTH 1, COVERING 4 REAL STATES:\n"
+                "DEPTH 0, COVERING 1 REAL STATES:\n"
                 "   ==> FINDING 0 BAD CASES... \n"
                 "PROVED BY INDUCTION AT DEPTH 2\n");
 }
@@ -79,7 +82,7 @@ TEST(past_limit, a_proof_follows_the_stopped_exploration) {
 TEST(past_limit, a_counterexample_of_the_prover_is_written_as_a_path) {
   explore_parameters parameters;
   parameters.work_limit = 5;
-  const past_limit_prover prover = [](b_automaton&, int) {
+  const past_limit_prover prover = [](b_automaton&, int, past_limit_effort) {
     past_limit_answer answer;
     answer.holds = false;
     answer.method = "BOUNDED MODEL CHECKING";
@@ -92,7 +95,7 @@ TEST(past_limit, a_counterexample_of_the_prover_is_written_as_a_path) {
   EXPECT_EQ(r.result,
             header +
                 "EXPLORATION STOPPED IN _ SECONDS AT ITS LIMIT OF 5 STEPS, AT "
-                "DEPTH 1, COVERING 4 REAL STATES:\n"
+                "DEPTH 0, COVERING 1 REAL STATES:\n"
                 "   ==> FINDING 0 BAD CASES... \n"
                 "PATH: 1\n- a  ---> equiv ::\n- not a  ---> not equiv ::\n\n"
                 "-----------------------------------------------\n"
@@ -111,7 +114,8 @@ TEST(past_limit,
   EXPECT_EQ(run(shift_register(false).get(), small, nullptr).result, complete);
 
   int calls = 0;
-  const past_limit_prover prover = [&calls](b_automaton&, int) {
+  const past_limit_prover prover = [&calls](b_automaton&, int,
+                                            past_limit_effort) {
     ++calls;
     return past_limit_answer();
   };
@@ -119,6 +123,59 @@ TEST(past_limit,
       run(shift_register(false).get(), explore_parameters(), prover).result,
       complete);
   EXPECT_EQ(calls, 0);
+}
+
+// The schedule: at the end of the first share the prover's cheap try runs;
+// when it decides, the exploration stops there; when it does not, the
+// exploration goes on with its queue and gives exactly what one run with
+// the whole limit gives, then the complete prover is not needed.
+TEST(past_limit,
+     the_cheap_try_at_the_first_share_decides_or_the_search_goes_on) {
+  explore_parameters scheduled;
+  scheduled.first_share = 40;
+  scheduled.work_limit = 1000000000;
+  std::vector<past_limit_effort> efforts;
+  const past_limit_prover proving = [&efforts](b_automaton&, int,
+                                               past_limit_effort effort) {
+    efforts.push_back(effort);
+    past_limit_answer answer;
+    answer.method = "INDUCTION";
+    answer.depth = 1;
+    return answer;
+  };
+  const check_run proved = run(shift_register(false).get(), scheduled, proving);
+  EXPECT_EQ(proved.holds, 1);
+  EXPECT_EQ(efforts, std::vector<past_limit_effort>{past_limit_effort::cheap});
+  EXPECT_EQ(proved.result.rfind("PROVED BY INDUCTION AT DEPTH 1\n"),
+            proved.result.size() - 31);
+  EXPECT_NE(proved.result.find("AT ITS LIMIT OF 40 STEPS"), std::string::npos);
+
+  efforts.clear();
+  const past_limit_prover undecided = [&efforts](b_automaton&, int,
+                                                 past_limit_effort effort) {
+    efforts.push_back(effort);
+    past_limit_answer answer;
+    answer.decided = false;
+    return answer;
+  };
+  explore_parameters single;
+  single.work_limit = 0;
+  const check_run resumed =
+      run(shift_register(false).get(), scheduled, undecided);
+  EXPECT_EQ(resumed.result,
+            run(shift_register(false).get(), single, nullptr).result);
+  EXPECT_EQ(resumed.holds, 1);
+  EXPECT_EQ(efforts, std::vector<past_limit_effort>{past_limit_effort::cheap});
+
+  // A difference found within the first share decides: the exploration
+  // stops at the share's end with what it listed, and no prover runs.
+  efforts.clear();
+  const check_run different =
+      run(shift_register(true).get(), scheduled, undecided);
+  EXPECT_EQ(different.holds, 0);
+  EXPECT_TRUE(efforts.empty());
+  EXPECT_NE(different.result.find("AT ITS LIMIT OF 40 STEPS"),
+            std::string::npos);
 }
 
 TEST(past_limit, only_the_first_paths_are_written_and_the_count_stays_exact) {
