@@ -163,16 +163,16 @@ void read_and_check(const run_file_names& names, const command_options& options,
     outcome.file_failures.push_back({output_file_failure::file_kind::result,
                                      output_file_failure::stage::creation,
                                      names.result});
-  FSM_context first_violation;
+  concrete_trace first_violation;
   const int holds = check_always_true_property(
       files.result, product, product->nb_outputs() - 1, &first_violation,
       options.exploration, sat_prover(options.prover));
   throw_if_interrupted();
   outcome.end = holds != 0 ? run_end::equivalent : run_end::not_equivalent;
   if (holds == 0) {
-    const waveform_outcome written = write_waveform_file(
-        waveform_name, product, first, names.first_blif, second,
-        names.second_blif, first_violation, !options.free_values);
+    const waveform_outcome written =
+        write_waveform_file(waveform_name, product, first, names.first_blif,
+                            second, names.second_blif, first_violation);
     if (written == waveform_outcome::not_created)
       outcome.file_failures.push_back({output_file_failure::file_kind::waveform,
                                        output_file_failure::stage::creation,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "b_automaton.h"
+#include "concrete_trace.h"
 #include "explore_parameters.h"
 #include "fsm_context.h"
 #include "past_limit.h"
@@ -18,16 +19,17 @@
 // output_index is 1 on every reachable transition, 0 otherwise. The stream
 // is flushed after the header and after every path, so that whatever ends
 // the process leaves the text written so far. When first_violation is given,
-// the path of the first violating transition (PATH: 1) is copied into it.
+// the path of the first violating transition (PATH: 1) is copied into it as
+// concrete steps (path_steps.h).
 // `parameters` set the exploration's limits and choice of search. At most
 // parameters.path_bound paths are written (all when 0); a line then says how
 // many were not. When the exploration stops at its work limit with no
 // violation found and `prover` is given, the prover's answer is the result:
 // a line naming its method and depth for a proof, a path of input cubes and
-// that line for a counterexample (copied into first_violation).
+// that line for a counterexample (its steps copied into first_violation).
 int check_always_true_property(
     std::ostream& result, b_automaton* automaton, int output_index,
-    FSM_context* first_violation = nullptr,
+    concrete_trace* first_violation = nullptr,
     const explore_parameters& parameters = explore_parameters(),
     const past_limit_prover& prover = nullptr);
 

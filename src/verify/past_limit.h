@@ -4,15 +4,10 @@
 #pragma once
 
 #include "b_automaton.h"
+#include "concrete_trace.h"
 
 #include <functional>
 #include <string>
-#include <utility>
-#include <vector>
-
-// The values of the inputs at one step of a counterexample: (input name,
-// value) for every input of the automaton.
-using input_values = std::vector<std::pair<std::string, bool>>;
 
 struct past_limit_answer {
   bool holds = true;   // the watched output is 1 on every reachable transition
@@ -21,7 +16,7 @@ struct past_limit_answer {
       0;  // the induction depth, the frames, or the counterexample's length
   // For a counterexample: the inputs of each step, from the initial state
   // on; the watched output is 0 at the last step only.
-  std::vector<input_values> steps;
+  concrete_trace trace;
 };
 
 // The prover: the automaton and the position of its watched output.
