@@ -8,6 +8,7 @@
 #include "b_autom_dec.h"
 #include "bus_grouping.h"
 #include "concrete_simulation.h"
+#include "product_names.h"
 #include "vcd_writer.h"
 
 #include <algorithm>
@@ -17,11 +18,6 @@ namespace {
 
 constexpr int step_length_ns = 10;
 const std::string clock_name = "clock";
-
-// The names observateur_equivalence gives the two circuits in the product;
-// a paired output x of circuit P becomes the product signal P_x.
-const std::string first_part = "autom1";
-const std::string second_part = "autom2";
 
 // The values of product variable `index` during every step of the path,
 // then unknown after the last one.
@@ -61,15 +57,6 @@ std::vector<std::string> outputs_in_order(
     if (std::find(order.begin(), order.end(), name) == order.end())
       sorted.push_back(name);
   return sorted;
-}
-
-// The product's name of a circuit's signal: the circuit's prefix, `_`, the
-// signal's own name.
-std::string product_name(const std::string& part, const std::string& name) {
-  std::string joined = part;
-  joined += '_';
-  joined += name;
-  return joined;
 }
 
 // The name a user gave a register: its internal name without the `#regK`
