@@ -39,8 +39,7 @@ std::string first_difference_line(b_automaton* product,
                                   const compared_circuit& first,
                                   const compared_circuit& second,
                                   const concrete_trace& trace) {
-  const std::vector<output_pair> pairs =
-      paired_outputs(product, first, second);
+  const std::vector<output_pair> pairs = paired_outputs(product, first, second);
   const concrete_run run = simulate_trace(*product, trace);
   for (std::size_t t = 0; t < run.steps.size(); ++t) {
     const variable_values& values = run.steps[t];
