@@ -34,8 +34,8 @@ std::vector<corpus_file> files_of(const std::string& folder) {
   std::vector<corpus_file> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.path().extension() == ".blif")
-      files.push_back({entry.path().stem().string(),
-                       read_file(entry.path().string())});
+      files.push_back(
+          {entry.path().stem().string(), read_file(entry.path().string())});
   std::sort(files.begin(), files.end(),
             [](const corpus_file& a, const corpus_file& b) {
               return a.name < b.name;
@@ -61,7 +61,8 @@ void add_every_pair(const std::vector<corpus_file>& files,
 // initial value (equivalent to reset ones by default only; of one name in
 // both files, they start alike under --free and part a step later).
 const std::vector<corpus_pair> open_value_pairs = {
-    {{"undriven", ".model a\n.inputs x\n.outputs y\n.names x u y\n11 1\n.end\n"},
+    {{"undriven",
+      ".model a\n.inputs x\n.outputs y\n.names x u y\n11 1\n.end\n"},
      {"follows", ".model b\n.inputs x\n.outputs y\n.names x y\n1 1\n.end\n"}},
     {{"loads_undriven",
       ".model a\n.inputs x\n.outputs y\n.latch u q 0\n.names x q y\n11 1\n"
@@ -109,7 +110,8 @@ first_path read_first_path(const std::string& result) {
   const std::size_t start = result.find(heading);
   if (start == std::string::npos) return path;
   std::istringstream lines(result.substr(start + heading.size()));
-  for (std::string line; std::getline(lines, line) && line.rfind("- ", 0) == 0;) {
+  for (std::string line;
+       std::getline(lines, line) && line.rfind("- ", 0) == 0;) {
     const std::string condition = line.substr(2, line.find("  ---> ") - 2);
     std::vector<std::string> names;
     std::istringstream words(condition);
@@ -139,7 +141,8 @@ free_values free_values_of(const corpus_pair& pair, bool free) {
     for (const std::string& name : undriven_signals(model))
       values.every_step.insert(name);
     for (const blif_latch& latch : model.latches)
-      if (latch.initial == '2') values.first_step.insert(latch.output + "#init");
+      if (latch.initial == '2')
+        values.first_step.insert(latch.output + "#init");
   }
   return values;
 }
@@ -149,7 +152,8 @@ free_values free_values_of(const corpus_pair& pair, bool free) {
 std::string naming_fault(const first_path& path, const free_values& values) {
   for (std::size_t t = 0; t < path.names.size(); ++t) {
     std::set<std::string> allowed = values.every_step;
-    if (t == 0) allowed.insert(values.first_step.begin(), values.first_step.end());
+    if (t == 0)
+      allowed.insert(values.first_step.begin(), values.first_step.end());
     const std::set<std::string> named(path.names[t].begin(),
                                       path.names[t].end());
     for (const std::string& name : named)
@@ -198,16 +202,15 @@ TEST(path_replay, the_first_path_of_every_difference_replays) {
       ASSERT_FALSE(path.names.empty()) << result;
       EXPECT_EQ(path.by_prover, mode.options.size() > 1) << result;
       EXPECT_EQ(naming_fault(path, free_values_of(pair, free)), "") << result;
-      EXPECT_EQ(waveform_disagreement(read_file(folder.file(stem + ".vcd")),
-                                      result,
-                                      {pair.first.text, "c1_" + pair.first.name},
-                                      {pair.second.text,
-                                       "c2_" + pair.second.name}),
-                "")
+      EXPECT_EQ(
+          waveform_disagreement(read_file(folder.file(stem + ".vcd")), result,
+                                {pair.first.text, "c1_" + pair.first.name},
+                                {pair.second.text, "c2_" + pair.second.name}),
+          "")
           << result;
-      EXPECT_NE(outcome.standard_error.find(
-                    "\nfirst difference at step " +
-                    std::to_string(path.names.size()) + ": output"),
+      EXPECT_NE(outcome.standard_error.find("\nfirst difference at step " +
+                                            std::to_string(path.names.size()) +
+                                            ": output"),
                 std::string::npos)
           << outcome.standard_error;
     }
