@@ -2,8 +2,8 @@
 // its condition in the state the run is in, an input the condition leaves
 // free is 0, and a condition that parts from the state still gives the
 // inputs it names.
-#include "automaton_builder.h"
 #include "path_steps.h"
+#include "automaton_builder.h"
 
 #include <gtest/gtest.h>
 
