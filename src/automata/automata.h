@@ -12,6 +12,10 @@
 //                            transfer into another manager and the ordering
 //                            of its equations
 //   b_automaton_connector.h  a wire of a composition
+//   concrete_trace.h         a run with concrete values: the one form of a
+//                            counterexample
+//   concrete_simulation.h    the equations evaluated with concrete values,
+//                            step by step
 //   equivalence_observer.h   the observer of two automata's outputs and the
 //                            product of both with it
 //   name_clashes.h           names a product gives to more than one signal
@@ -24,6 +28,8 @@
 #include "b_autom_dec.h"
 #include "b_automaton.h"
 #include "b_automaton_connector.h"
+#include "concrete_simulation.h"
+#include "concrete_trace.h"
 #include "equivalence_observer.h"
 #include "name_clashes.h"
 

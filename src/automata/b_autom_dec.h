@@ -18,11 +18,6 @@
 
 #include "expressions.h"
 
-// The initial value of a register that starts free (a latch whose initial
-// value is 2, 3 or absent): the initial state leaves it out, so every value
-// it may take is explored. Registers start at 0 or 1 otherwise.
-constexpr int free_initial_value = 2;
-
 class b_autom_dec {
 public:
   // Lists form: every table keeps the order of its list (the observer).

@@ -1,7 +1,6 @@
 // The automaton built from a filled declaration, and the services that rest
 // on its initial values: the marking of the equations simplification must
-// keep, the initial state (free registers left out), and the initial value
-// of one register.
+// keep, the initial state, and the initial value of one register.
 #include "b_automaton.h"
 
 #include <iostream>
@@ -50,7 +49,6 @@ bdd b_automaton::bdd_etat_init() {
   vorbel_manager* manager = manager_associe();
   bdd state = manager->Bdd_one();
   for (int k = 0; k < state_var_count; ++k) {
-    if (initial_values[k] == free_initial_value) continue;
     bdd literal = manager->Bdd_var_by_index(k);
     if (initial_values[k] != 1) literal = manager->Bdd_not(literal);
     state = manager->Bdd_and(state, literal);

@@ -1,6 +1,8 @@
 // Internal names and copy equations for signals of two kinds.
 #include "register_layout.h"
 
+#include "concrete_trace.h"
+
 #include <map>
 
 const char* const start_register_name = "#start";
@@ -24,8 +26,8 @@ register_layout lay_out_registers(const std::list<std::string>& latch_outputs,
     if (starts_with_input) {
       // The signal q is the choice; the register's variable is internal.
       variable = q + "#reg" + std::to_string(k);
-      layout.choices.push_back({q, q + "#init", variable});
-      layout.initial_inputs.insert(q + "#init");
+      layout.choices.push_back({q, q + starting_value_suffix, variable});
+      layout.initial_inputs.insert(q + starting_value_suffix);
       if (outputs.count(q) == 0) layout.chosen_locals.insert(q);
       any_without_value = true;
       register_variable.emplace(q, q);

@@ -1,6 +1,7 @@
 // The equivalence run: both BLIF files read by one reader and one scanner,
 // the product of their automata with the equivalence observer, its checks,
-// the always-true check of "equiv" and the waveform of a difference.
+// the always-true check of "equiv" and, for a difference, the line on
+// standard error that names the outputs that part first, and the waveform.
 //
 // A run refuses a product it cannot judge: a combinational cycle, outputs
 // that cannot be paired (among them an output "equiv" of one file, which
@@ -26,6 +27,7 @@
 #include "class_blif_parser.h"
 #include "equivalence_observer.h"
 #include "expressions.h"
+#include "first_difference.h"
 #include "name_clashes.h"
 #include "one_file_inputs.h"
 #include "run_interruption.h"
@@ -206,16 +208,19 @@ void read_and_check(const run_file_names& names, const command_options& options,
     outcome.file_failures.push_back({output_file_failure::file_kind::result,
                                      output_file_failure::stage::creation,
                                      names.result});
-  FSM_context first_violation;
+  concrete_trace first_violation;
   const int holds = check_always_true_property(
       files.result, product, product->nb_outputs() - 1, &first_violation,
       options.exploration, sat_prover(options.prover));
   throw_if_interrupted();
   outcome.end = holds != 0 ? run_end::equivalent : run_end::not_equivalent;
   if (holds == 0) {
-    const waveform_outcome written = write_waveform_file(
-        waveform_name, product, first, names.first_blif, second,
-        names.second_blif, first_violation, !options.free_values);
+    std::cerr << first_difference_line(product, {first, names.first_blif},
+                                       {second, names.second_blif},
+                                       first_violation);
+    const waveform_outcome written =
+        write_waveform_file(waveform_name, product, first, names.first_blif,
+                            second, names.second_blif, first_violation);
     if (written == waveform_outcome::not_created)
       outcome.file_failures.push_back({output_file_failure::file_kind::waveform,
                                        output_file_failure::stage::creation,

@@ -35,14 +35,12 @@ waveform_outcome write_waveform_file(const std::string& file_name,
                                      const std::string& first_blif,
                                      b_automaton* second,
                                      const std::string& second_blif,
-                                     const FSM_context& path,
-                                     bool free_registers_start_at_zero) {
+                                     const concrete_trace& trace) {
   std::ofstream out(file_name);
   if (!out.is_open()) return waveform_outcome::not_created;
   write_counterexample_waveform(
       out, current_date(), std::string("orvane ") + orvane_version, product,
-      {first, first_blif}, {second, second_blif}, path,
-      free_registers_start_at_zero);
+      {first, first_blif}, {second, second_blif}, trace);
   out.close();
   return out.fail() ? waveform_outcome::not_written : waveform_outcome::written;
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "b_automaton.h"
-#include "fsm_context.h"
+#include "concrete_trace.h"
 
 #include <string>
 
@@ -12,17 +12,15 @@ std::string waveform_file_name(const std::string& result_name);
 
 enum class waveform_outcome { written, not_created, not_written };
 
-// Creates (or truncates) file_name and writes the waveform of `path`, a path
+// Creates (or truncates) file_name and writes the waveform of `trace`, a run
 // of the equivalence product of the circuits read from first_blif and
-// second_blif; registers without an initial value start at 0 when
-// free_registers_start_at_zero.
+// second_blif.
 waveform_outcome write_waveform_file(const std::string& file_name,
                                      b_automaton* product, b_automaton* first,
                                      const std::string& first_blif,
                                      b_automaton* second,
                                      const std::string& second_blif,
-                                     const FSM_context& path,
-                                     bool free_registers_start_at_zero);
+                                     const concrete_trace& trace);
 
 // Texts on standard error for a waveform file that cannot be created, or
 // not written to the end.

@@ -20,11 +20,6 @@ bool evaluation_is_composition(b_automaton& automaton,
   const long first_output = 2 * registers + automaton.input_count;
   if (!equations.defined(watched))
     return refuse("the watched output has no equation");
-  // A register without an initial value is split on like an input in the
-  // initial state only.
-  for (long k = 0; k < registers; ++k)
-    if (automaton.initial_values[k] == free_initial_value)
-      return refuse("a register has no initial value");
   for (long k = 0; k < registers; ++k)
     if (equations.defined(k) || !equations.defined(registers + k))
       return refuse("a register has an equation, or its next state has none");

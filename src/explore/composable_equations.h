@@ -43,8 +43,8 @@ private:
 
 // Whether the cases of every state are the values of the composed functions,
 // with `watched` the index of the output the check reads: no abstract
-// equation, no equation on a register, a next-state equation and an initial
-// value for every register, no output but the watched one with an equation,
+// equation, no equation on a register, a next-state equation for every
+// register, no output but the watched one with an equation,
 // and every equation after the equations it reads in the latest-date order,
 // so that every split is made on free variables. When not, `why` (if given)
 // says which of these fails.

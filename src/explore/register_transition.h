@@ -36,8 +36,8 @@
 class register_transition {
 public:
   // Null when evaluation of this automaton is not the composed functions'
-  // (an abstract equation, a register without a next-state equation or
-  // without an initial value, an equation on a register, an output other
+  // (an abstract equation, a register without a next-state equation, an
+  // equation on a register, an output other
   // than the watched one with an equation, an equation split before a
   // signal it reads).
   // The functions of the inputs under a state and the sets of next states

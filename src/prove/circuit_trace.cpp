@@ -1,33 +1,23 @@
-// Replay of a run, one step at a time, node by node.
+// Replay of a run on the word simulator (word_simulation.h), one run in
+// one bit of one word.
 #include "circuit_trace.h"
+
+#include "word_simulation.h"
 
 bool trace_violates(const aig& circuit, const circuit_trace& trace) {
   if (trace.inputs.empty() || trace.start.size() != circuit.latch_count())
     return false;
-  std::vector<bool> value(circuit.node_count(), false);
-  std::vector<bool> state = trace.start;
-  auto literal = [&](aig_lit l) {
-    return value[aig_node(l)] != aig_negated(l);
-  };
+  // One run in bit 0 of one word.
+  word_simulation run(circuit, 1);
+  for (uint32_t l = 0; l < circuit.latch_count(); ++l)
+    *run.latch_words(l) = trace.start[l] ? 1 : 0;
   for (std::size_t t = 0; t < trace.inputs.size(); ++t) {
     if (trace.inputs[t].size() != circuit.input_count()) return false;
-    for (uint32_t n = 1; n < circuit.node_count(); ++n) {
-      switch (circuit.node_kind(n)) {
-        case aig::kind::input:
-          value[n] = trace.inputs[t][circuit.slot(n)];
-          break;
-        case aig::kind::latch: value[n] = state[circuit.slot(n)]; break;
-        case aig::kind::conjunction:
-          value[n] = literal(circuit.fanin0(n)) && literal(circuit.fanin1(n));
-          break;
-        case aig::kind::constant: break;
-      }
-    }
-    if (t + 1 == trace.inputs.size()) return literal(circuit.bad);
-    for (uint32_t l = 0; l < circuit.latch_count(); ++l)
-      state[l] = literal(circuit.next(l));
+    for (uint32_t i = 0; i < circuit.input_count(); ++i)
+      *run.input_words(i) = trace.inputs[t][i] ? 1 : 0;
+    run.step();
   }
-  return false;
+  return (run.literal_word(circuit.bad, 0) & 1) != 0;
 }
 
 std::vector<bool> start_values(const aig& circuit,

@@ -20,7 +20,8 @@ class prover {
 public:
   prover(b_automaton& product, const prove_parameters& parameters,
          const prove_progress_callback& progress, int output_position)
-      : parameters_(parameters),
+      : product_(product),
+        parameters_(parameters),
         progress_(progress),
         built_(build_product_circuit(product, output_position)),
         cone_(reduce_circuit(built_.circuit, {})) {}
@@ -100,13 +101,30 @@ private:
     outcome_.always_true = false;
     outcome_.method = method;
     outcome_.depth = int(trace.inputs.size());
-    outcome_.initial_state.assign(trace.start.begin(),
-                                  trace.start.begin() + built_.registers);
-    outcome_.free_signals = built_.input_variables;
-    outcome_.steps = trace.inputs;
+    outcome_.trace = automaton_trace(trace);
     return true;
   }
 
+  // The run as the automaton's inputs at every step: values that are never
+  // read (a free starting value after the first step, a signal without
+  // equation other than an input) at 0 whenever the run still fails so.
+  concrete_trace automaton_trace(const circuit_trace& run) const {
+    const std::size_t inputs = product_.input_names.size();
+    circuit_trace quiet = run;
+    for (std::size_t t = 0; t < quiet.inputs.size(); ++t)
+      for (std::size_t i = 0; i < quiet.inputs[t].size(); ++i)
+        if (i >= inputs ||
+            (t > 0 && is_starting_value(product_.input_names[i])))
+          quiet.inputs[t][i] = false;
+    const circuit_trace& kept =
+        trace_violates(built_.circuit, quiet) ? quiet : run;
+    concrete_trace result;
+    for (const std::vector<bool>& step : kept.inputs)
+      result.inputs.emplace_back(step.begin(), step.begin() + inputs);
+    return result;
+  }
+
+  const b_automaton& product_;
   const prove_parameters& parameters_;
   const prove_progress_callback& progress_;
   product_circuit built_;

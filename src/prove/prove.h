@@ -20,6 +20,7 @@
 #pragma once
 
 #include "b_automaton.h"
+#include "concrete_trace.h"
 
 #include <cstdint>
 #include <functional>
@@ -94,15 +95,11 @@ struct prove_outcome {
   // A counterexample's number of steps; the induction depth of a proof by
   // induction; the frames of a proof by reachability.
   int depth = 0;
-  // For a counterexample: the registers' values in the first step (free
-  // registers take the value the run chose), then each step's values of
-  // the signals the automaton leaves free: steps[t][j] for signal
-  // free_signals[j], a variable index of the automaton. The automaton's
-  // inputs come first, in their order; signals read but never defined
-  // follow. The watched output is 0 in the last step, and only there.
-  std::vector<bool> initial_state;
-  std::vector<long> free_signals;
-  std::vector<std::vector<bool>> steps;
+  // For a counterexample: the automaton's inputs at every step from its
+  // initial state (concrete_trace.h); the watched output is 0 in the last
+  // step, and only there. A signal without equation other than an input
+  // reads 0 in it, as the run is kept only when it fails so.
+  concrete_trace trace;
 };
 
 // Decides whether the output at output_position of `product` (its last

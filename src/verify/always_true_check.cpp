@@ -8,6 +8,7 @@
 
 #include "exploration.h"
 #include "fsm_context.h"
+#include "path_steps.h"
 #include "run_interruption.h"
 
 #include <ctime>
@@ -47,9 +48,11 @@ void write_violation(std::ostream& result, int bad_count,
 // answer is kept).
 class path_writer : public exploration_listener {
 public:
-  path_writer(std::ostream& result, FSM_context* first_violation, long bound,
-              long byte_bound, std::function<past_limit_answer()> cheap_try)
+  path_writer(std::ostream& result, b_automaton& automaton,
+              concrete_trace* first_violation, long bound, long byte_bound,
+              std::function<past_limit_answer()> cheap_try)
       : result_(result),
+        automaton_(automaton),
         first_violation_(first_violation),
         bound_(bound),
         byte_bound_(byte_bound),
@@ -73,7 +76,7 @@ public:
     }
     const FSM_context context = context_of(path);
     if (bad_count_ == 1 && first_violation_ != nullptr)
-      *first_violation_ = context;
+      *first_violation_ = concrete_steps(automaton_, context);
     std::ostringstream block;
     write_violation(block, static_cast<int>(bad_count_), context);
     const std::string text = block.str();
@@ -105,7 +108,8 @@ public:
 
 private:
   std::ostream& result_;
-  FSM_context* first_violation_;
+  b_automaton& automaton_;
+  concrete_trace* first_violation_;
   long bound_;
   long byte_bound_;
   long bad_count_ = 0;
@@ -123,25 +127,27 @@ private:
   }
 };
 
-// A counterexample of the prover as a path: the input cube of each step, the
-// watched output 1 until the last step, where it is 0.
+// A counterexample of the prover as a path: the input cube of each step
+// (every input, a free starting value at the first step only), the watched
+// output 1 until the last step, where it is 0.
 FSM_context counterexample_path(b_automaton& automaton,
                                 const std::string& watched,
-                                const past_limit_answer& answer) {
+                                const concrete_trace& trace) {
   vorbel_manager* manager = automaton.manager_associe();
   FSM_context path;
   path.define_manager(manager);
   path.add_state(automaton.bdd_etat_init());
   const bdd output = manager->Bdd_var_by_name(watched);
-  for (std::size_t t = 0; t < answer.steps.size(); ++t) {
+  const int first_input = 2 * automaton.state_var_count;
+  for (std::size_t t = 0; t < trace.inputs.size(); ++t) {
     bdd cube = manager->Bdd_one();
-    for (auto value = answer.steps[t].rbegin(); value != answer.steps[t].rend();
-         ++value) {
-      const bdd variable = manager->Bdd_var_by_name(value->first);
+    for (int j = static_cast<int>(trace.inputs[t].size()) - 1; j >= 0; --j) {
+      if (t > 0 && is_starting_value(automaton.input_names[j])) continue;
+      const bdd variable = manager->Bdd_var_by_index(first_input + j);
       cube = manager->Bdd_and(
-          value->second ? variable : manager->Bdd_not(variable), cube);
+          trace.inputs[t][j] ? variable : manager->Bdd_not(variable), cube);
     }
-    const bool last = t + 1 == answer.steps.size();
+    const bool last = t + 1 == trace.inputs.size();
     path.add_trans(cube, last ? manager->Bdd_not(output) : output,
                    manager->Bdd_one());
   }
@@ -151,7 +157,8 @@ FSM_context counterexample_path(b_automaton& automaton,
 }  // namespace
 
 int check_always_true_property(std::ostream& result, b_automaton* automaton,
-                               int output_index, FSM_context* first_violation,
+                               int output_index,
+                               concrete_trace* first_violation,
                                const explore_parameters& parameters,
                                const past_limit_prover& prover) {
   const std::string watched = automaton->nom_output(output_index);
@@ -165,7 +172,7 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
     cheap_try = [&prover, automaton, output_index] {
       return prover(*automaton, output_index, past_limit_effort::cheap);
     };
-  path_writer paths(result, first_violation, parameters.path_bound,
+  path_writer paths(result, *automaton, first_violation, parameters.path_bound,
                     parameters.path_byte_bound, std::move(cheap_try));
   // Without a prover to decide past the limit, the exploration runs to its
   // end: stopping would leave no verdict.
@@ -208,9 +215,9 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
     result.flush();
     return 1;
   }
-  const FSM_context path = counterexample_path(*automaton, watched, answer);
-  if (first_violation != nullptr) *first_violation = path;
-  write_violation(result, 1, path);
+  if (first_violation != nullptr) *first_violation = answer.trace;
+  write_violation(result, 1,
+                  counterexample_path(*automaton, watched, answer.trace));
   result << "FOUND BY " << answer.method << " AT DEPTH " << answer.depth
          << '\n';
   result.flush();

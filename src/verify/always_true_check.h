@@ -6,6 +6,7 @@
 #pragma once
 
 #include "b_automaton.h"
+#include "concrete_trace.h"
 #include "explore_parameters.h"
 #include "fsm_context.h"
 #include "past_limit.h"
@@ -18,7 +19,8 @@
 // output_index is 1 on every reachable transition, 0 otherwise. The stream
 // is flushed after the header and after every path, so that whatever ends
 // the process leaves the text written so far. When first_violation is given,
-// the path of the first violating transition (PATH: 1) is copied into it.
+// the path of the first violating transition (PATH: 1) is copied into it as
+// concrete steps (path_steps.h).
 // `parameters` set the exploration's limits and choice of search. At most
 // parameters.path_bound paths are written (all when 0); a line then says how
 // many were not. With `prover`, the exploration's work follows one schedule
@@ -28,10 +30,10 @@
 // with no violation found. A decision of the prover is the result: the
 // exploration's summary says where it stopped, then a line names the
 // method and depth for a proof, or a path of input cubes and that line
-// give a counterexample (copied into first_violation).
+// give a counterexample (its steps copied into first_violation).
 int check_always_true_property(
     std::ostream& result, b_automaton* automaton, int output_index,
-    FSM_context* first_violation = nullptr,
+    concrete_trace* first_violation = nullptr,
     const explore_parameters& parameters = explore_parameters(),
     const past_limit_prover& prover = nullptr);
 

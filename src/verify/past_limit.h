@@ -6,15 +6,10 @@
 #pragma once
 
 #include "b_automaton.h"
+#include "concrete_trace.h"
 
 #include <functional>
 #include <string>
-#include <utility>
-#include <vector>
-
-// The values of the inputs at one step of a counterexample: (input name,
-// value) for every input of the automaton.
-using input_values = std::vector<std::pair<std::string, bool>>;
 
 // How far the prover goes: a first try of its cheap engines, which may
 // leave the question open, or every engine until one decides.
@@ -28,7 +23,7 @@ struct past_limit_answer {
       0;  // the induction depth, the frames, or the counterexample's length
   // For a counterexample: the inputs of each step, from the initial state
   // on; the watched output is 0 at the last step only.
-  std::vector<input_values> steps;
+  concrete_trace trace;
 };
 
 // The prover: the automaton, the position of its watched output, and how

@@ -39,18 +39,7 @@ past_limit_answer run_prover(const prove_parameters& parameters,
   answer.holds = outcome.always_true;
   answer.method = in_capitals(outcome.method);
   answer.depth = outcome.depth;
-  if (answer.holds) return answer;
-  // The automaton's inputs come first among the free signals, in order;
-  // signals read but never defined, which follow, have no input to name.
-  vorbel_manager* manager = automaton.manager_associe();
-  const std::size_t input_count = automaton.input_names.size();
-  for (const std::vector<bool>& step : outcome.steps) {
-    input_values values;
-    for (std::size_t j = 0; j < input_count && j < step.size(); ++j)
-      values.emplace_back(manager->Name_var_by_index(outcome.free_signals[j]),
-                          step[j]);
-    answer.steps.push_back(std::move(values));
-  }
+  answer.trace = outcome.trace;
   return answer;
 }
 

@@ -5,6 +5,9 @@
 //                        symbolically, and its printed form
 //   always_true_check.h  check_always_true_property, the breadth-first
 //                        search and its result file
+//   path_steps.h         the concrete steps of a path of input conditions
+//   past_limit.h         the hook of the prover past the exploration's limit
+//   sat_prover.h         the prover of src/prove/ given to that hook
 //
 // The exploration itself, its per-state step and its searches, lives in
 // src/explore/.
@@ -17,3 +20,4 @@
 
 #include "always_true_check.h"
 #include "fsm_context.h"
+#include "path_steps.h"

@@ -7,33 +7,28 @@
 
 #include "b_autom_dec.h"
 #include "bus_grouping.h"
-#include "path_simulation.h"
+#include "concrete_simulation.h"
+#include "product_names.h"
 #include "vcd_writer.h"
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 
 namespace {
 
 constexpr int step_length_ns = 10;
 const std::string clock_name = "clock";
 
-// The names observateur_equivalence gives the two circuits in the product;
-// a paired output x of circuit P becomes the product signal P_x.
-const std::string first_part = "autom1";
-const std::string second_part = "autom2";
-
 // The values of product variable `index` during every step of the path,
 // then unknown after the last one.
-std::string values_of(const simulated_path& simulation, int index) {
+std::string values_of(const concrete_run& simulation, int index) {
   std::string values;
   for (const variable_values& step : simulation.steps)
     values += step[index] ? '1' : '0';
   return values + 'x';
 }
 
-std::string register_values(const simulated_path& simulation, int index) {
+std::string register_values(const concrete_run& simulation, int index) {
   std::string values = values_of(simulation, index);
   values.back() = simulation.final_state[index] ? '1' : '0';
   return values;
@@ -64,15 +59,6 @@ std::vector<std::string> outputs_in_order(
   return sorted;
 }
 
-// The product's name of a circuit's signal: the circuit's prefix, `_`, the
-// signal's own name.
-std::string product_name(const std::string& part, const std::string& name) {
-  std::string joined = part;
-  joined += '_';
-  joined += name;
-  return joined;
-}
-
 // The name a user gave a register: its internal name without the `#regK`
 // that sets it apart from the output of that name.
 std::string user_register_name(const std::string& name) {
@@ -98,7 +84,7 @@ std::vector<vcd_signal> register_signals(vorbel_manager* manager,
                                          b_automaton* circuit,
                                          const std::string& part,
                                          int first_register,
-                                         const simulated_path& simulation) {
+                                         const concrete_run& simulation) {
   const std::vector<std::string>& outputs = circuit->output_names;
   std::vector<vcd_signal> signals;
   for (int k = 0; k < circuit->state_var_count; ++k) {
@@ -123,7 +109,7 @@ std::vector<vcd_signal> register_signals(vorbel_manager* manager,
 vcd_scope circuit_scope(const std::string& scope_name, b_automaton* product,
                         b_automaton* circuit, const std::string& part,
                         const std::vector<std::string>& outputs,
-                        int first_register, const simulated_path& simulation) {
+                        int first_register, const concrete_run& simulation) {
   std::vector<vcd_signal> signals;
   vorbel_manager* manager = product->manager_associe();
   for (const std::string& name : outputs) {
@@ -136,31 +122,6 @@ vcd_scope circuit_scope(const std::string& scope_name, b_automaton* product,
        register_signals(manager, circuit, part, first_register, simulation))
     signals.push_back(std::move(s));
   return {scope_name, group_buses(signals), {}};
-}
-
-// The registers of the product that start free, in groups that start alike:
-// each register of the first circuit with the same-named one of the second,
-// when both start free; every register alone when all start at 0.
-std::vector<register_group> free_register_groups(const compared_circuit& first,
-                                                 const compared_circuit& second,
-                                                 bool each_alone) {
-  const int second_offset = first.automaton->state_var_count;
-  std::vector<register_group> groups;
-  std::map<std::string, std::size_t> group_of_name;
-  auto add = [&](b_automaton* circuit, int offset) {
-    for (int k = 0; k < circuit->state_var_count; ++k) {
-      if (circuit->initial_values[k] != free_initial_value) continue;
-      const auto [named, is_new] = group_of_name.emplace(
-          user_register_name(circuit->state_var_names[k]), groups.size());
-      if (is_new || each_alone || offset == 0)
-        groups.push_back({offset + k});
-      else
-        groups[named->second].push_back(offset + k);
-    }
-  };
-  add(first.automaton, 0);
-  add(second.automaton, second_offset);
-  return groups;
 }
 
 // `name`, with '_' added until no signal of the scope is named so.
@@ -182,11 +143,8 @@ void write_counterexample_waveform(std::ostream& out, const std::string& date,
                                    b_automaton* product,
                                    const compared_circuit& first,
                                    const compared_circuit& second,
-                                   const FSM_context& path,
-                                   bool free_registers_start_at_zero) {
-  const simulated_path simulation = simulate_path(
-      product, path,
-      free_register_groups(first, second, free_registers_start_at_zero));
+                                   const concrete_trace& trace) {
+  const concrete_run simulation = simulate_trace(*product, trace);
   const int S = product->state_var_count;
   const int I = product->input_count;
 

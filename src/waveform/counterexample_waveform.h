@@ -1,9 +1,9 @@
-// The waveform of a counterexample of the equivalence product: the path of
-// one violating transition simulated with concrete values (see
-// path_simulation.h) and written as a Value Change Dump. The top scope holds
-// a clock, the shared inputs and the observer's output; each circuit has a
-// scope of its own, `c1_` or `c2_` and the name of its file, the first
-// circuit's first, with its outputs and its registers. Bits named `q[0]`,
+// The waveform of a counterexample of the equivalence product: the concrete
+// steps of one violating transition (concrete_trace.h), simulated on the
+// product (concrete_simulation.h) and written as a Value Change Dump. The top
+// scope holds a clock, the shared inputs and the observer's output; each
+// circuit has a scope of its own, `c1_` or `c2_` and the name of its file, the
+// first circuit's first, with its outputs and its registers. Bits named `q[0]`,
 // `q[1]`, ... are written as one vector (bus_grouping.h). Signals with '#'
 // in their names are the reader's own: they show only through the register
 // they stand for (`q#reg2` as q, or as itself beside an output q).
@@ -13,16 +13,10 @@
 // and falls at 10t + 5. One more time stamp after the last step holds the
 // registers of the state it leads to, every other signal unknown (x), and a
 // last half step closes the dump.
-//
-// A register the initial state leaves free starts as the first step's
-// condition gives it, at 0 when that condition leaves it free; same-named
-// registers of the two circuits start alike whenever the path allows. With
-// `free_registers_start_at_zero`, every such register starts at 0 instead
-// whenever the path allows.
 #pragma once
 
 #include "b_automaton.h"
-#include "fsm_context.h"
+#include "concrete_trace.h"
 
 #include <ostream>
 #include <string>
@@ -33,12 +27,11 @@ struct compared_circuit {
 };
 
 // `product` is the equivalence product of first and second
-// (observateur_equivalence) and `path` one of its paths, in its manager.
+// (observateur_equivalence) and `trace` one of its runs.
 // `date` and `version` go into the dump's header.
 void write_counterexample_waveform(std::ostream& out, const std::string& date,
                                    const std::string& version,
                                    b_automaton* product,
                                    const compared_circuit& first,
                                    const compared_circuit& second,
-                                   const FSM_context& path,
-                                   bool free_registers_start_at_zero = false);
+                                   const concrete_trace& trace);

@@ -35,7 +35,7 @@ protected:
                                               m->Bdd_one(), m->Bdd_zero());
   }
 
-  int initial[4] = {1, 0, 2, 1};
+  int initial[4] = {1, 0, 0, 1};
   std::unique_ptr<b_autom_dec> declaration;
   std::unique_ptr<b_automaton> automaton;
 };
@@ -48,7 +48,7 @@ TEST_F(RecordFromDeclaration, TakesOverTheTablesAndTheForest) {
   EXPECT_EQ(automaton->output_count, 2);
   EXPECT_EQ(automaton->local_count, 1);
   EXPECT_EQ(automaton->max_date, 0);
-  EXPECT_EQ(automaton->initial_values, (std::vector<int32_t>{1, 0, 2}));
+  EXPECT_EQ(automaton->initial_values, (std::vector<int32_t>{1, 0, 0}));
   EXPECT_EQ(automaton->assertion, automaton->manager_associe()->Bdd_one());
   EXPECT_EQ(automaton->invariant, automaton->manager_associe()->Bdd_zero());
   EXPECT_EQ(automaton->nb_outputs(), 2);
@@ -94,17 +94,18 @@ TEST_F(RecordFromDeclaration, AnswersQuestionMarkOutsideEachTable) {
   }
 }
 
-// Register 2, of initial value 2 (unknown), starts free: it is left out.
+// Every register starts at its initial value.
 TEST_F(RecordFromDeclaration, InitialStateIsTheCubeOfTheInitialValues) {
   vorbel_manager* m = automaton->manager_associe();
-  const bdd expected =
-      m->Bdd_and(m->Bdd_var_by_index(0), m->Bdd_not(m->Bdd_var_by_index(1)));
+  const bdd expected = m->Bdd_and(
+      m->Bdd_and(m->Bdd_var_by_index(0), m->Bdd_not(m->Bdd_var_by_index(1))),
+      m->Bdd_not(m->Bdd_var_by_index(2)));
   EXPECT_EQ(automaton->bdd_etat_init(), expected);
 }
 
 TEST_F(RecordFromDeclaration, InitialValueOutOfRangeIsUnknown) {
   EXPECT_EQ(automaton->valeur_initiale_state_var(0), 1);
-  EXPECT_EQ(automaton->valeur_initiale_state_var(2), 2);
+  EXPECT_EQ(automaton->valeur_initiale_state_var(2), 0);
   for (int k : {-1, 3}) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(automaton->valeur_initiale_state_var(k), 2);

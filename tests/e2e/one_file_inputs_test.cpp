@@ -18,8 +18,10 @@ const std::string a_or_b =
 
 struct inputs_case {
   const char* what;
-  std::string second;   // checked against a_or_b
-  std::string warning;  // between the reading and the verdict
+  std::string second;  // checked against a_or_b
+  // Between the reading and the verdict: the warning, then for a
+  // difference the line that names the outputs that part.
+  std::string warning;
   bool equivalent;
 };
 
@@ -27,7 +29,8 @@ const inputs_case cases[] = {
     {"an input renamed in the second file",
      ".model r\n.inputs a c\n.outputs y\n.names a c y\n1- 1\n-1 1\n.end\n",
      "warning: input b of one.blif is not an input of two.blif, and input c "
-     "of two.blif is not an input of one.blif; they are free inputs\n",
+     "of two.blif is not an input of one.blif; they are free inputs\n"
+     "first difference at step 1: output y (1 in one.blif, 0 in two.blif)\n",
      false},
     {"a clock input that no logic reads, as yosys writes it",
      ".model r\n.inputs clk b a\n.outputs y\n.names b a y\n1- 1\n-1 1\n.end\n",
@@ -37,7 +40,8 @@ const inputs_case cases[] = {
     {"an input the second file lacks, and that the first reads",
      ".model r\n.inputs a\n.outputs y\n.names a y\n1 1\n.end\n",
      "warning: input b of one.blif is not an input of two.blif; it is a free "
-     "input\n",
+     "input\n"
+     "first difference at step 1: output y (1 in one.blif, 0 in two.blif)\n",
      false},
     {"seven inputs more, five of them named",
      ".model r\n.inputs a b i1 i2 i3 i4 i5 i6 i7\n.outputs y\n.names a b y\n1- "

@@ -126,6 +126,7 @@ TEST(standard_output_unwritable, a_lost_verdict_is_said_and_fails_the_run) {
     std::string standard_error;
   };
   const std::string window =
+      "first difference at step 1: output f (1 in one.blif, 0 in two.blif)\n"
       "File one.blif and file two.blif\n\n     are not equivalent !!!\n\n"
       " open file: one_two.rst for understanding ...\n\n"
       " waveform file: one_two.vcd\n";

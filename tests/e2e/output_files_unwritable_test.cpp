@@ -79,7 +79,12 @@ TEST(output_files_unwritable,
     // Without a display the not-equivalent window writes its text to
     // standard error too; a creation failure is said when the file is
     // opened, a write failure when the run ends.
+    // A difference is first named by the outputs that part.
     std::string errors = both_read;
+    if (!c.same_circuits)
+      errors +=
+          "first difference at step 1: output f (1 in one.blif, 0 in "
+          "two.blif)\n";
     const bool at_creation = c.as_folder;
     if (at_creation) errors += std::string(c.expected_error) + "\n";
     // The window names the waveform when it was written.

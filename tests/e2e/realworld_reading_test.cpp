@@ -95,7 +95,10 @@ TEST(realworld_unknown_initial_value,
   EXPECT_EQ(run.outcome.standard_output,
             "parsing of one.blif and two.blif\n" + not_equivalent_text);
   EXPECT_EQ(run.outcome.standard_error,
-            reader_messages + not_equivalent_window);
+            reader_messages +
+                "first difference at step 1: output f (1 in one.blif, 0 in "
+                "two.blif)\n" +
+                not_equivalent_window);
   EXPECT_EQ(run.outcome.exit_code, 0);
   EXPECT_EQ(run.log, bare_trace + reset_trace);
   EXPECT_EQ(
@@ -124,7 +127,8 @@ TEST(realworld_external_dont_cares,
       "network (.exdc) is ignored; the check is stricter than those "
       "don't-cares "
       "allow\nparsing terminated ...\npreparsing file ...\nparsing terminated "
-      "...\n" +
+      "...\n"
+      "first difference at step 1: output f (0 in one.blif, 1 in two.blif)\n" +
           not_equivalent_window);
   EXPECT_EQ(run.outcome.exit_code, 0);
   EXPECT_EQ(run.log, expected_trace("care", {"a", "b"}, {"f"},

@@ -110,9 +110,13 @@ TEST(verdict_examples,
       run.outcome.standard_output,
       "parsing of controller_binary.blif and controller_onehot_wrong.blif\n" +
           verdict);
-  // The window (standard error without a display) names the waveform too.
+  // The outputs that part on the first path are named, and the window
+  // (standard error without a display) names the waveform too.
   EXPECT_EQ(run.outcome.standard_error,
-            both_read + verdict.substr(0, verdict.size() - 1) +
+            both_read +
+                "first difference at step 4: output done (0 in "
+                "controller_binary.blif, 1 in controller_onehot_wrong.blif)\n" +
+                verdict.substr(0, verdict.size() - 1) +
                 "\n\n waveform file: "
                 "controller_binary_controller_onehot_wrong.vcd\n");
   EXPECT_EQ(run.outcome.exit_code, 0);

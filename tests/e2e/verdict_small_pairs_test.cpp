@@ -93,14 +93,17 @@ void expect_equivalent(const pair_run& run, const blif_file& first,
   EXPECT_EQ(run.result, result_file("", 1, 0));
 }
 
+// `difference`: the line on standard error that names the outputs that
+// part on the first path.
 void expect_not_equivalent(const pair_run& run, const blif_file& first,
                            const blif_file& second, const std::string& paths,
-                           int states, int bad_cases) {
+                           int states, int bad_cases,
+                           const std::string& difference) {
   EXPECT_EQ(run.outcome.standard_output,
             "parsing of one.blif and two.blif\n" + not_equivalent_text);
   // Without a display the window writes its text on standard error.
   EXPECT_EQ(run.outcome.standard_error,
-            reader_messages + not_equivalent_window);
+            reader_messages + difference + not_equivalent_window);
   EXPECT_EQ(run.outcome.exit_code, 0);
   EXPECT_EQ(run.log, first.trace + second.trace);
   EXPECT_EQ(run.result, result_file(paths, states, bad_cases));
@@ -116,7 +119,9 @@ TEST(verdict_small_pairs, f_is_a_against_f_is_not_a_differs_on_both_cases) {
                         "PATH: 1\n- a  ---> not equiv ::\n\n" + separator +
                             "PATH: 2\n- not a  ---> not equiv ::\n\n" +
                             separator,
-                        0, 2);
+                        0, 2,
+                        "first difference at step 1: output f (1 in one.blif, "
+                        "0 in two.blif)\n");
 }
 
 // The cases of the product: a and b (equal), then the cubes of not (a and
@@ -136,10 +141,13 @@ std::string c1_d1_paths(const std::string& first_split,
 
 TEST(verdict_small_pairs,
      products_split_exactly_find_the_difference_at_a_and_not_b) {
+  // Either way the first file's o is 1 on the first path.
+  const std::string difference =
+      "first difference at step 1: output o (1 in one.blif, 0 in two.blif)\n";
   expect_not_equivalent(run_pair(c1, d1), c1, d1, c1_d1_paths("c", "not c"), 1,
-                        4);
+                        4, difference);
   expect_not_equivalent(run_pair(d1, c1), d1, c1, c1_d1_paths("not c", "c"), 1,
-                        4);
+                        4, difference);
 }
 
 TEST(verdict_small_pairs,

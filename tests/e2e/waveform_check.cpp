@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -256,9 +257,21 @@ std::string waveform_disagreement(const std::string& vcd_text,
         if (!values.value(top + "." + input, t, inputs[input], error))
           return error;
       }
+    // A signal nothing drives reads 0, or the input of its name that the
+    // dump gives when every value is checked.
+    std::map<std::string, bool> undriven[2];
+    for (int c = 0; c < 2; ++c)
+      for (const std::string& name : undriven_signals(circuits[c].model)) {
+        bool bit = false;
+        std::string unused;
+        undriven[c][name] =
+            values.value(top + "." + name, t, bit, unused) && bit;
+      }
     bool all_equal = true;
     for (replayed_circuit& circuit : circuits) {
       signal_values given = inputs;
+      for (const auto& [name, bit] : undriven[&circuit - circuits])
+        given[name] = bit;
       for (const auto& [name, bit] : circuit.registers) {
         if (const std::string e =
                 values.expect(circuit.register_signal[name], t, bit);

@@ -148,9 +148,8 @@ TEST(register_transition,
   EXPECT_EQ(reached_states(product.get(), 1), reached);
 }
 
-// Evaluation of these automata leaves a register without a value, splits on
-// a register of the initial state or reports an output beside the watched
-// one: the cases are not the composed values.
+// Evaluation of these automata leaves a register without a value or reports
+// an output beside the watched one: the cases are not the composed values.
 TEST(register_transition,
      automata_whose_cases_are_not_composed_values_are_refused) {
   {
@@ -169,14 +168,6 @@ TEST(register_transition,
     EXPECT_EQ(
         register_transition::compose(*two_outputs.build_sorted({0}), "equiv"),
         nullptr);
-  }
-  {
-    automaton_builder unknown_start({"x"}, {"x'"}, {"a"}, {"equiv"});
-    unknown_start.define("x'", unknown_start.var("a"));
-    unknown_start.define("equiv", unknown_start.manager().Bdd_one());
-    EXPECT_EQ(register_transition::compose(
-                  *unknown_start.build_sorted({free_initial_value}), "equiv"),
-              nullptr);
   }
   {
     automaton_builder plain({"x"}, {"x'"}, {"a"}, {"o", "equiv"});

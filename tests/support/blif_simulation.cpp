@@ -1,6 +1,8 @@
 // Reading BLIF text into covers and evaluating them.
 #include "blif_simulation.h"
 
+#include <algorithm>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -112,6 +114,20 @@ blif_model read_blif_model(const std::string& text) {
     }
   }
   return model;
+}
+
+std::vector<std::string> undriven_signals(const blif_model& model) {
+  std::set<std::string> read(model.outputs.begin(), model.outputs.end());
+  for (const blif_latch& latch : model.latches) read.insert(latch.input);
+  for (const auto& [name, cover] : model.covers)
+    read.insert(cover.inputs.begin(), cover.inputs.end());
+  std::set<std::string> driven(model.inputs.begin(), model.inputs.end());
+  for (const blif_latch& latch : model.latches) driven.insert(latch.output);
+  for (const auto& [name, cover] : model.covers) driven.insert(name);
+  std::vector<std::string> undriven;
+  std::set_difference(read.begin(), read.end(), driven.begin(), driven.end(),
+                      std::back_inserter(undriven));
+  return undriven;
 }
 
 signal_values evaluate_step(const blif_model& model,

@@ -30,6 +30,10 @@ struct blif_model {
 // annotations are ignored.
 blif_model read_blif_model(const std::string& text);
 
+// The signals the model reads (in a cover, a latch or as an output) that
+// nothing drives: no input, no latch output, no cover; in name order.
+std::vector<std::string> undriven_signals(const blif_model& model);
+
 using signal_values = std::map<std::string, bool>;
 
 // Every signal of one clock step, from the values of the inputs and of the

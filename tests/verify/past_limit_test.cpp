@@ -37,7 +37,7 @@ std::string masked(const std::string& text) {
 struct check_run {
   int holds;
   std::string result;
-  FSM_context first;
+  concrete_trace first;
 };
 
 check_run run(b_automaton* automaton, const explore_parameters& parameters,
@@ -87,7 +87,7 @@ TEST(past_limit, a_counterexample_of_the_prover_is_written_as_a_path) {
     answer.holds = false;
     answer.method = "BOUNDED MODEL CHECKING";
     answer.depth = 2;
-    answer.steps = {{{"a", true}}, {{"a", false}}};
+    answer.trace.inputs = {{true}, {false}};
     return answer;
   };
   const check_run r = run(shift_register(false).get(), parameters, prover);

@@ -1,7 +1,6 @@
-// The first value the waveform gives registers without an initial value:
-// what the first step's condition says, 0 where it says nothing; the
-// same-named registers of the two circuits alike whenever the condition
-// allows; every one at 0 when the run starts them at 0.
+// A register without an initial value under free open values starts with
+// its "NAME#init" input: the waveform shows it under its name with that
+// first value, and none of the reader's own signals.
 #include "automaton_builder.h"
 #include "counterexample_waveform.h"
 #include "equivalence_observer.h"
@@ -9,93 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <sstream>
 
 namespace {
-
-// A circuit of one free register that reads input a (or its negation) and
-// drives output f.
-std::unique_ptr<b_automaton> free_register_circuit(
-    const std::string& register_name, bool negated) {
-  automaton_builder b({register_name}, {"n"}, {"a"}, {"f"});
-  b.define("n", negated ? b.no("a") : b.var("a"));
-  b.define("f", b.var(register_name));
-  return b.take_sorted({free_initial_value});
-}
-
-struct start_case {
-  const char* what;
-  std::string second_register;
-  bool start_at_zero;
-  // The first step's condition over the product's variables.
-  std::function<bdd(vorbel_manager&)> condition;
-  std::string first_value;
-  std::string second_value;
-};
-
-bdd var(vorbel_manager& m, const std::string& name) {
-  return m.Bdd_var_by_name(name);
-}
-
-TEST(free_register_start, follows_the_condition_then_pairs_then_zero) {
-  const start_case cases[] = {
-      {"nothing said: both at 0", "q", false,
-       [](vorbel_manager& m) { return m.Bdd_one(); }, "0", "0"},
-      {"one said 1: its namesake alike", "q", false,
-       [](vorbel_manager& m) { return var(m, "autom1_q"); }, "1", "1"},
-      {"the second said 1: the first alike", "q", false,
-       [](vorbel_manager& m) {
-         return m.Bdd_and(var(m, "autom2_q"), var(m, "a"));
-       },
-       "1", "1"},
-      {"said apart: kept apart", "q", false,
-       [](vorbel_manager& m) {
-         return m.Bdd_and(var(m, "autom1_q"), m.Bdd_not(var(m, "autom2_q")));
-       },
-       "1", "0"},
-      {"a choice: 0 first", "q", false,
-       [](vorbel_manager& m) {
-         return m.Bdd_or(var(m, "autom1_q"), var(m, "a"));
-       },
-       "0", "0"},
-      {"other names: each alone", "r", false,
-       [](vorbel_manager& m) { return var(m, "autom1_q"); }, "1", "0"},
-      {"starting at 0: nothing said", "q", true,
-       [](vorbel_manager& m) { return m.Bdd_one(); }, "0", "0"},
-      {"starting at 0: each alone", "q", true,
-       [](vorbel_manager& m) { return var(m, "autom1_q"); }, "1", "0"},
-  };
-  for (const start_case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const std::unique_ptr<b_automaton> first =
-        free_register_circuit("q", false);
-    const std::unique_ptr<b_automaton> second =
-        free_register_circuit(c.second_register, true);
-    // Before the path, which holds diagrams of its manager.
-    const std::unique_ptr<b_automaton> owned_product(
-        observateur_equivalence(first.get(), second.get()));
-    b_automaton* product = owned_product.get();
-    ASSERT_TRUE(product->sort().empty());
-    vorbel_manager& m = *product->manager_associe();
-    FSM_context path;
-    path.define_manager(&m);
-    path.add_state(m.Bdd_one());
-    path.add_trans(c.condition(m), m.Bdd_one(), m.Bdd_one());
-
-    std::ostringstream out;
-    write_counterexample_waveform(
-        out, "today", "orvane", product, {first.get(), "one.blif"},
-        {second.get(), "two.blif"}, path, c.start_at_zero);
-    const vcd_contents dump = read_vcd(out.str());
-    ASSERT_EQ(dump.error, "");
-    EXPECT_EQ(dump.signals.at("orvane.c1_one.q").substr(0, 1), c.first_value);
-    EXPECT_EQ(
-        dump.signals.at("orvane.c2_two." + c.second_register).substr(0, 1),
-        c.second_value);
-  }
-}
 
 // A circuit as the reader lays out a register q without an initial value:
 // the register's variable q#reg0 starts at 0, the input q#init gives its
@@ -124,20 +40,18 @@ TEST(free_register_start,
         observateur_equivalence(first.get(), second.get()));
     b_automaton* product = owned_product.get();
     ASSERT_TRUE(product->sort().empty());
-    vorbel_manager& m = *product->manager_associe();
-    FSM_context path;
-    path.define_manager(&m);
-    path.add_state(product->bdd_etat_init());
-    const bdd start = var(m, "q#init");
-    path.add_trans(
-        m.Bdd_and(first_value ? start : m.Bdd_not(start), var(m, "a")),
-        m.Bdd_one(), m.Bdd_one());
-    path.add_trans(m.Bdd_one(), m.Bdd_one(), m.Bdd_one());
-
+    // The first step reads a = 1 and the first value; the second a = 0.
+    concrete_trace trace;
+    for (const bool a : {true, false}) {
+      std::vector<bool> inputs;
+      for (const std::string& name : product->input_names)
+        inputs.push_back(name == "a" ? a : name == "q#init" && first_value);
+      trace.inputs.push_back(inputs);
+    }
     std::ostringstream out;
     write_counterexample_waveform(out, "today", "orvane", product,
                                   {first.get(), "one.blif"},
-                                  {second.get(), "two.blif"}, path);
+                                  {second.get(), "two.blif"}, trace);
     const vcd_contents dump = read_vcd(out.str());
     ASSERT_EQ(dump.error, "");
     const std::string q = first_value ? "1" : "0";
