@@ -4,10 +4,13 @@
 
 #include "bounded_model_checking.h"
 #include "circuit_reduction.h"
+#include "engine_statistics.h"
 #include "product_circuit.h"
 #include "random_simulation.h"
 #include "reachability.h"
 #include "signal_correspondence.h"
+
+#include <iostream>
 
 namespace {
 
@@ -26,6 +29,18 @@ public:
         cone_(reduce_circuit(built_.circuit, {})) {}
 
   prove_outcome run() {
+    run_engines();
+    statistics_.finish();
+    if (parameters_.stats) {
+      const aig& circuit = cone_.circuit;
+      statistics_.print(std::cerr, circuit.input_count(),
+                        circuit.latch_count(), circuit.and_count());
+    }
+    return outcome_;
+  }
+
+private:
+  prove_outcome run_engines() {
     const aig& circuit = cone_.circuit;
     tell(simulation_method, 0);
     const random_simulation simulation =
@@ -44,6 +59,7 @@ public:
     const correspondence_result induction = prove_by_correspondence(
         circuit, simulation, parameters_.induction_depth,
         parameters_.candidate_conflicts, reporter(induction_method));
+    statistics_.classes(induction.classes, induction.candidates);
     if (induction.result.answer == engine_result::verdict::holds)
       return proof(induction_method, induction.result.depth);
     if (induction.result.answer == engine_result::verdict::fails &&
@@ -64,8 +80,12 @@ public:
     return outcome_;  // undecided: only a bound of the parameters stops it
   }
 
-private:
   void tell(const char* engine, int depth) {
+    if (engine != current_engine_) {
+      statistics_.start(engine);
+      current_engine_ = engine;
+    }
+    statistics_.reached(depth);
     if (progress_) progress_({engine, depth});
   }
   engine_report reporter(const char* engine) {
@@ -110,6 +130,8 @@ private:
   product_circuit built_;
   reduced_circuit cone_;
   prove_outcome outcome_;
+  engine_statistics statistics_;
+  const char* current_engine_ = nullptr;
 };
 
 }  // namespace

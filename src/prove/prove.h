@@ -46,6 +46,9 @@ struct prove_parameters {
   // Property-directed reachability runs until it decides; 0 means no bound
   // on its frames (a bound makes an undecided outcome possible).
   int pdr_frames = 0;
+  // Each engine's work (SAT calls, conflicts, classes, depth or frames,
+  // seconds) printed on standard error when the prover ends.
+  bool stats = false;
 };
 
 struct prove_progress {

@@ -42,6 +42,14 @@ private:
   std::unordered_map<uint64_t, int> hash_;
 };
 
+// The SAT work of the run so far, every solver together: solve calls and
+// conflicts (counted as the clauses the solvers learn).
+struct sat_work {
+  long calls = 0;
+  long conflicts = 0;
+};
+sat_work sat_work_so_far();
+
 // solver.solve(), ended early when the run is asked to stop; then it throws
 // run_interrupted instead of answering.
 int solve_or_stop(CaDiCaL::Solver& solver);

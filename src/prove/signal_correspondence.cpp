@@ -326,6 +326,8 @@ correspondence_result prove_by_correspondence(
     rounds_to_fixpoint(circuit, classes, k, false, candidate_conflicts,
                        result.trace);
     outcome.proved = replacements(circuit, classes);
+    outcome.classes = classes.class_count();
+    outcome.candidates = classes.candidate_count();
     if (bad_proved(circuit, classes)) {
       result.answer = engine_result::verdict::holds;
       result.depth = k;

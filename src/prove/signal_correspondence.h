@@ -25,6 +25,10 @@ struct correspondence_result {
   // Per node, the literal it was proved equal to (itself when none): the
   // classes proved at the deepest induction tried.
   std::vector<aig_lit> proved;
+  // The classes and candidates (members beside their representative) of
+  // `proved`.
+  std::size_t classes = 0;
+  std::size_t candidates = 0;
 };
 
 correspondence_result prove_by_correspondence(
