@@ -31,9 +31,9 @@ void engine_statistics::finish() {
   const sat_work now = sat_work_so_far();
   r.calls = now.calls - at_start_.calls;
   r.conflicts = now.conflicts - at_start_.conflicts;
-  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() -
-                                            started_)
-                  .count();
+  r.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started_)
+          .count();
 }
 
 void engine_statistics::print(std::ostream& out, unsigned inputs,

@@ -33,8 +33,8 @@ public:
     statistics_.finish();
     if (parameters_.stats) {
       const aig& circuit = cone_.circuit;
-      statistics_.print(std::cerr, circuit.input_count(),
-                        circuit.latch_count(), circuit.and_count());
+      statistics_.print(std::cerr, circuit.input_count(), circuit.latch_count(),
+                        circuit.and_count());
     }
     return outcome_;
   }
