@@ -65,8 +65,7 @@ TEST(CorrespondenceRoundsTest, OneSolverProvesWhatFreshSolversProve) {
     const product_circuit built =
         build_product_circuit(*product, product->output_count - 1);
     const aig& circuit = built.circuit;
-    const random_simulation simulation =
-        simulate_randomly(circuit, 8, 1, seed);
+    const random_simulation simulation = simulate_randomly(circuit, 8, 1, seed);
     if (simulation.violated) continue;
 
     const correspondence_result fresh =
