@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <queue>
+#include <utility>
 
 namespace {
 
@@ -220,10 +221,10 @@ private:
   }
 
   // A cube of c that is still relatively inductive and misses the start
-  // states.
-  cube generalise(const cube& c, int level) {
-    cube best;
-    relatively_inductive(c, level, &best);
+  // states; `core` is what the query that found c relatively inductive
+  // used of it, where the dropping of literals starts.
+  cube generalise(const cube& c, int level, cube core) {
+    cube best = std::move(core);
     keep_away_from_start(best, c);
     for (std::size_t i = 0; i < best.size() && best.size() > 1;) {
       const int dropped = best[i];
@@ -304,8 +305,9 @@ private:
       const int level = obligations_[index].level;
       if (meets_start(state)) return index;
       if (already_blocked(state, level)) continue;
-      if (relatively_inductive(state, level, nullptr)) {
-        cube blocked = generalise(state, level);
+      cube core;
+      if (relatively_inductive(state, level, &core)) {
+        cube blocked = generalise(state, level, std::move(core));
         int at = level;
         while (at < top_ && relatively_inductive(blocked, at + 1, nullptr))
           ++at;
