@@ -26,7 +26,8 @@ public:
       : parameters_(parameters),
         progress_(progress),
         built_(build_product_circuit(product, output_position)),
-        cone_(reduce_circuit(built_.circuit, {})) {}
+        constants_(constant_latches(built_.circuit)),
+        cone_(reduce_circuit(built_.circuit, constants_)) {}
 
   prove_outcome run() {
     run_engines();
@@ -103,7 +104,8 @@ private:
   // A run of the cone as a run of the whole circuit, kept only when its
   // replay makes bad 1 in its last step.
   bool accepted(const char* method, const circuit_trace& in_cone) {
-    circuit_trace trace = original_trace(built_.circuit, {}, cone_, in_cone);
+    circuit_trace trace =
+        original_trace(built_.circuit, constants_, cone_, in_cone);
     if (!trace_violates(built_.circuit, trace)) return false;
     // The run ends at its first violation.
     circuit_trace prefix = trace;
@@ -128,6 +130,8 @@ private:
   const prove_parameters& parameters_;
   const prove_progress_callback& progress_;
   product_circuit built_;
+  // The latches that never leave their start value, made constants.
+  std::vector<aig_lit> constants_;
   reduced_circuit cone_;
   prove_outcome outcome_;
   engine_statistics statistics_;

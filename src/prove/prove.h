@@ -3,7 +3,9 @@
 //
 // The automaton (the product of two circuits with their equivalence
 // observer) becomes an And-Inverter Graph built from the very equations the
-// exploration evaluates (product_circuit.h). Engines then run in order
+// exploration evaluates (product_circuit.h), of which only the cone of the
+// property is kept, with the latches that never leave their start value
+// (three-valued simulation) made constants. Engines then run in order
 // until one decides:
 //   random simulation            cheap counterexamples, candidate classes
 //   bounded model checking       counterexamples up to a depth (SAT, CaDiCaL)

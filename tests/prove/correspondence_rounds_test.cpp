@@ -1,7 +1,8 @@
 // Signal correspondence on the products of random circuits with their
 // mutants: one solver kept across the refinement rounds proves exactly the
-// classes fresh solvers prove, and merging the proved classes keeps every
-// run's value of bad, checked by simulating both circuits side by side.
+// classes fresh solvers prove, and merging the proved classes, like making
+// the constant latches constants, keeps every run's value of bad, checked
+// by simulating both circuits side by side.
 #include "circuit_reduction.h"
 #include "cover_mutation.h"
 #include "product_circuit.h"
@@ -78,6 +79,9 @@ TEST(CorrespondenceRoundsTest, OneSolverProvesWhatFreshSolversProve) {
     EXPECT_EQ(kept.classes, fresh.classes);
     if (kept.candidates > 0) ++proved_some;
 
+    const reduced_circuit constants =
+        reduce_circuit(circuit, constant_latches(circuit));
+    EXPECT_TRUE(same_runs_of_bad(circuit, constants, 32, seed));
     const reduced_circuit merged = reduce_circuit(circuit, kept.proved);
     EXPECT_LE(merged.circuit.and_count(), circuit.and_count());
     EXPECT_TRUE(same_runs_of_bad(circuit, merged, 32, seed));
