@@ -34,8 +34,8 @@ TEST(ConstantLatchesTest, KeepsOnlyWhatNeverLeavesItsStart) {
        [](aig&, aig_lit l, aig_lit) { return aig_not(l); }, itself},
       {"free start held", latch_start::free,
        [](aig&, aig_lit l, aig_lit) { return l; }, itself},
-      {"one held", latch_start::one,
-       [](aig&, aig_lit l, aig_lit) { return l; }, aig::true_lit},
+      {"one held", latch_start::one, [](aig&, aig_lit l, aig_lit) { return l; },
+       aig::true_lit},
   };
   for (const constant_case& c : cases) {
     SCOPED_TRACE(c.name);
