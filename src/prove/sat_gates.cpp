@@ -1,5 +1,5 @@
-// Tseitin clauses of conjunctions and equalities, folded and hashed, and
-// the solvers' way out when the run is asked to stop.
+// Tseitin clauses of conjunctions, folded and hashed, the solvers' way out
+// when the run is asked to stop, and the count of their work.
 #include "sat_gates.h"
 
 #include "run_interruption.h"
@@ -63,16 +63,6 @@ int sat_gates::conj(int a, int b) {
   solver.add(0);
   hash_.emplace(key, v);
   return v;
-}
-
-void sat_gates::equal(int a, int b) {
-  if (a == b) return;
-  solver.add(-a);
-  solver.add(b);
-  solver.add(0);
-  solver.add(a);
-  solver.add(-b);
-  solver.add(0);
 }
 
 sat_work sat_work_so_far() { return work_done; }
