@@ -48,7 +48,9 @@ void b_automaton::keep_outputs_registers_equations() {
 bdd b_automaton::bdd_etat_init() {
   vorbel_manager* manager = manager_associe();
   bdd state = manager->Bdd_one();
-  for (int k = 0; k < state_var_count; ++k) {
+  // From the last register up, each literal lands above the chain built so
+  // far: one node per register instead of the chain rebuilt every time.
+  for (int k = state_var_count - 1; k >= 0; --k) {
     bdd literal = manager->Bdd_var_by_index(k);
     if (initial_values[k] != 1) literal = manager->Bdd_not(literal);
     state = manager->Bdd_and(state, literal);

@@ -22,5 +22,7 @@ void blif_debuger_law(int group, int alternative, const std::string& message,
   if (debug != 1) return;
   stream << group;
   if (alternative != 1) stream << ',' << alternative;
-  stream << " --> " << message << std::endl;
+  // No flush per line: the log is a file, closed (and so flushed) when
+  // the run ends, also when a signal unwinds it.
+  stream << " --> " << message << '\n';
 }

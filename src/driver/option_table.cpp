@@ -57,6 +57,10 @@ const std::vector<option_row>& option_table() {
           "the prover tries induction over 1 to N steps\n"
           "before property-directed reachability takes over",
           [](command_options& o) { return &o.prover.induction_depth; }),
+      switch_option("--stats", true,
+                    "print on standard error each prover engine's SAT\n"
+                    "calls, conflicts, classes, depth and seconds",
+                    [](command_options& o) { return &o.prover.stats; }),
   };
   return rows;
 }

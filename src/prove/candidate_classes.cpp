@@ -85,3 +85,10 @@ std::size_t candidate_classes::candidate_count() const {
     if (!list.empty()) count += list.size() - 1;
   return count;
 }
+
+std::size_t candidate_classes::class_count() const {
+  std::size_t count = 0;
+  for (const auto& list : members_)
+    if (!list.empty()) ++count;
+  return count;
+}

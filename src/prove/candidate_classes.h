@@ -40,6 +40,8 @@ public:
   // Member n claims nothing any more.
   void drop(uint32_t n);
   std::size_t candidate_count() const;
+  // Classes of two members or more, the constants' class included.
+  std::size_t class_count() const;
 
 private:
   void dissolve_if_single(int c);

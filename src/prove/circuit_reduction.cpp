@@ -1,4 +1,5 @@
-// Marking the cone of bad through the merged literals, then rebuilding it.
+// Marking the cone of bad through the merged literals, then rebuilding it;
+// the three-valued simulation that finds constant latches.
 #include "circuit_reduction.h"
 
 namespace {
@@ -85,4 +86,49 @@ circuit_trace original_trace(const aig& source,
     result.start.push_back(value);
   }
   return result;
+}
+
+std::vector<aig_lit> constant_latches(const aig& circuit, int rounds) {
+  // A value is the set of values a signal may take: bit 0 "may be 0",
+  // bit 1 "may be 1".
+  const uint8_t may_be_0 = 1, may_be_1 = 2, unknown = 3;
+  const uint32_t nodes = circuit.node_count();
+  std::vector<aig_lit> identity(nodes);
+  for (uint32_t n = 0; n < nodes; ++n) identity[n] = aig_literal(n, false);
+  std::vector<uint8_t> value(nodes, unknown);
+  value[0] = may_be_0;
+  for (uint32_t l = 0; l < circuit.latch_count(); ++l) {
+    const latch_start s = circuit.start(l);
+    value[circuit.latch_node(l)] = s == latch_start::zero  ? may_be_0
+                                   : s == latch_start::one ? may_be_1
+                                                           : unknown;
+  }
+  auto of = [&](aig_lit l) {
+    const uint8_t v = value[aig_node(l)];
+    return aig_negated(l) ? uint8_t(((v & 1) << 1) | (v >> 1)) : v;
+  };
+  for (int round = 0;; ++round) {
+    if (round == rounds) return identity;
+    for (uint32_t n = 1; n < nodes; ++n) {
+      if (circuit.node_kind(n) != aig::kind::conjunction) continue;
+      const uint8_t a = of(circuit.fanin0(n)), b = of(circuit.fanin1(n));
+      value[n] = uint8_t(((a | b) & may_be_0) | (a & b & may_be_1));
+    }
+    bool changed = false;
+    std::vector<uint8_t> next(circuit.latch_count());
+    for (uint32_t l = 0; l < circuit.latch_count(); ++l)
+      next[l] = of(circuit.next(l));
+    for (uint32_t l = 0; l < circuit.latch_count(); ++l) {
+      uint8_t& v = value[circuit.latch_node(l)];
+      if ((v | next[l]) != v) v |= next[l], changed = true;
+    }
+    if (!changed) break;
+  }
+  std::vector<aig_lit> replacement = identity;
+  for (uint32_t l = 0; l < circuit.latch_count(); ++l) {
+    const uint32_t n = circuit.latch_node(l);
+    if (value[n] == may_be_0) replacement[n] = aig::false_lit;
+    if (value[n] == may_be_1) replacement[n] = aig::true_lit;
+  }
+  return replacement;
 }

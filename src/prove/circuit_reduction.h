@@ -22,6 +22,14 @@ struct reduced_circuit {
 reduced_circuit reduce_circuit(const aig& source,
                                const std::vector<aig_lit>& replacement);
 
+// Per node of `circuit`, the literal it may be replaced with: the constant
+// of each latch that keeps its start value in every reachable state (found
+// by three-valued simulation from the start states, every input and free
+// start value unknown, until the latches' values settle), the node itself
+// otherwise; every node itself when they do not settle within `rounds`
+// steps.
+std::vector<aig_lit> constant_latches(const aig& circuit, int rounds = 1000);
+
 // A run of the reduced circuit as a run of `source`: latches it dropped
 // start as the literal they were merged into (0 when dropped as unread).
 circuit_trace original_trace(const aig& source,

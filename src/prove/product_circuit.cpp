@@ -102,7 +102,8 @@ private:
   void constrain_start(const bdd& start) {
     const int S = automaton_.state_var_count;
     bdd fixed = manager_.Bdd_one();
-    for (int k = 0; k < S; ++k) {
+    // Last register first: each literal goes on top of the chain.
+    for (int k = S - 1; k >= 0; --k) {
       latch_start how = result_.circuit.start(k);
       if (how == latch_start::free) continue;
       bdd x = manager_.Bdd_var_by_index(k);

@@ -4,10 +4,13 @@
 
 #include "bounded_model_checking.h"
 #include "circuit_reduction.h"
+#include "engine_statistics.h"
 #include "product_circuit.h"
 #include "random_simulation.h"
 #include "reachability.h"
 #include "signal_correspondence.h"
+
+#include <iostream>
 
 namespace {
 
@@ -24,9 +27,22 @@ public:
         parameters_(parameters),
         progress_(progress),
         built_(build_product_circuit(product, output_position)),
-        cone_(reduce_circuit(built_.circuit, {})) {}
+        constants_(constant_latches(built_.circuit)),
+        cone_(reduce_circuit(built_.circuit, constants_)) {}
 
   prove_outcome run() {
+    run_engines();
+    statistics_.finish();
+    if (parameters_.stats) {
+      const aig& circuit = cone_.circuit;
+      statistics_.print(std::cerr, circuit.input_count(), circuit.latch_count(),
+                        circuit.and_count());
+    }
+    return outcome_;
+  }
+
+private:
+  prove_outcome run_engines() {
     const aig& circuit = cone_.circuit;
     tell(simulation_method, 0);
     const random_simulation simulation =
@@ -45,6 +61,7 @@ public:
     const correspondence_result induction = prove_by_correspondence(
         circuit, simulation, parameters_.induction_depth,
         parameters_.candidate_conflicts, reporter(induction_method));
+    statistics_.classes(induction.classes, induction.candidates);
     if (induction.result.answer == engine_result::verdict::holds)
       return proof(induction_method, induction.result.depth);
     if (induction.result.answer == engine_result::verdict::fails &&
@@ -67,8 +84,12 @@ public:
     return outcome_;  // undecided: only a bound of the parameters stops it
   }
 
-private:
   void tell(const char* engine, int depth) {
+    if (engine != current_engine_) {
+      statistics_.start(engine);
+      current_engine_ = engine;
+    }
+    statistics_.reached(depth);
     if (progress_) progress_({engine, depth});
   }
   engine_report reporter(const char* engine) {
@@ -86,7 +107,8 @@ private:
   // A run of the cone as a run of the whole circuit, kept only when its
   // replay makes bad 1 in its last step.
   bool accepted(const char* method, const circuit_trace& in_cone) {
-    circuit_trace trace = original_trace(built_.circuit, {}, cone_, in_cone);
+    circuit_trace trace =
+        original_trace(built_.circuit, constants_, cone_, in_cone);
     if (!trace_violates(built_.circuit, trace)) return false;
     // The run ends at its first violation.
     circuit_trace prefix = trace;
@@ -128,8 +150,12 @@ private:
   const prove_parameters& parameters_;
   const prove_progress_callback& progress_;
   product_circuit built_;
+  // The latches that never leave their start value, made constants.
+  std::vector<aig_lit> constants_;
   reduced_circuit cone_;
   prove_outcome outcome_;
+  engine_statistics statistics_;
+  const char* current_engine_ = nullptr;
 };
 
 }  // namespace

@@ -3,7 +3,9 @@
 //
 // The automaton (the product of two circuits with their equivalence
 // observer) becomes an And-Inverter Graph built from the very equations the
-// exploration evaluates (product_circuit.h). Engines then run in order
+// exploration evaluates (product_circuit.h), of which only the cone of the
+// property is kept, with the latches that never leave their start value
+// (three-valued simulation) made constants. Engines then run in order
 // until one decides:
 //   random simulation            cheap counterexamples, candidate classes
 //   bounded model checking       counterexamples up to a depth (SAT, CaDiCaL)
@@ -76,6 +78,10 @@ struct prove_parameters {
   }
   static constexpr int cheap_bmc_steps = 8;
   static constexpr int cheap_candidate_conflicts = 100;
+
+  // Each engine's work (SAT calls, conflicts, classes, depth or frames,
+  // seconds) printed on standard error when the prover ends.
+  bool stats = false;
 };
 
 struct prove_progress {

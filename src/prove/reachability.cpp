@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <queue>
+#include <utility>
 
 namespace {
 
@@ -72,15 +73,16 @@ public:
       : circuit_(circuit),
         frame_bound_(frames),
         report_(report),
-        main_(circuit, main_solver_),
-        lift_(circuit, lift_solver_) {}
+        lift_(circuit, lift_solver_) {
+    new_main_solver();
+  }
 
   engine_result run() {
     engine_result result;
     // Depth 0: a start state that is already bad.
     assume_level(0);
-    main_solver_.assume(main_.bad);
-    if (solve_or_stop(main_solver_) == 10) {
+    main_solver_->assume(main_->bad);
+    if (solve_or_stop(*main_solver_) == 10) {
       obligations_.push_back({model_state(), 0, model_inputs(), -1});
       return counterexample(0);
     }
@@ -88,9 +90,10 @@ public:
     for (;;) {
       if (report_) report_(top_);
       for (;;) {
+        recycle_if_worn();
         assume_level(top_);
-        main_solver_.assume(main_.bad);
-        if (solve_or_stop(main_solver_) != 10) break;
+        main_solver_->assume(main_->bad);
+        if (solve_or_stop(*main_solver_) != 10) break;
         std::vector<bool> inputs = model_inputs();
         cube lifted = lift(model_state(), inputs, {});
         obligations_.clear();
@@ -109,10 +112,39 @@ public:
   }
 
 private:
+  // The transition relation in a new main solver, with a new activation
+  // literal per frame and the clauses of the cubes the frames hold.
+  void new_main_solver() {
+    main_.reset();
+    main_solver_ = std::make_unique<CaDiCaL::Solver>();
+    main_ = std::make_unique<transition>(circuit_, *main_solver_);
+    for (std::size_t j = 1; j < activation_.size(); ++j) {
+      activation_[j] = main_->gates.fresh();
+      for (const cube& c : frames_[j]) add_clause(c, int(j));
+    }
+    dead_cubes_ = 0;
+  }
+
+  // The clause of a cube pushed to a later frame or subsumed stays in the
+  // solver, where it slows every query down; once such clauses outnumber
+  // the live ones, a new solver gets only the live ones (and leaves the
+  // learned clauses of the old one behind).
+  void recycle_if_worn() {
+    long live = 0;
+    for (const auto& frame : frames_) live += long(frame.size());
+    if (dead_cubes_ >= 1000 && dead_cubes_ > live) new_main_solver();
+  }
+
+  void add_clause(const cube& c, int level) {
+    main_solver_->add(-activation_[level]);
+    for (int literal : c) main_solver_->add(-main_->current(literal));
+    main_solver_->add(0);
+  }
+
   void new_frame() {
     ++top_;
     frames_.emplace_back();
-    activation_.push_back(main_.gates.fresh());
+    activation_.push_back(main_->gates.fresh());
   }
 
   // F0 is the start states; Fi is every cube blocked at level i or above.
@@ -120,12 +152,12 @@ private:
     if (level == 0) {
       for (uint32_t l = 0; l < circuit_.latch_count(); ++l) {
         if (circuit_.start(l) == latch_start::free) continue;
-        const int x = main_.state[l];
-        main_solver_.assume(circuit_.start(l) == latch_start::one ? x : -x);
+        const int x = main_->state[l];
+        main_solver_->assume(circuit_.start(l) == latch_start::one ? x : -x);
       }
       return;
     }
-    for (int j = level; j <= top_; ++j) main_solver_.assume(activation_[j]);
+    for (int j = level; j <= top_; ++j) main_solver_->assume(activation_[j]);
   }
 
   bool meets_start(const cube& c) const {
@@ -140,12 +172,13 @@ private:
   cube model_state() {
     cube c;
     for (uint32_t l = 0; l < circuit_.latch_count(); ++l)
-      c.push_back(main_.gates.value(main_.state[l]) ? int(l) + 1 : -int(l) - 1);
+      c.push_back(main_->gates.value(main_->state[l]) ? int(l) + 1
+                                                      : -int(l) - 1);
     return c;
   }
   std::vector<bool> model_inputs() {
     std::vector<bool> values;
-    for (int v : main_.inputs) values.push_back(main_.gates.value(v));
+    for (int v : main_->inputs) values.push_back(main_->gates.value(v));
     return values;
   }
 
@@ -172,26 +205,26 @@ private:
   // `core` gets the literals of c the refutation used.
   bool relatively_inductive(const cube& c, int level, cube* core) {
     assume_level(level - 1);
-    for (int literal : c) main_solver_.assume(main_.primed(literal));
+    for (int literal : c) main_solver_->assume(main_->primed(literal));
     if (level - 1 > 0) {
-      for (int literal : c) main_solver_.constrain(-main_.current(literal));
-      main_solver_.constrain(0);
+      for (int literal : c) main_solver_->constrain(-main_->current(literal));
+      main_solver_->constrain(0);
     }
-    if (solve_or_stop(main_solver_) == 10) return false;
+    if (solve_or_stop(*main_solver_) == 10) return false;
     if (core) {
       core->clear();
       for (int literal : c)
-        if (main_solver_.failed(main_.primed(literal)))
+        if (main_solver_->failed(main_->primed(literal)))
           core->push_back(literal);
     }
     return true;
   }
 
   // A cube of c that is still relatively inductive and misses the start
-  // states.
-  cube generalise(const cube& c, int level) {
-    cube best;
-    relatively_inductive(c, level, &best);
+  // states; `core` is what the query that found c relatively inductive
+  // used of it, where the dropping of literals starts.
+  cube generalise(const cube& c, int level, cube core) {
+    cube best = std::move(core);
     keep_away_from_start(best, c);
     for (std::size_t i = 0; i < best.size() && best.size() > 1;) {
       const int dropped = best[i];
@@ -231,14 +264,14 @@ private:
   void add_blocked(const cube& c, int level) {
     for (int j = 1; j <= level; ++j) {
       auto& list = frames_[j];
-      list.erase(std::remove_if(list.begin(), list.end(),
-                                [&](const cube& d) { return subsumes(c, d); }),
-                 list.end());
+      const auto end =
+          std::remove_if(list.begin(), list.end(),
+                         [&](const cube& d) { return subsumes(c, d); });
+      dead_cubes_ += list.end() - end;
+      list.erase(end, list.end());
     }
     frames_[level].push_back(c);
-    main_solver_.add(-activation_[level]);
-    for (int literal : c) main_solver_.add(-main_.current(literal));
-    main_solver_.add(0);
+    add_clause(c, level);
   }
 
   // Every literal of a is in b (both sorted by latch).
@@ -272,8 +305,9 @@ private:
       const int level = obligations_[index].level;
       if (meets_start(state)) return index;
       if (already_blocked(state, level)) continue;
-      if (relatively_inductive(state, level, nullptr)) {
-        cube blocked = generalise(state, level);
+      cube core;
+      if (relatively_inductive(state, level, &core)) {
+        cube blocked = generalise(state, level, std::move(core));
         int at = level;
         while (at < top_ && relatively_inductive(blocked, at + 1, nullptr))
           ++at;
@@ -305,6 +339,7 @@ private:
           continue;  // subsumed meanwhile
         if (!relatively_inductive(c, level + 1, nullptr)) continue;
         current.erase(std::find(current.begin(), current.end(), c));
+        ++dead_cubes_;
         add_blocked(c, level + 1);
       }
       if (frames_[level].empty()) return true;
@@ -335,10 +370,11 @@ private:
   const aig& circuit_;
   int frame_bound_;
   const engine_report& report_;
-  CaDiCaL::Solver main_solver_;
+  std::unique_ptr<CaDiCaL::Solver> main_solver_;
   CaDiCaL::Solver lift_solver_;
-  transition main_;
+  std::unique_ptr<transition> main_;  // over *main_solver_
   transition lift_;
+  long dead_cubes_ = 0;  // clauses of cubes gone from their frame
   int top_ = 0;
   std::vector<std::vector<cube>> frames_{
       1};  // frames_[0] unused (the start states)

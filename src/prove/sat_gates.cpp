@@ -1,5 +1,5 @@
-// Tseitin clauses of conjunctions and equalities, folded and hashed, and
-// the solvers' way out when the run is asked to stop.
+// Tseitin clauses of conjunctions, folded and hashed, the solvers' way out
+// when the run is asked to stop, and the count of their work.
 #include "sat_gates.h"
 
 #include "run_interruption.h"
@@ -17,11 +17,26 @@ public:
 
 stop_on_interruption terminator;
 
+sat_work work_done;
+
+// Told of every clause a solver learns, one per conflict; exports none.
+class count_conflicts : public CaDiCaL::Learner {
+public:
+  bool learning(int) override {
+    ++work_done.conflicts;
+    return false;
+  }
+  void learn(int) override {}
+};
+
+count_conflicts conflict_counter;
+
 }  // namespace
 
 sat_gates::sat_gates(CaDiCaL::Solver& solver) : solver(solver) {
   tune_for_incremental_queries(solver);
   solver.connect_terminator(&terminator);
+  solver.connect_learner(&conflict_counter);
   solver.add(true_lit);
   solver.add(0);
 }
@@ -50,18 +65,11 @@ int sat_gates::conj(int a, int b) {
   return v;
 }
 
-void sat_gates::equal(int a, int b) {
-  if (a == b) return;
-  solver.add(-a);
-  solver.add(b);
-  solver.add(0);
-  solver.add(a);
-  solver.add(-b);
-  solver.add(0);
-}
+sat_work sat_work_so_far() { return work_done; }
 
 int solve_or_stop(CaDiCaL::Solver& solver) {
   throw_if_interrupted();
+  ++work_done.calls;
   const int answer = solver.solve();
   throw_if_interrupted();
   return answer;

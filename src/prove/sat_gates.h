@@ -10,7 +10,8 @@
 // Every solver of the prover gets its sat_gates first, which connects it to
 // the run's request to stop (run_interruption.h): a SAT call then ends
 // within the solver's next few conflicts or decisions, and solve_or_stop
-// unwinds with run_interrupted.
+// unwinds with run_interrupted; and to the count of the run's SAT work
+// (sat_work_so_far, for the prover's statistics).
 #pragma once
 
 #include <cadical.hpp>
@@ -29,8 +30,6 @@ public:
 
   int fresh() { return ++variables_; }
   int conj(int a, int b);
-  // a <-> b
-  void equal(int a, int b);
   bool value(int lit) {
     return lit == true_lit || (lit != false_lit && solver.val(lit) > 0);
   }
@@ -41,6 +40,14 @@ private:
   int variables_ = 1;
   std::unordered_map<uint64_t, int> hash_;
 };
+
+// The SAT work of the run so far, every solver together: solve calls and
+// conflicts (counted as the clauses the solvers learn).
+struct sat_work {
+  long calls = 0;
+  long conflicts = 0;
+};
+sat_work sat_work_so_far();
 
 // solver.solve(), ended early when the run is asked to stop; then it throws
 // run_interrupted instead of answering.

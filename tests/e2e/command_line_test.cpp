@@ -56,6 +56,8 @@ const std::string help =
     "steps\n"
     "                            before property-directed reachability "
     "takes over\n\n"
+    "      --stats : print on standard error each prover engine's SAT\n"
+    "                calls, conflicts, classes, depth and seconds\n\n"
     "\n";
 
 const std::string version = "orvane : version  0.2.0\n";

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <regex>
 #include <string>
 
 namespace {
@@ -139,6 +140,41 @@ TEST(options_reach_the_run, induction_depth_reaches_the_prover) {
   EXPECT_NE(result.find("\nPROVED BY PROPERTY-DIRECTED REACHABILITY AT DEPTH "),
             std::string::npos)
       << result;
+}
+
+// The prover's work goes to standard error, a line per engine that ran,
+// and nowhere else: the result file is the one a run without --stats
+// writes.
+TEST(options_reach_the_run, stats_go_to_standard_error_only) {
+  scratch_folder folder;
+  copy_examples(folder, {"controller_binary", "controller_onehot"});
+  const std::string result_name =
+      folder.file("controller_binary_controller_onehot.rst");
+  const process_outcome plain = run_orvane_headless(
+      {"--limit", "1", "controller_binary", "controller_onehot"},
+      folder.path());
+  const std::string plain_result = read_file(result_name);
+  const process_outcome counted = run_orvane_headless(
+      {"--stats", "--limit", "1", "controller_binary", "controller_onehot"},
+      folder.path());
+  EXPECT_EQ(counted.exit_code, plain.exit_code);
+  EXPECT_EQ(counted.standard_output, plain.standard_output);
+  auto without_seconds = [](const std::string& text) {
+    return std::regex_replace(text, std::regex("IN [0-9]+ SECONDS"),
+                              "IN S SECONDS");
+  };
+  EXPECT_EQ(without_seconds(read_file(result_name)),
+            without_seconds(plain_result));
+  EXPECT_EQ(plain.standard_error.find("prover:"), std::string::npos);
+  const std::string& lines = counted.standard_error;
+  EXPECT_NE(lines.find("prover: circuit of "), std::string::npos) << lines;
+  for (const char* engine : {"random simulation", "bounded model checking",
+                             "induction with signal correspondence"})
+    EXPECT_NE(lines.find("prover: " + std::string(engine) + ": "),
+              std::string::npos)
+        << lines;
+  EXPECT_NE(lines.find(" SAT calls, "), std::string::npos) << lines;
+  EXPECT_NE(lines.find(" classes ("), std::string::npos) << lines;
 }
 
 }  // namespace
