@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "vorbel.h"
+#include "bdd/vorbel.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "bdd/vorbel.h"
 #include "engine_timing.h"
-#include "vorbel.h"
 
 namespace {
 

@@ -5,8 +5,7 @@
 // (set-up and tear-down excluded)
 // is printed with the number of satisfying assignments of the result, one
 // line per workload: "<name> <seconds> <assignments>".
-#ifndef ORVANE_BENCH_ENGINE_TIMING_H
-#define ORVANE_BENCH_ENGINE_TIMING_H
+#pragma once
 
 #include <algorithm>
 #include <cstdio>
@@ -67,5 +66,3 @@ int measure_all(int argc, char** argv) {
 }
 
 }  // namespace engine_workloads
-
-#endif

@@ -7,8 +7,7 @@
 // one(); zero(); conj(f, g); disj(f, g); exclusive(f, g); negate(f); and
 // node_count(f), the size of f's diagram, printed as a cross-check that
 // both engines built the same function.
-#ifndef ORVANE_BENCH_ENGINE_WORKLOADS_H
-#define ORVANE_BENCH_ENGINE_WORKLOADS_H
+#pragma once
 
 #include <cstdint>
 #include <random>
@@ -129,5 +128,3 @@ typename E::F run(E& e, const workload& w) {
 }
 
 }  // namespace engine_workloads
-
-#endif

@@ -8,9 +8,9 @@
 // Reads both files as a run does, builds their product with the equivalence
 // observer and prints one line: the verdict, the method and its depth, the
 // prover's own seconds. -v shows the engines and depths on standard error.
-#include "class_blif_parser.h"
-#include "equivalence_observer.h"
-#include "prove.h"
+#include "automata/equivalence_observer.h"
+#include "blif/class_blif_parser.h"
+#include "prove/prove.h"
 
 #include <chrono>
 #include <cstdlib>

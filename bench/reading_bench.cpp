@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "blif.h"
+#include "blif/blif.h"
 
 namespace {
 

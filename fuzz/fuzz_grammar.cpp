@@ -2,9 +2,9 @@
 // files (blif_file_reading.h): pre-parse, grammar, cover conversion, up to
 // its automaton. A refusal, a syntax error, a scanner failure and a circuit
 // too large for a forest are answers, not findings.
-#include "blif.h"
-#include "blif_file_reading.h"
-#include "expressions.h"
+#include "blif/blif.h"
+#include "driver/blif_file_reading.h"
+#include "expressions/expressions.h"
 #include "fuzz_support.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 // itself). Every outcome is an answer; only crashes, hangs and sanitizer
 // reports are findings. Files with many latches are skipped: their state
 // spaces are large by nature, not by fault.
-#include "equivalence_run.h"
+#include "driver/equivalence_run.h"
 #include "fuzz_support.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 // Fuzz target: the BLIF scanner and the pre-parse's word reader on one text.
 // Both must end on any bytes; a scanner failure is an answer, not a finding.
-#include "blif.h"
+#include "blif/blif.h"
+#include "blif/preparse_words.h"
 #include "fuzz_support.h"
-#include "preparse_words.h"
 
 #include <memory>
 #include <sstream>

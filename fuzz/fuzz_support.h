@@ -1,8 +1,7 @@
 // Helpers shared by the fuzz targets: silencing the checker's progress and
 // error lines while an input runs, and the scratch file an input is written
 // to for the stages that open a file by name.
-#ifndef ORVANE_FUZZ_SUPPORT_H
-#define ORVANE_FUZZ_SUPPORT_H
+#pragma once
 
 #include <unistd.h>
 #include <cstddef>
@@ -46,5 +45,3 @@ inline std::string fuzz_scratch_file(const char* slot, const uint8_t* data,
              static_cast<std::streamsize>(size));
   return name;
 }
-
-#endif

@@ -22,15 +22,12 @@
 //
 // Diagnostics go to standard error; a declaration's register and next-state
 // tables are of one length (asserted).
-#ifndef ORVANE_AUTOMATA_AUTOMATA_H
-#define ORVANE_AUTOMATA_AUTOMATA_H
+#pragma once
 
-#include "b_autom_dec.h"
-#include "b_automaton.h"
-#include "b_automaton_connector.h"
-#include "concrete_simulation.h"
-#include "concrete_trace.h"
-#include "equivalence_observer.h"
-#include "name_clashes.h"
-
-#endif
+#include "automata/b_autom_dec.h"
+#include "automata/b_automaton.h"
+#include "automata/b_automaton_connector.h"
+#include "automata/concrete_simulation.h"
+#include "automata/concrete_trace.h"
+#include "automata/equivalence_observer.h"
+#include "automata/name_clashes.h"

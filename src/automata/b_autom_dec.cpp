@@ -1,6 +1,6 @@
 // Building a declaration: the size check, the name tables in list or set
 // order, and the variables created in the fixed layout.
-#include "b_autom_dec.h"
+#include "automata/b_autom_dec.h"
 
 #include <cassert>
 

@@ -7,8 +7,7 @@
 //   output j -> 2S + I + j,  local j -> 2S + I + O + j.
 // This is also the variable order and the forest's table index of each
 // signal's equation. No equation is created: the caller fills the forest.
-#ifndef ORVANE_AUTOMATA_B_AUTOM_DEC_H
-#define ORVANE_AUTOMATA_B_AUTOM_DEC_H
+#pragma once
 
 #include <cstdint>
 #include <list>
@@ -16,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "expressions.h"
+#include "expressions/expressions.h"
 
 class b_autom_dec {
 public:
@@ -65,5 +64,3 @@ private:
   // variable per name in the layout order.
   void create_variables();
 };
-
-#endif

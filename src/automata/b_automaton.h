@@ -17,17 +17,16 @@
 //   bdd_isomorphe.cpp             carrying a function into another manager
 //   composition.cpp               the constructor from parts and connectors
 //   ordering.cpp                  sort(), the dates of the equations
-#ifndef ORVANE_AUTOMATA_B_AUTOMATON_H
-#define ORVANE_AUTOMATA_B_AUTOMATON_H
+#pragma once
 
 #include <cstdint>
 #include <list>
 #include <string>
 #include <vector>
 
-#include "b_autom_dec.h"
-#include "b_automaton_connector.h"
-#include "expressions.h"
+#include "automata/b_autom_dec.h"
+#include "automata/b_automaton_connector.h"
+#include "expressions/expressions.h"
 
 class b_automaton {
 public:
@@ -96,5 +95,3 @@ public:
 private:
   bool owns_wood_ = true;
 };
-
-#endif

@@ -1,8 +1,7 @@
 // b_automaton_connector: one wire of a composition, from an output of one
 // part to an input of another. Positions are those of the parts array and of
 // each part's own output and input tables; -1 means unset.
-#ifndef ORVANE_AUTOMATA_B_AUTOMATON_CONNECTOR_H
-#define ORVANE_AUTOMATA_B_AUTOMATON_CONNECTOR_H
+#pragma once
 
 #include <cstdint>
 
@@ -12,5 +11,3 @@ struct b_automaton_connector {
   int32_t to_automaton = -1;
   int32_t to_input = -1;
 };
-
-#endif

@@ -1,7 +1,7 @@
 // The automaton built from a filled declaration, and the services that rest
 // on its initial values: the marking of the equations simplification must
 // keep, the initial state, and the initial value of one register.
-#include "b_automaton.h"
+#include "automata/b_automaton.h"
 
 #include <iostream>
 

@@ -1,6 +1,6 @@
 // The record's accessors: its manager and forest, counts, and the names of
 // its signals by kind and position.
-#include "b_automaton.h"
+#include "automata/b_automaton.h"
 
 #include <iostream>
 

@@ -2,7 +2,7 @@
 // of variables. The function is rebuilt with the target's Boolean operators,
 // so the result is a correct diagram of the target even when the renaming
 // does not keep the variable order.
-#include "b_automaton.h"
+#include "automata/b_automaton.h"
 
 #include <map>
 #include <utility>

@@ -14,7 +14,7 @@
 // holds) so that the layout of the product stays exact, while its table
 // keeps the user's name; repeated_signal_names (name_clashes.h) reports such
 // products.
-#include "b_automaton.h"
+#include "automata/b_automaton.h"
 
 #include <string>
 #include <unordered_map>

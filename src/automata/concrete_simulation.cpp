@@ -1,6 +1,6 @@
 // Concrete evaluation of an automaton's equations: the order in which they
 // are evaluated, and the walk of each diagram under fixed values.
-#include "concrete_simulation.h"
+#include "automata/concrete_simulation.h"
 
 #include <set>
 

@@ -5,8 +5,8 @@
 // conditions.
 #pragma once
 
-#include "b_automaton.h"
-#include "concrete_trace.h"
+#include "automata/b_automaton.h"
+#include "automata/concrete_trace.h"
 
 #include <vector>
 

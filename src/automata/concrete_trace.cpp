@@ -1,5 +1,5 @@
 // The names of the inputs that give free starting values.
-#include "concrete_trace.h"
+#include "automata/concrete_trace.h"
 
 const char* const starting_value_suffix = "#init";
 

@@ -1,5 +1,5 @@
 // Building the equivalence observer and the product of two automata with it.
-#include "equivalence_observer.h"
+#include "automata/equivalence_observer.h"
 
 #include <memory>
 #include <vector>

@@ -10,7 +10,7 @@
 // transition tells the automata apart.
 #pragma once
 
-#include "b_automaton.h"
+#include "automata/b_automaton.h"
 
 #include <list>
 #include <string>

@@ -1,5 +1,5 @@
 // Finding the names a composed automaton gives to more than one signal.
-#include "name_clashes.h"
+#include "automata/name_clashes.h"
 
 #include <set>
 

@@ -6,7 +6,7 @@
 // meant: the equivalence run refuses it.
 #pragma once
 
-#include "b_automaton.h"
+#include "automata/b_automaton.h"
 
 #include <list>
 #include <string>

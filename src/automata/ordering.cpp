@@ -1,7 +1,7 @@
 // The ordering of an automaton's equations: their dates, from which the
 // exploration takes the order of its splits, and the equations a
 // combinational cycle shows.
-#include "b_automaton.h"
+#include "automata/b_automaton.h"
 
 std::list<long> b_automaton::sort() {
   // exp_ids in ascending order visits the equations as exp(0), exp(1), ...

@@ -4,7 +4,7 @@
 // (prime implicants, essential ones first), and the single implicant used to
 // simplify under an assumption. The products and their order are what the
 // user reads in logs and result files, so every step keeps its order.
-#include "vorbel_internal.h"
+#include "bdd/vorbel_internal.h"
 
 #include <cassert>
 #include <iostream>

@@ -1,7 +1,7 @@
 // Method 3 of the covers: fixed, hand-chosen covers for 26 functions of the
 // variables at indexes 0 to 3, for which method 2 finds longer sums; any
 // other function falls back on method 2.
-#include "vorbel_internal.h"
+#include "bdd/vorbel_internal.h"
 
 #include <cstdint>
 #include <sstream>

@@ -5,7 +5,7 @@
 // order index. A decision node shared by several paths is dumped in full the
 // first time and named by its number afterwards; variable nodes and the
 // terminal print every time they are met.
-#include "vorbel_internal.h"
+#include "bdd/vorbel_internal.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // collecting the literals chosen on the way down yields implicants; those
 // that imply an earlier one are then dropped, leaving the primes. A prime is
 // essential when the other primes together do not cover f.
-#include "vorbel_internal.h"
+#include "bdd/vorbel_internal.h"
 
 #include <iostream>
 #include <vector>

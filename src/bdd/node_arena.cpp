@@ -4,9 +4,9 @@
 // a cache line. A run asked to stop (run_interruption.h) is stopped here,
 // where refused memory stops it too: an operation that builds nodes for a
 // long time takes a chunk every 65,536 nodes at most.
-#include "node_arena.h"
+#include "bdd/node_arena.h"
 
-#include "run_interruption.h"
+#include "run/run_interruption.h"
 
 #include <algorithm>
 

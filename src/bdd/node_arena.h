@@ -2,13 +2,12 @@
 // other in chunks of fixed size and released together with the manager,
 // since no node is ever freed earlier. Allocation is a pointer increment,
 // and nodes built one after the other sit next to each other in memory.
-#ifndef ORVANE_BDD_NODE_ARENA_H
-#define ORVANE_BDD_NODE_ARENA_H
+#pragma once
 
 #include <cstddef>
 #include <vector>
 
-#include "zeroed_blocks.h"
+#include "bdd/zeroed_blocks.h"
 
 class bdd_node_arena {
 public:
@@ -38,5 +37,3 @@ private:
   unsigned char* next_ = nullptr;
   size_t left_ = 0;
 };
-
-#endif

@@ -1,6 +1,6 @@
 // Growth of the operation cache (see operation_cache.h): the first use
 // allocates the table, later growth doubles it and re-places the entries.
-#include "operation_cache.h"
+#include "bdd/operation_cache.h"
 
 uint64_t bdd_cache_lookups = 0;
 

@@ -12,13 +12,12 @@
 // a serial number that no other manager ever reuses, or a per-call number.
 // The table is allocated on first use and doubles with the manager's node
 // count up to a fixed bound; doubling keeps the entries it can place.
-#ifndef ORVANE_BDD_OPERATION_CACHE_H
-#define ORVANE_BDD_OPERATION_CACHE_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "zeroed_blocks.h"
+#include "bdd/zeroed_blocks.h"
 
 class bdd_node;
 
@@ -101,5 +100,3 @@ private:
   bdd_zeroed_array<entry> entries_;
   size_t mask_;
 };
-
-#endif

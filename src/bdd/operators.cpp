@@ -10,7 +10,7 @@
 // are ordered first). A hit returns the canonical node an earlier call
 // built, so results, link types and even node ids are those of a run
 // without the cache: a repeated subproblem only finds nodes that exist.
-#include "vorbel_internal.h"
+#include "bdd/vorbel_internal.h"
 
 #include <algorithm>
 #include <cassert>

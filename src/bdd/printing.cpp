@@ -2,7 +2,7 @@
 // as a sum of products from one of the cover methods, with separators,
 // negation marks and name affixes chosen by the caller. Literals are written
 // in variable order, products in cover order.
-#include "vorbel_internal.h"
+#include "bdd/vorbel_internal.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // supports and dependence, the cube test, one satisfying path, and the
 // conversions between cubes and literal arrays (one int per variable index:
 // 1 positive literal, 0 negative literal, 2 variable absent).
-#include "vorbel_internal.h"
+#include "bdd/vorbel_internal.h"
 
 #include <cassert>
 #include <iostream>

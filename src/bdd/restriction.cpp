@@ -3,7 +3,7 @@
 // as a cube or as a literal array) and restriction by an arbitrary condition,
 // which for a cube is the cofactor and otherwise the conjunction of the
 // cofactors by the cubes that Bdd_satisfy picks from the condition.
-#include "vorbel_internal.h"
+#include "bdd/vorbel_internal.h"
 
 #include <cassert>
 #include <vector>

@@ -1,6 +1,6 @@
 // The process-wide pool of interned support arrays and the memoised join
 // that builds a node's support from its children's (see support_sets.h).
-#include "support_sets.h"
+#include "bdd/support_sets.h"
 
 #include <cstddef>
 
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <memory>
 
-#include "vorbel_internal.h"
+#include "bdd/vorbel_internal.h"
 
 namespace {
 

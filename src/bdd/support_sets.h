@@ -15,8 +15,7 @@
 // child arrays and the node's own variable, since many nodes repeat a join
 // that some other node already made; a join that is not remembered merges
 // into a scratch array and stores a new array only for a new content.
-#ifndef ORVANE_BDD_SUPPORT_SETS_H
-#define ORVANE_BDD_SUPPORT_SETS_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -70,5 +69,3 @@ bool operator==(const bdd_support& s, const bdd_support& t);
 bool operator==(const bdd_support& s, const std::set<int32_t>& t);
 bool operator==(const std::set<int32_t>& t, const bdd_support& s);
 bool operator!=(const bdd_support& s, const std::set<int32_t>& t);
-
-#endif

@@ -2,7 +2,7 @@
 // constructor gives a manager the same variables (names, ids, indexes) as a
 // source but none of its functions; Bdd_isomorphe then rebuilds a function
 // of the source node by node in the copy, variables corresponding by index.
-#include "vorbel_internal.h"
+#include "bdd/vorbel_internal.h"
 
 #include <cassert>
 

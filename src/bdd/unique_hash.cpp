@@ -1,12 +1,12 @@
 // The open-addressing unique table (see unique_hash.h): hashing, lookup,
 // insertion, growth, and the walks by printed identity.
-#include "unique_hash.h"
+#include "bdd/unique_hash.h"
 
 #include <cassert>
 #include <stdexcept>
 #include <tuple>
 
-#include "vorbel_internal.h"
+#include "bdd/vorbel_internal.h"
 
 bool bdd_unique_key::operator<(const bdd_unique_key& other) const {
   return std::tie(index, then_id, else_id, else_link) <

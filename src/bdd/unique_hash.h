@@ -11,13 +11,12 @@
 // spare the node reads, so the longer probes cost little. Iteration visits
 // every entry once, in slot order, which is all the diagnostics and the
 // tests need.
-#ifndef ORVANE_BDD_UNIQUE_HASH_H
-#define ORVANE_BDD_UNIQUE_HASH_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "zeroed_blocks.h"
+#include "bdd/zeroed_blocks.h"
 
 class bdd_node;
 
@@ -106,5 +105,3 @@ private:
   size_t mask_;
   size_t used_;
 };
-
-#endif

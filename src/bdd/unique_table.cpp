@@ -8,7 +8,7 @@
 // printed 64-bit signature is kept beside it for display only (the table
 // itself is in unique_hash.cpp). Marks and visit numbers serve the
 // diagnostic dumps.
-#include "vorbel_internal.h"
+#include "bdd/vorbel_internal.h"
 
 #include <cstdlib>
 #include <iostream>

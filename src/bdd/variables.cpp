@@ -5,7 +5,7 @@
 // Misuse that can be carried on from writes one line on standard error and
 // returns a neutral value; naming the top variable of a handle that has none
 // is a fault of the caller (an assertion).
-#include "vorbel_internal.h"
+#include "bdd/vorbel_internal.h"
 
 #include <algorithm>
 #include <cassert>

@@ -47,8 +47,7 @@
 // std::bad_alloc; a run asked to stop (run_interruption.h) throws
 // run_interrupted where the node storage grows. The engine never ends the
 // process.
-#ifndef ORVANE_BDD_VORBEL_H
-#define ORVANE_BDD_VORBEL_H
+#pragma once
 
 #include <cstdint>
 #include <list>
@@ -59,10 +58,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "node_arena.h"
-#include "operation_cache.h"
-#include "support_sets.h"
-#include "unique_hash.h"
+#include "bdd/node_arena.h"
+#include "bdd/operation_cache.h"
+#include "bdd/support_sets.h"
+#include "bdd/unique_hash.h"
 
 class vorbel_manager;
 class bdd_node;
@@ -347,5 +346,3 @@ public:
   Tdd* else_tree;
   Tdd* consensus_tree;
 };
-
-#endif

@@ -3,13 +3,12 @@
 // operation cache). Only the files of src/bdd/, its tests and its
 // micro-benchmarks include this header; every other folder walks diagrams
 // through the calls of vorbel.h.
-#ifndef ORVANE_BDD_VORBEL_INTERNAL_H
-#define ORVANE_BDD_VORBEL_INTERNAL_H
+#pragma once
 
 #include <cstdint>
 
-#include "support_sets.h"
-#include "vorbel.h"
+#include "bdd/support_sets.h"
+#include "bdd/vorbel.h"
 
 // A node of a manager's shared graph. The function of a decision node testing
 // x is x ? f(then_node) : else_link * f(else_node); then edges are plain.
@@ -53,5 +52,3 @@ inline vorbel_manager_state& bdd_state(vorbel_manager& m) { return m; }
 inline const vorbel_manager_state& bdd_state(const vorbel_manager& m) {
   return m;
 }
-
-#endif

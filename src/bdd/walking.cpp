@@ -8,7 +8,7 @@
 // reduced to "is it zero": f implies g exactly when f & !g is zero, and
 // a branch that is not zero ends the search. It only reads nodes, and
 // keeps its answers in the operation cache like the operators do.
-#include "vorbel_internal.h"
+#include "bdd/vorbel_internal.h"
 
 #include <cassert>
 #include <utility>

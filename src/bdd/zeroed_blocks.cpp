@@ -8,7 +8,7 @@
 // which clears it again. Slabs are kept for the life of the process, so
 // managers built one after the other reuse the pages of earlier ones instead
 // of faulting fresh ones in. The engine runs on one thread.
-#include "zeroed_blocks.h"
+#include "bdd/zeroed_blocks.h"
 
 #include <cstdint>
 #include <cstdlib>

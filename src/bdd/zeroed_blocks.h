@@ -8,8 +8,7 @@
 // 4 KiB; small blocks share such pages and are reused once released. The
 // memory arrives zero-filled, so tables whose all-zero entry means "free"
 // need no filling pass.
-#ifndef ORVANE_BDD_ZEROED_BLOCKS_H
-#define ORVANE_BDD_ZEROED_BLOCKS_H
+#pragma once
 
 #include <cstddef>
 #include <type_traits>
@@ -57,5 +56,3 @@ private:
   T* data_ = nullptr;
   size_t size_ = 0;
 };
-
-#endif

@@ -54,12 +54,9 @@
 // exit code 2); its failures for want of memory go through the program's
 // new-handler. The log receives the trace of every
 // reduction and the characters the scanner echoes, in the order they arise.
-#ifndef ORVANE_BLIF_BLIF_H
-#define ORVANE_BLIF_BLIF_H
+#pragma once
 
-#include "blif_lexer.h"
-#include "blif_tokens.h"
-#include "class_blif_parser.h"
-#include "class_equation_blif.h"
-
-#endif
+#include "blif/blif_lexer.h"
+#include "blif/blif_tokens.h"
+#include "blif/class_blif_parser.h"
+#include "blif/class_equation_blif.h"

@@ -7,8 +7,7 @@
 // matched; yyrestart(input) starts reading another stream. Internal failures
 // (a stream whose reading fails) throw blif_scanner_failure; the equivalence
 // run turns it into its outcome, whose message is the failure's text.
-#ifndef ORVANE_BLIF_BLIF_LEXER_H
-#define ORVANE_BLIF_BLIF_LEXER_H
+#pragma once
 
 #include <stdexcept>
 #include <string>
@@ -41,5 +40,3 @@ struct unsupported_construct {
 // The first unsupported construct the scanner met since it was last
 // cleared; the reader clears it before each parse.
 extern unsupported_construct blif_first_unsupported_construct;
-
-#endif

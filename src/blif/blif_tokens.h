@@ -4,9 +4,6 @@
 // TOKEN_ONE 266, TOKEN_indif 267, TOKEN_ident 268; 0 is the end of input.
 // They are generated with the grammar (parse_blif.y); bliflex() is how the
 // grammar asks the current reader's scanner for the next one.
-#ifndef ORVANE_BLIF_BLIF_TOKENS_H
-#define ORVANE_BLIF_BLIF_TOKENS_H
+#pragma once
 
 #include "parse_blif.hpp"
-
-#endif

@@ -1,13 +1,13 @@
 // The reader object: construction, the parse of one file, and the actions
 // the grammar asks of it (start check, initial values, tables, automaton).
-#include "class_blif_parser.h"
+#include "blif/class_blif_parser.h"
 
 #include <iterator>
 #include <memory>
 #include <utility>
 
-#include "blif_tokens.h"
-#include "class_equation_blif.h"
+#include "blif/blif_tokens.h"
+#include "blif/class_equation_blif.h"
 
 class_blif_parser* pblif_parser = nullptr;
 

@@ -7,8 +7,7 @@
 // values of its last pre-parse, and the automaton of its last accepted
 // parse until the caller takes it (take_automaton); what is not taken goes
 // when something newer replaces it, or with the reader.
-#ifndef ORVANE_BLIF_CLASS_BLIF_PARSER_H
-#define ORVANE_BLIF_CLASS_BLIF_PARSER_H
+#pragma once
 
 #include <istream>
 #include <list>
@@ -20,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "automata.h"
-#include "blif_lexer.h"
-#include "messages.h"
+#include "automata/automata.h"
+#include "blif/blif_lexer.h"
+#include "run/messages.h"
 
 // What parse returns. A refused file is one whose reading stopped on a
 // construct that would make the circuit checked differ from the circuit
@@ -191,5 +190,3 @@ extern class_blif_parser* pblif_parser;
 // to `stream` and flushes it (the alternative is shown unless it is 1).
 void blif_debuger_law(int group, int alternative, const std::string& message,
                       int debug, std::ostream& stream);
-
-#endif

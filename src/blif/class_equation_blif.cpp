@@ -1,5 +1,5 @@
 // Cover-to-expression conversion of a .names table.
-#include "class_equation_blif.h"
+#include "blif/class_equation_blif.h"
 
 #include <iostream>
 #include <vector>

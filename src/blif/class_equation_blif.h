@@ -8,13 +8,12 @@
 // or a cover mixing OFF-set and ON-set rows, is not BLIF: the conversion
 // writes "error in blif definition about <name> variable" on standard error
 // and gives no equation.
-#ifndef ORVANE_BLIF_CLASS_EQUATION_BLIF_H
-#define ORVANE_BLIF_CLASS_EQUATION_BLIF_H
+#pragma once
 
 #include <list>
 #include <string>
 
-#include "expressions.h"
+#include "expressions/expressions.h"
 
 class class_equation_blif {
 public:
@@ -33,5 +32,3 @@ private:
   std::list<std::string> names;
   std::list<std::list<int>> rows;
 };
-
-#endif

@@ -2,7 +2,7 @@
 // naming the file, the line and the construct found there.
 #include <string>
 
-#include "class_blif_parser.h"
+#include "blif/class_blif_parser.h"
 
 namespace {
 

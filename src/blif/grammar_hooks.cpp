@@ -4,9 +4,9 @@
 // scanner then hands the grammar its error token, which it takes without a
 // message, and the grammar gives up, releasing what its stack holds; the
 // reader's caller then sees the request.
-#include "blif_tokens.h"
-#include "class_blif_parser.h"
-#include "run_interruption.h"
+#include "blif/blif_tokens.h"
+#include "blif/class_blif_parser.h"
+#include "run/run_interruption.h"
 
 int bliflex(BLIFSTYPE* /*value*/) {
   if (interruption_signal() != 0) return BLIFerror;

@@ -1,8 +1,8 @@
 // Flattening a file's models, and the yosys flip-flop cells they hold,
 // into one model.
-#include "hierarchy.h"
+#include "blif/hierarchy.h"
 
-#include "yosys_cells.h"
+#include "blif/yosys_cells.h"
 
 #include <functional>
 #include <map>

@@ -15,8 +15,7 @@
 // it), so the passes turn it back into '#'.
 //
 // A file without .subckt, .conn or a second model is left as it is.
-#ifndef ORVANE_BLIF_HIERARCHY_H
-#define ORVANE_BLIF_HIERARCHY_H
+#pragma once
 
 #include <string>
 #include <vector>
@@ -34,5 +33,3 @@ flattened_text flatten_hierarchy(const std::string& text);
 
 // The byte that stands for '#' in internal names of a flattened text.
 constexpr char internal_name_mark = '\0';
-
-#endif

@@ -1,8 +1,8 @@
 // Reading a BLIF input into memory, up to its first NUL byte; a run asked
 // to stop (run_interruption.h) stops between two blocks.
-#include "input_text.h"
+#include "blif/input_text.h"
 
-#include "run_interruption.h"
+#include "run/run_interruption.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,8 +2,7 @@
 // reader work on this one copy, so that a pipe or a FIFO reads as a file
 // does. Reading stops at the first NUL byte, which no BLIF text holds, so
 // that an endless stream of them (/dev/zero) cannot fill the memory.
-#ifndef ORVANE_BLIF_INPUT_TEXT_H
-#define ORVANE_BLIF_INPUT_TEXT_H
+#pragma once
 
 #include <istream>
 #include <string>
@@ -14,5 +13,3 @@ struct input_text {
 };
 
 input_text read_input_text(std::istream& input);
-
-#endif

@@ -32,9 +32,9 @@ void bliferror(const char* message);
 #include <cstdlib>
 #include <iostream>
 
-#include "blif_lexer.h"
-#include "class_blif_parser.h"
-#include "class_equation_blif.h"
+#include "blif/blif_lexer.h"
+#include "blif/class_blif_parser.h"
+#include "blif/class_equation_blif.h"
 
 namespace {
 

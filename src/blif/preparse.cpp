@@ -9,11 +9,11 @@
 #include <string>
 #include <utility>
 
-#include "class_blif_parser.h"
-#include "hierarchy.h"
-#include "input_text.h"
-#include "preparse_pass.h"
-#include "register_layout.h"
+#include "blif/class_blif_parser.h"
+#include "blif/hierarchy.h"
+#include "blif/input_text.h"
+#include "blif/preparse_pass.h"
+#include "blif/register_layout.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The pre-parse pass: states and actions over the words of a file. A run
 // asked to stop (run_interruption.h) stops at the next word.
-#include "preparse_pass.h"
+#include "blif/preparse_pass.h"
 
 #include <initializer_list>
 
-#include "preparse_words.h"
-#include "run_interruption.h"
+#include "blif/preparse_words.h"
+#include "run/run_interruption.h"
 
 namespace {
 

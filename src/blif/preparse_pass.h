@@ -4,8 +4,7 @@
 // name. A .latch line holds its input, its output, then up to three fields
 // (type, control, initial value) that name no signal. Words after .end
 // are not read as signals, only noted.
-#ifndef ORVANE_BLIF_PREPARSE_PASS_H
-#define ORVANE_BLIF_PREPARSE_PASS_H
+#pragma once
 
 #include <list>
 #include <set>
@@ -42,5 +41,3 @@ struct collected_signals {
 // Reads the whole `text`. Locals still hold the names that turn out to be
 // latch inputs or outputs.
 collected_signals collect_signals(const std::string& text);
-
-#endif

@@ -1,5 +1,5 @@
 // Cutting a BLIF file into pre-parse words.
-#include "preparse_words.h"
+#include "blif/preparse_words.h"
 
 namespace {
 

@@ -15,8 +15,7 @@
 // read past with the rest of its line; an external don't-care network is
 // read past from the word ".exdc" up to the word ".end", which is kept. Both
 // must be the whole word, as the scanner has them.
-#ifndef ORVANE_BLIF_PREPARSE_WORDS_H
-#define ORVANE_BLIF_PREPARSE_WORDS_H
+#pragma once
 
 #include <deque>
 #include <string>
@@ -68,5 +67,3 @@ private:
 // The directives of annotations that carry no logic, the dot included.
 extern const char* const annotation_directives[19];
 bool is_annotation_directive(const std::string& word);
-
-#endif

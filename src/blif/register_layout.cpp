@@ -1,7 +1,7 @@
 // Internal names and copy equations for signals of two kinds.
-#include "register_layout.h"
+#include "blif/register_layout.h"
 
-#include "concrete_trace.h"
+#include "automata/concrete_trace.h"
 
 #include <map>
 

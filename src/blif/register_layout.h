@@ -17,15 +17,14 @@
 // <name>#reg<k>", where the register "#start" is 1 at the first step only.
 // Inputs pair by name, so two files' registers of one name start alike and
 // others start apart.
-#ifndef ORVANE_BLIF_REGISTER_LAYOUT_H
-#define ORVANE_BLIF_REGISTER_LAYOUT_H
+#pragma once
 
 #include <list>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "automata.h"
+#include "automata/automata.h"
 
 // An equation `defined` := `source`, both variable names of the declaration.
 struct copy_equation {
@@ -65,5 +64,3 @@ register_layout lay_out_registers(const std::list<std::string>& latch_outputs,
 // Enters the copy and start equations in the declaration's forest.
 void add_copy_equations(b_autom_dec& declaration,
                         const register_layout& layout);
-
-#endif

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "class_blif_parser.h"
-#include "hierarchy.h"
+#include "blif/class_blif_parser.h"
+#include "blif/hierarchy.h"
 
 int class_blif_parser::original_line(int text_line) const {
   if (text_line >= 1 && static_cast<std::size_t>(text_line) <= line_map.size())

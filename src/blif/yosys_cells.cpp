@@ -1,7 +1,7 @@
 // The lines that stand for yosys's flip-flop cells.
-#include "yosys_cells.h"
+#include "blif/yosys_cells.h"
 
-#include "hierarchy.h"
+#include "blif/hierarchy.h"
 
 yosys_cell_lines lines_of_yosys_cell(
     const std::string& type,

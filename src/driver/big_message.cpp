@@ -2,12 +2,12 @@
 // browser, a "save" button and a "Quit" button, polled until dismissed.
 // The window is 6 * width + 10 pixels wide, or wider when a line of the text
 // needs it (long file names), up to the width of the screen.
-#include "message_window.h"
+#include "driver/message_window.h"
 
-#include "display_check.h"
-#include "message_save.h"
-#include "pause.h"
-#include "string_helpers.h"
+#include "driver/display_check.h"
+#include "driver/message_save.h"
+#include "driver/pause.h"
+#include "driver/string_helpers.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
@@ -15,7 +15,7 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
-#include "run_interruption.h"
+#include "run/run_interruption.h"
 
 #include <algorithm>
 #include <iostream>

@@ -1,7 +1,7 @@
 // One BLIF file through the reader, with the location line of a syntax
 // error taken from the reader's diagnostics, and the automaton of an
 // accepted file taken from the reader.
-#include "blif_file_reading.h"
+#include "driver/blif_file_reading.h"
 
 blif_file_reading read_blif_file(class_blif_parser& reader,
                                  const std::string& blif_name,

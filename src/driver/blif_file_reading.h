@@ -4,7 +4,7 @@
 // both read exactly alike.
 #pragma once
 
-#include "class_blif_parser.h"
+#include "blif/class_blif_parser.h"
 
 #include <istream>
 #include <memory>

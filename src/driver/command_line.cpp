@@ -1,8 +1,8 @@
 // Argument decision, message texts and file-name derivation of the driver.
-#include "command_line.h"
+#include "driver/command_line.h"
 
-#include "option_table.h"
-#include "verilog_names.h"
+#include "driver/option_table.h"
+#include "verilog/verilog_names.h"
 
 const char* const orvane_version = "0.2.0";
 

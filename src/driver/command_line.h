@@ -3,7 +3,7 @@
 // its two arguments.
 #pragma once
 
-#include "command_options.h"
+#include "driver/command_options.h"
 
 #include <string>
 

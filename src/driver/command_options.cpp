@@ -1,8 +1,8 @@
 // Reading the options of the command line, row by row of the option table,
 // and the names that follow them.
-#include "command_options.h"
+#include "driver/command_options.h"
 
-#include "option_table.h"
+#include "driver/option_table.h"
 
 #include <cassert>
 #include <cerrno>

@@ -8,8 +8,8 @@
 // defaults; option_table.h says which option sets which field.
 #pragma once
 
-#include "explore_parameters.h"
-#include "prove.h"
+#include "explore/explore_parameters.h"
+#include "prove/prove.h"
 
 #include <string>
 #include <vector>

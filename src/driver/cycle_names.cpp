@@ -1,5 +1,5 @@
 // The user's names of a combinational cycle's signals.
-#include "cycle_names.h"
+#include "driver/cycle_names.h"
 
 #include <algorithm>
 

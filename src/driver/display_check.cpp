@@ -2,7 +2,7 @@
 // a failed open is then ours to handle, and no second connection can fail
 // after the first succeeded (an X server with no client left may be
 // resetting just then).
-#include "display_check.h"
+#include "driver/display_check.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>

@@ -21,20 +21,20 @@
 // is read, so that none is left beside the files of a run killed before its
 // end; a link is written through, as a file of its own, and removed at the
 // end when the run did not write it.
-#include "equivalence_run.h"
+#include "driver/equivalence_run.h"
 
-#include "blif_file_reading.h"
-#include "class_blif_parser.h"
-#include "equivalence_observer.h"
-#include "expressions.h"
-#include "first_difference.h"
-#include "name_clashes.h"
-#include "one_file_inputs.h"
-#include "run_interruption.h"
-#include "sat_prover.h"
-#include "verify.h"
-#include "verilog.h"
-#include "waveform_file.h"
+#include "automata/equivalence_observer.h"
+#include "automata/name_clashes.h"
+#include "blif/class_blif_parser.h"
+#include "driver/blif_file_reading.h"
+#include "driver/one_file_inputs.h"
+#include "driver/waveform_file.h"
+#include "expressions/expressions.h"
+#include "run/run_interruption.h"
+#include "verify/sat_prover.h"
+#include "verify/verify.h"
+#include "verilog/verilog.h"
+#include "waveform/first_difference.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -8,9 +8,9 @@
 // afterwards, outcome_report.h) and by the fuzzer, which runs it in process.
 #pragma once
 
-#include "command_line.h"
-#include "command_options.h"
-#include "run_outcome.h"
+#include "driver/command_line.h"
+#include "driver/command_options.h"
+#include "driver/run_outcome.h"
 
 // Opens both inputs and the log (in that order, so that the log exists even
 // when an input is missing), reads, checks and closes everything. Result and

@@ -1,12 +1,12 @@
 // Entry point of orvane: decides what the command line asks for, runs the
 // equivalence run and turns what it returns into messages and an exit code.
 // Only here does the program end.
-#include "command_line.h"
-#include "equivalence_run.h"
-#include "message_window.h"
-#include "outcome_report.h"
-#include "run_interruption.h"
-#include "run_signals.h"
+#include "driver/command_line.h"
+#include "driver/equivalence_run.h"
+#include "driver/message_window.h"
+#include "driver/outcome_report.h"
+#include "driver/run_signals.h"
+#include "run/run_interruption.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The "save" action of the big message window: the file chooser of FLTK's
 // forms layer, the byte-exact write and the alert on failure.
-#include "message_save.h"
+#include "driver/message_save.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>

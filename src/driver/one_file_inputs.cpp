@@ -1,5 +1,5 @@
 // The warning on inputs of one file only.
-#include "one_file_inputs.h"
+#include "driver/one_file_inputs.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // The rows of orvane's options, and the texts made from them.
-#include "option_table.h"
+#include "driver/option_table.h"
 
 #include <algorithm>
 #include <sstream>

@@ -6,7 +6,7 @@
 // which a test holds against this one).
 #pragma once
 
-#include "command_options.h"
+#include "driver/command_options.h"
 
 #include <functional>
 #include <limits>

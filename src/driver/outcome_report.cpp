@@ -1,13 +1,13 @@
 // From an outcome to its messages and exit code. Failures to create an
 // output file are said before the verdict, failures to write one to the end
 // after it, as the run met them.
-#include "outcome_report.h"
+#include "driver/outcome_report.h"
 
-#include "cycle_names.h"
-#include "message_window.h"
-#include "verify.h"
-#include "verilog_names.h"
-#include "waveform_file.h"
+#include "driver/cycle_names.h"
+#include "driver/message_window.h"
+#include "driver/waveform_file.h"
+#include "verify/verify.h"
+#include "verilog/verilog_names.h"
 
 #include <unistd.h>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // errors on standard error or in the big message window, and the exit code.
 #pragma once
 
-#include "command_line.h"
-#include "run_outcome.h"
+#include "driver/command_line.h"
+#include "driver/run_outcome.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The program's own millisecond-grained pause.
-#include "pause.h"
+#include "driver/pause.h"
 
 #include <chrono>
 #include <thread>

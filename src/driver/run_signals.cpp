@@ -2,10 +2,10 @@
 // sig_atomic_t and call async-signal-safe functions: the first signal sets
 // the flag, a second one ends a running yosys, removes the private folder of
 // a Verilog run, writes its line with write(2) and leaves by _exit.
-#include "run_signals.h"
+#include "driver/run_signals.h"
 
-#include "private_folder.h"
-#include "run_interruption.h"
+#include "run/run_interruption.h"
+#include "verilog/private_folder.h"
 
 #include <unistd.h>
 #include <csignal>

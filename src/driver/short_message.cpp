@@ -1,7 +1,7 @@
 // The short message box for the help and version texts.
-#include "message_window.h"
+#include "driver/message_window.h"
 
-#include "display_check.h"
+#include "driver/display_check.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>

@@ -1,5 +1,5 @@
 // Record splitting and the small string cuts the message windows use.
-#include "string_helpers.h"
+#include "driver/string_helpers.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 // Writing the waveform file of a not-equivalent run.
-#include "waveform_file.h"
+#include "driver/waveform_file.h"
 
-#include "command_line.h"
-#include "counterexample_waveform.h"
+#include "driver/command_line.h"
+#include "waveform/counterexample_waveform.h"
 
 #include <ctime>
 #include <fstream>

@@ -2,8 +2,8 @@
 // result file, the first violating path as a Value Change Dump.
 #pragma once
 
-#include "b_automaton.h"
-#include "concrete_trace.h"
+#include "automata/b_automaton.h"
+#include "automata/concrete_trace.h"
 
 #include <string>
 

@@ -3,10 +3,10 @@
 // depth_of(item).
 #pragma once
 
-#include "exploration.h"
-#include "exploration_progress.h"
-#include "shared_path.h"
-#include "work_budget.h"
+#include "explore/exploration.h"
+#include "explore/exploration_progress.h"
+#include "explore/shared_path.h"
+#include "explore/work_budget.h"
 
 #include <cstddef>
 #include <deque>

@@ -4,10 +4,10 @@
 // reference search's, but not the states, as long as every state is a full
 // cube and no transition breaks the property or leaves a register without a
 // value: at the first sign of any of these the search gives up.
-#include "searches.h"
+#include "explore/searches.h"
 
-#include "breadth_first.h"
-#include "reached_states.h"
+#include "explore/breadth_first.h"
+#include "explore/reached_states.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,8 +1,8 @@
 // The working equations of next-state evaluation: restriction, constants
 // propagation and the choice of the next split, undone along a trail.
-#include "case_split_forest.h"
+#include "explore/case_split_forest.h"
 
-#include "work_budget.h"
+#include "explore/work_budget.h"
 
 #include <algorithm>
 

@@ -13,14 +13,13 @@
 // are visited changes no right member; an equation read by nobody, which the
 // forest may delete once constant, is merely left constant here, which no
 // split and no final case can tell apart.
-#ifndef ORVANE_AUTOMATA_CASE_SPLIT_FOREST_H
-#define ORVANE_AUTOMATA_CASE_SPLIT_FOREST_H
+#pragma once
 
 #include <cstddef>
 #include <utility>
 #include <vector>
 
-#include "expressions.h"
+#include "expressions/expressions.h"
 
 class case_split_forest {
 public:
@@ -89,5 +88,3 @@ private:
   unsigned visit_ = 0;
   bool forest_constants_pending_ = true;
 };
-
-#endif

@@ -1,5 +1,5 @@
 // Reading an automaton's equations for their composition.
-#include "composable_equations.h"
+#include "explore/composable_equations.h"
 
 namespace {
 

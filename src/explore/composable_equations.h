@@ -4,7 +4,7 @@
 // registers each equation reads.
 #pragma once
 
-#include "b_automaton.h"
+#include "automata/b_automaton.h"
 
 #include <cstdint>
 #include <list>

@@ -3,9 +3,9 @@
 // are strings of register values; the search gives up as soon as some input
 // lets the watched output be 0 from a state. Its work is the states
 // expanded and the next states visited.
-#include "searches.h"
+#include "explore/searches.h"
 
-#include "breadth_first.h"
+#include "explore/breadth_first.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,8 +1,8 @@
 // The one place that chooses how states are explored, and the exploration
 // that runs the choice.
-#include "exploration.h"
+#include "explore/exploration.h"
 
-#include "searches.h"
+#include "explore/searches.h"
 
 #include <cstdlib>
 #include <cstring>

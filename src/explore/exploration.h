@@ -16,16 +16,15 @@
 // choose_search picks one for an automaton and says why; a counting search
 // that gives up hands over to the filtered search, from the start. All of
 // them run the one loop of breadth_first.h.
-#ifndef ORVANE_EXPLORE_EXPLORATION_H
-#define ORVANE_EXPLORE_EXPLORATION_H
+#pragma once
 
 #include <memory>
 #include <string>
 
-#include "b_automaton.h"
-#include "explore_parameters.h"
-#include "register_transition.h"
-#include "shared_path.h"
+#include "automata/b_automaton.h"
+#include "explore/explore_parameters.h"
+#include "explore/register_transition.h"
+#include "explore/shared_path.h"
 
 // What a search tells its caller as it goes: each violating transition, as
 // the path from the initial state to it, in the order found.
@@ -76,5 +75,3 @@ exploration_outcome explore_states(b_automaton& automaton,
                                    const std::string& watched,
                                    const explore_parameters& parameters,
                                    exploration_listener& listener);
-
-#endif

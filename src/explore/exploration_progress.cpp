@@ -1,8 +1,8 @@
 // The progress line of a long exploration: when it is due and how it reads
 // (terminal_line rewrites and erases it).
-#include "exploration_progress.h"
+#include "explore/exploration_progress.h"
 
-#include "run_interruption.h"
+#include "run/run_interruption.h"
 
 namespace {
 

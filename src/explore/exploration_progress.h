@@ -8,7 +8,7 @@
 // is not a terminal, so files, pipes and tests see the same bytes as before.
 #pragma once
 
-#include "terminal_line.h"
+#include "run/terminal_line.h"
 
 #include <chrono>
 #include <cstddef>

@@ -1,8 +1,7 @@
 // The settings of an exploration, every limit with its reason and its
 // default, set here and nowhere else (in the manner of ABC's parameter
 // records: the caller starts from the defaults and changes what it needs).
-#ifndef ORVANE_EXPLORE_EXPLORE_PARAMETERS_H
-#define ORVANE_EXPLORE_EXPLORE_PARAMETERS_H
+#pragma once
 
 #include <optional>
 
@@ -95,5 +94,3 @@ struct explore_parameters {
   // s1196 against its resynthesised copy from 1.08 s to 0.63 s.
   long compose_once_fraction = 20;
 };
-
-#endif

@@ -3,10 +3,10 @@
 // which cases matter: every violating one; of those into a state not yet
 // reached, only the first (the others then lead into it again); none into a
 // state reached before. Only the cases kept have their condition built.
-#include "searches.h"
+#include "explore/searches.h"
 
-#include "breadth_first.h"
-#include "reached_states.h"
+#include "explore/breadth_first.h"
+#include "explore/reached_states.h"
 
 #include <deque>
 #include <iostream>

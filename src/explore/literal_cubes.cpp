@@ -1,5 +1,5 @@
 // Cubes of literal values, memoised by their value strings.
-#include "literal_cubes.h"
+#include "explore/literal_cubes.h"
 
 literal_cubes::literal_cubes(vorbel_manager* manager, long first_variable)
     : manager_(manager), first_variable_(first_variable) {}

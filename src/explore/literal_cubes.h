@@ -3,13 +3,12 @@
 // Many cases of one state, and of the states after it, lead to the same next
 // state: its cube is looked up by the values instead of being built again,
 // literal by literal, every time.
-#ifndef ORVANE_AUTOMATA_LITERAL_CUBES_H
-#define ORVANE_AUTOMATA_LITERAL_CUBES_H
+#pragma once
 
 #include <string>
 #include <unordered_map>
 
-#include "vorbel.h"
+#include "bdd/vorbel.h"
 
 class literal_cubes {
 public:
@@ -27,5 +26,3 @@ private:
   long first_variable_;
   std::unordered_map<std::string, bdd> cubes_;
 };
-
-#endif

@@ -21,12 +21,12 @@
 // cover of not f (Bdd_sop_0), in its order. Restricting by the negation of a
 // product, which is no cube, would only bound the equations and give wrong
 // constants.
-#include "next_state_evaluation.h"
-#include "work_budget.h"
+#include "explore/next_state_evaluation.h"
+#include "explore/work_budget.h"
 
-#include "case_split_forest.h"
-#include "literal_cubes.h"
-#include "run_interruption.h"
+#include "explore/case_split_forest.h"
+#include "explore/literal_cubes.h"
+#include "run/run_interruption.h"
 
 #include <climits>
 #include <cstdint>

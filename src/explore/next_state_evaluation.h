@@ -5,14 +5,13 @@
 // until every equation is a constant; each final case gives an input
 // condition, a next state and output values. The automaton's own equations
 // are never changed; only its manager gains nodes.
-#ifndef ORVANE_EXPLORE_NEXT_STATE_EVALUATION_H
-#define ORVANE_EXPLORE_NEXT_STATE_EVALUATION_H
+#pragma once
 
 #include <memory>
 #include <vector>
 
-#include "b_automaton.h"
-#include "successor_cases.h"
+#include "automata/b_automaton.h"
+#include "explore/successor_cases.h"
 
 struct evaluation_workspace;
 
@@ -58,5 +57,3 @@ private:
 int evaluation_etats_suivants(b_automaton& automaton, bdd& S,
                               std::vector<bdd>& conds, std::vector<bdd>& nexts,
                               std::vector<bdd>& outs);
-
-#endif

@@ -1,6 +1,6 @@
 // The reached states of the search: a set of full cubes while it can be,
 // the union of its members otherwise.
-#include "reached_states.h"
+#include "explore/reached_states.h"
 
 reached_states::reached_states(vorbel_manager* manager, int state_var_count)
     : manager_(manager),

@@ -9,7 +9,7 @@
 // for the rest of the search.
 #pragma once
 
-#include "vorbel.h"
+#include "bdd/vorbel.h"
 
 #include <cstdint>
 #include <unordered_set>

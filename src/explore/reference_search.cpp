@@ -4,9 +4,9 @@
 // target is not explored); any other case whose next state is not included
 // in the union of the states reached so far reaches a new state. This is the
 // definition of the outputs; every faster search must give the same.
-#include "searches.h"
+#include "explore/searches.h"
 
-#include "breadth_first.h"
+#include "explore/breadth_first.h"
 
 #include <deque>
 #include <iostream>

@@ -1,9 +1,9 @@
 // Next-state functions composed over registers and free variables, walked
 // down by a state, and the range of what is left.
-#include "register_transition.h"
+#include "explore/register_transition.h"
 
-#include "composable_equations.h"
-#include "run_interruption.h"
+#include "explore/composable_equations.h"
+#include "run/run_interruption.h"
 
 #include <algorithm>
 #include <cstdint>

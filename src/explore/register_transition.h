@@ -24,9 +24,9 @@
 // matter, not which case reaches which state first.
 #pragma once
 
-#include "b_automaton.h"
-#include "explore_parameters.h"
-#include "work_budget.h"
+#include "automata/b_automaton.h"
+#include "explore/explore_parameters.h"
+#include "explore/work_budget.h"
 
 #include <functional>
 #include <memory>

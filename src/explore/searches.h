@@ -2,12 +2,11 @@
 // and the tests that compare them. Each runs from the initial state and
 // spends its work in `budget`; once the budget is exhausted it stops, its
 // outcome marked stopped.
-#ifndef ORVANE_EXPLORE_SEARCHES_H
-#define ORVANE_EXPLORE_SEARCHES_H
+#pragma once
 
-#include "exploration.h"
-#include "next_state_evaluation.h"
-#include "work_budget.h"
+#include "explore/exploration.h"
+#include "explore/next_state_evaluation.h"
+#include "explore/work_budget.h"
 
 // What a search found, and whether a counting search gave up.
 struct search_outcome {
@@ -35,5 +34,3 @@ search_outcome case_count_search(b_automaton& automaton,
 
 search_outcome composed_state_count(register_transition& transition,
                                     work_budget& budget);
-
-#endif

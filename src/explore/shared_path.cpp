@@ -1,5 +1,5 @@
 // Paths of the search with shared beginnings, listed step by step.
-#include "shared_path.h"
+#include "explore/shared_path.h"
 
 #include <vector>
 

@@ -7,7 +7,7 @@
 // depth. A path is listed step by step only when it is printed.
 #pragma once
 
-#include "vorbel.h"
+#include "bdd/vorbel.h"
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,5 @@
 // Conditions of successor cases, built from the tree of splits on demand.
-#include "successor_cases.h"
+#include "explore/successor_cases.h"
 
 bdd successor_cases::condition(vorbel_manager* manager, int c) const {
   std::vector<int> chain;

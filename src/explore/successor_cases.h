@@ -5,14 +5,13 @@
 // the cases (each split node adds one cube to its parent's condition) and
 // are built only when asked for: a search reads the condition of the few
 // cases that reach a new state or break a property, out of many.
-#ifndef ORVANE_AUTOMATA_SUCCESSOR_CASES_H
-#define ORVANE_AUTOMATA_SUCCESSOR_CASES_H
+#pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "vorbel.h"
+#include "bdd/vorbel.h"
 
 // What a caller makes of the cases that lead to one next state with one set
 // of output values: nothing at all, only the first of them (the others, which
@@ -44,5 +43,3 @@ public:
   // The "no possible evaluation" lines of the cases, in case order.
   std::string messages;
 };
-
-#endif

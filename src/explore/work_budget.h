@@ -16,14 +16,13 @@
 // rest of the limit. Within a share nothing differs from a single run with
 // the limit: the searches keep their queue across a share's end, so a
 // resumed exploration gives exactly what one run would.
-#ifndef ORVANE_EXPLORE_WORK_BUDGET_H
-#define ORVANE_EXPLORE_WORK_BUDGET_H
+#pragma once
 
 #include <cstdint>
 #include <functional>
 #include <utility>
 
-#include "vorbel.h"
+#include "bdd/vorbel.h"
 
 // Visits that no diagram operation counts: the equations the working
 // equations of evaluation visit (case_split_forest), whose number per case
@@ -125,5 +124,3 @@ private:
   bool ended_ = false;
   std::function<bool()> go_on_;
 };
-
-#endif

@@ -6,14 +6,13 @@
 // itself; one built without a forest is abstract (both handles empty) and
 // registers nowhere. Fields are public: the automata and the BLIF reader read
 // and tag them directly.
-#ifndef ORVANE_EXPRESSIONS_BDDEXPRESSION_H
-#define ORVANE_EXPRESSIONS_BDDEXPRESSION_H
+#pragma once
 
 #include <ostream>
 #include <set>
 #include <string>
 
-#include "vorbel.h"
+#include "bdd/vorbel.h"
 
 class Bddexpressionwood;
 
@@ -73,5 +72,3 @@ public:
 
 // One equation, no line end: "(address) <name> [type:t]" then its members.
 std::ostream& operator<<(std::ostream& os, const Bddexpression& e);
-
-#endif

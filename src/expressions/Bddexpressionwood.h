@@ -8,8 +8,7 @@
 //
 // Every walk over `exp_ids`, `dependances` and `users` goes in ascending
 // index order.
-#ifndef ORVANE_EXPRESSIONS_BDDEXPRESSIONWOOD_H
-#define ORVANE_EXPRESSIONS_BDDEXPRESSIONWOOD_H
+#pragma once
 
 #include <list>
 #include <ostream>
@@ -17,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "vorbel.h"
+#include "bdd/vorbel.h"
 
 class Bddexpression;
 
@@ -88,5 +87,3 @@ std::ostream& operator<<(std::ostream& os, const Bddexpressionwood& w);
 
 // The set form: "{" members ascending, separated by "," "}"; "{}" when empty.
 std::ostream& operator<<(std::ostream& os, const std::set<long>& s);
-
-#endif

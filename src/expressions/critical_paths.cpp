@@ -6,15 +6,15 @@
 // There the upward walk substitutes the equation it stands on into its
 // readers (useless_local), so that going around the cycle ends in an
 // equation reading its own variable: a fatal error.
-#include "Bddexpressionwood.h"
+#include "expressions/Bddexpressionwood.h"
 
 #include <iostream>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "Bddexpression.h"
-#include "forest_checks.h"
+#include "expressions/Bddexpression.h"
+#include "expressions/forest_checks.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 // longest chain of readers above it. Both propagations only ever raise a
 // date, and stop where it is not raised; around a combinational cycle they
 // stop once nb_level exceeds twice the number of variables.
-#include "Bddexpressionwood.h"
+#include "expressions/Bddexpressionwood.h"
 
 #include <iostream>
 #include <set>
 #include <vector>
 
-#include "Bddexpression.h"
-#include "forest_checks.h"
+#include "expressions/Bddexpression.h"
+#include "expressions/forest_checks.h"
 
 using forest_checks::in_tables;
 

@@ -3,12 +3,12 @@
 //
 // An equation built with a forest registers itself there; one built without
 // a forest is abstract: both handles empty, nothing registered.
-#include "Bddexpression.h"
+#include "expressions/Bddexpression.h"
 
 #include <iostream>
 
-#include "Bddexpressionwood.h"
-#include "forest_checks.h"
+#include "expressions/Bddexpressionwood.h"
+#include "expressions/forest_checks.h"
 
 namespace {
 

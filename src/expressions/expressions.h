@@ -31,11 +31,8 @@
 // Diagnostics go to standard error. A forest past its capacity throws
 // forest_capacity_exceeded (forest_capacity.h); a rewiring that closes a
 // cycle through setBddExp is asserted against.
-#ifndef ORVANE_EXPRESSIONS_EXPRESSIONS_H
-#define ORVANE_EXPRESSIONS_EXPRESSIONS_H
+#pragma once
 
-#include "Bddexpression.h"
-#include "Bddexpressionwood.h"
-#include "forest_capacity.h"
-
-#endif
+#include "expressions/Bddexpression.h"
+#include "expressions/Bddexpressionwood.h"
+#include "expressions/forest_capacity.h"

@@ -2,8 +2,7 @@
 // forest built over a manager with more variables, or grown past that,
 // throws forest_capacity_exceeded; its text is the message for the user,
 // and the equivalence run ends on it like on any file it cannot check.
-#ifndef ORVANE_EXPRESSIONS_FOREST_CAPACITY_H
-#define ORVANE_EXPRESSIONS_FOREST_CAPACITY_H
+#pragma once
 
 #include <stdexcept>
 #include <string>
@@ -15,5 +14,3 @@ public:
   explicit forest_capacity_exceeded(const std::string& message)
       : std::length_error(message) {}
 };
-
-#endif

@@ -1,11 +1,10 @@
 // Checks shared by the forest's own sources (not part of the folder's
 // interface): whether a handle names a function, whether an index lies in a
 // forest's tables, and the equation at an index.
-#ifndef ORVANE_EXPRESSIONS_FOREST_CHECKS_H
-#define ORVANE_EXPRESSIONS_FOREST_CHECKS_H
+#pragma once
 
-#include "Bddexpression.h"
-#include "Bddexpressionwood.h"
+#include "expressions/Bddexpression.h"
+#include "expressions/Bddexpressionwood.h"
 
 namespace forest_checks {
 
@@ -24,5 +23,3 @@ inline Bddexpression* equation_at(const Bddexpressionwood& w, long index) {
 }
 
 }  // namespace forest_checks
-
-#endif

@@ -3,13 +3,13 @@
 //
 // Within one date, indexes ascend. Only dates from 0 to nb_level inclusive
 // are listed.
-#include "Bddexpressionwood.h"
+#include "expressions/Bddexpressionwood.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "Bddexpression.h"
+#include "expressions/Bddexpression.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 // read back: these texts serve diagnostics.
 #include <ostream>
 
-#include "Bddexpression.h"
-#include "Bddexpressionwood.h"
-#include "forest_checks.h"
+#include "expressions/Bddexpression.h"
+#include "expressions/Bddexpressionwood.h"
+#include "expressions/forest_checks.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 // variable, which is asserted against. A caller whose equations may hold a
 // cycle that a later check reports (the product of two automata, sorted
 // afterwards) rewires with replace_right_member, which walks nothing.
-#include "Bddexpression.h"
+#include "expressions/Bddexpression.h"
 
 #include <iostream>
 
-#include "Bddexpressionwood.h"
-#include "forest_checks.h"
+#include "expressions/Bddexpressionwood.h"
+#include "expressions/forest_checks.h"
 
 using forest_checks::in_tables;
 

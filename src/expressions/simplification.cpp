@@ -5,12 +5,12 @@
 // These operations change the forest; next-state evaluation applies them to
 // working copies only. During constants propagation the users sets of the
 // variables not propagated go stale; they are rebuilt once at the end.
-#include "Bddexpressionwood.h"
+#include "expressions/Bddexpressionwood.h"
 
 #include <algorithm>
 
-#include "Bddexpression.h"
-#include "forest_checks.h"
+#include "expressions/Bddexpression.h"
+#include "expressions/forest_checks.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 // substitution: callers never close a cycle through a forest they rewire.
 #include <cassert>
 
-#include "Bddexpression.h"
-#include "Bddexpressionwood.h"
-#include "forest_checks.h"
+#include "expressions/Bddexpression.h"
+#include "expressions/Bddexpressionwood.h"
+#include "expressions/forest_checks.h"
 
 using forest_checks::equation_at;
 using forest_checks::in_tables;

@@ -3,12 +3,12 @@
 //
 // The three tables (equations, users, late dates) are as long as `length`, a
 // power of two; the first `nb_bdd_vars` entries are meaningful.
-#include "Bddexpressionwood.h"
+#include "expressions/Bddexpressionwood.h"
 
 #include <iostream>
 
-#include "Bddexpression.h"
-#include "forest_capacity.h"
+#include "expressions/Bddexpression.h"
+#include "expressions/forest_capacity.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // With common_bdd_manager 1 the copy shares its source's manager (the working
 // copies of next-state evaluation); with 0 it gets and owns a manager copy,
 // into which every function is carried.
-#include "Bddexpressionwood.h"
+#include "expressions/Bddexpressionwood.h"
 
-#include "Bddexpression.h"
+#include "expressions/Bddexpression.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The And-Inverter Graph: node creation and the structural hash of ANDs.
-#include "aig.h"
+#include "prove/aig.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 // Depth after depth: the bad literal of the new step is assumed; when it
 // cannot be 1 it is fixed to 0, which the deeper queries then use.
-#include "bounded_model_checking.h"
+#include "prove/bounded_model_checking.h"
 
-#include "unrolling.h"
+#include "prove/unrolling.h"
 
 engine_result bounded_model_check(const aig& circuit, int steps, int conflicts,
                                   const engine_report& report) {

@@ -2,8 +2,8 @@
 // one SAT query per depth in one incremental solver.
 #pragma once
 
-#include "aig.h"
-#include "engine_report.h"
+#include "prove/aig.h"
+#include "prove/engine_report.h"
 
 // Fails with the shortest violating run of at most `steps` steps; unknown
 // when there is none that short, or when one depth's query needs more than

@@ -1,5 +1,5 @@
 // Classes from signatures, and their splits.
-#include "candidate_classes.h"
+#include "prove/candidate_classes.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -9,8 +9,8 @@
 // is why any refinement is sound.
 #pragma once
 
-#include "aig.h"
-#include "random_simulation.h"
+#include "prove/aig.h"
+#include "prove/random_simulation.h"
 
 #include <cstdint>
 #include <vector>

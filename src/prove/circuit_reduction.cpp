@@ -1,6 +1,6 @@
 // Marking the cone of bad through the merged literals, then rebuilding it;
 // the three-valued simulation that finds constant latches.
-#include "circuit_reduction.h"
+#include "prove/circuit_reduction.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 // run of the original one with the same input values.
 #pragma once
 
-#include "aig.h"
-#include "circuit_trace.h"
+#include "prove/aig.h"
+#include "prove/circuit_trace.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // Replay of a run on the word simulator (word_simulation.h), one run in
 // one bit of one word.
-#include "circuit_trace.h"
+#include "prove/circuit_trace.h"
 
-#include "word_simulation.h"
+#include "prove/word_simulation.h"
 
 bool trace_violates(const aig& circuit, const circuit_trace& trace) {
   if (trace.inputs.empty() || trace.start.size() != circuit.latch_count())

@@ -2,7 +2,7 @@
 // engine gives its counterexamples in, and its replay.
 #pragma once
 
-#include "aig.h"
+#include "prove/aig.h"
 
 #include <vector>
 

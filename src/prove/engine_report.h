@@ -2,7 +2,7 @@
 // reached, and what every engine hands back.
 #pragma once
 
-#include "circuit_trace.h"
+#include "prove/circuit_trace.h"
 
 #include <functional>
 

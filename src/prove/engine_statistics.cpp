@@ -1,5 +1,5 @@
 // Rows of engine work, opened and closed as the prover moves on.
-#include "engine_statistics.h"
+#include "prove/engine_statistics.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // as the engines run and printed for --stats.
 #pragma once
 
-#include "sat_gates.h"
+#include "prove/sat_gates.h"
 
 #include <chrono>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // The product's circuit: signals ordered so that each equation is built
 // after what it reads, then each diagram turned into multiplexers.
-#include "product_circuit.h"
+#include "prove/product_circuit.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -14,8 +14,8 @@
 // state satisfies it.
 #pragma once
 
-#include "aig.h"
-#include "b_automaton.h"
+#include "automata/b_automaton.h"
+#include "prove/aig.h"
 
 #include <vector>
 

@@ -1,14 +1,14 @@
 // The prover's order of engines, and the translation of their answers back
 // to the automaton's signals.
-#include "prove.h"
+#include "prove/prove.h"
 
-#include "bounded_model_checking.h"
-#include "circuit_reduction.h"
-#include "engine_statistics.h"
-#include "product_circuit.h"
-#include "random_simulation.h"
-#include "reachability.h"
-#include "signal_correspondence.h"
+#include "prove/bounded_model_checking.h"
+#include "prove/circuit_reduction.h"
+#include "prove/engine_statistics.h"
+#include "prove/product_circuit.h"
+#include "prove/random_simulation.h"
+#include "prove/reachability.h"
+#include "prove/signal_correspondence.h"
 
 #include <iostream>
 

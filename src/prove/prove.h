@@ -21,8 +21,8 @@
 // Every counterexample is replayed on the circuit before it is returned.
 #pragma once
 
-#include "b_automaton.h"
-#include "concrete_trace.h"
+#include "automata/b_automaton.h"
+#include "automata/concrete_trace.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,10 +1,10 @@
 // Random runs: every step's input words are kept so that a violating run
 // can be written out bit by bit. A run asked to stop (run_interruption.h)
 // stops between two steps.
-#include "random_simulation.h"
+#include "prove/random_simulation.h"
 
-#include "run_interruption.h"
-#include "word_simulation.h"
+#include "prove/word_simulation.h"
+#include "run/run_interruption.h"
 
 namespace {
 

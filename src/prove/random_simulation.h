@@ -3,8 +3,8 @@
 // candidate equivalences of signal correspondence are drawn.
 #pragma once
 
-#include "aig.h"
-#include "circuit_trace.h"
+#include "prove/aig.h"
+#include "prove/circuit_trace.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 // The frames, their obligations and their propagation, over two solvers
 // that hold one copy each of the transition relation.
-#include "reachability.h"
+#include "prove/reachability.h"
 
-#include "sat_gates.h"
+#include "prove/sat_gates.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -13,8 +13,8 @@
 // a second solver (the literals of the state that the step really needs).
 #pragma once
 
-#include "aig.h"
-#include "engine_report.h"
+#include "prove/aig.h"
+#include "prove/engine_report.h"
 
 // `frames` bounds the frames (0: none); unknown only when it is reached.
 engine_result prove_by_reachability(const aig& circuit, int frames,

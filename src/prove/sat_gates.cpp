@@ -1,8 +1,8 @@
 // Tseitin clauses of conjunctions, folded and hashed, the solvers' way out
 // when the run is asked to stop, and the count of their work.
-#include "sat_gates.h"
+#include "prove/sat_gates.h"
 
-#include "run_interruption.h"
+#include "run/run_interruption.h"
 
 #include <cstdlib>
 #include <utility>

@@ -3,12 +3,12 @@
 // own activation literal (assumed in its queries, retired when it ends),
 // either in a fresh solver or in the solver of the rounds before it, where
 // what they encoded alike is found again by the structural hash.
-#include "signal_correspondence.h"
+#include "prove/signal_correspondence.h"
 
-#include "candidate_classes.h"
-#include "circuit_trace.h"
-#include "sat_gates.h"
-#include "word_simulation.h"
+#include "prove/candidate_classes.h"
+#include "prove/circuit_trace.h"
+#include "prove/sat_gates.h"
+#include "prove/word_simulation.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -14,9 +14,9 @@
 // collapses in the solver.
 #pragma once
 
-#include "aig.h"
-#include "engine_report.h"
-#include "random_simulation.h"
+#include "prove/aig.h"
+#include "prove/engine_report.h"
+#include "prove/random_simulation.h"
 
 #include <vector>
 

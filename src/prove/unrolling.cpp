@@ -1,6 +1,6 @@
 // Lazy encoding of a circuit's steps, with an explicit stack so that deep
 // logic never deepens the call stack.
-#include "unrolling.h"
+#include "prove/unrolling.h"
 
 #include <utility>
 

@@ -6,9 +6,9 @@
 // Inputs get a fresh variable per step.
 #pragma once
 
-#include "aig.h"
-#include "circuit_trace.h"
-#include "sat_gates.h"
+#include "prove/aig.h"
+#include "prove/circuit_trace.h"
+#include "prove/sat_gates.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // One bit-parallel step: nodes in creation order, which is topological.
-#include "word_simulation.h"
+#include "prove/word_simulation.h"
 
 word_simulation::word_simulation(const aig& circuit, int words)
     : circuit_(circuit),

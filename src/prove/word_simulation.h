@@ -2,7 +2,7 @@
 // machine word, `words` words per signal, one step at a time.
 #pragma once
 
-#include "aig.h"
+#include "prove/aig.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
 // Saying messages on standard error.
-#include "messages.h"
+#include "run/messages.h"
 
 #include <iostream>
 

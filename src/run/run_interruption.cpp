@@ -1,5 +1,5 @@
 // The interruption flag and its check.
-#include "run_interruption.h"
+#include "run/run_interruption.h"
 
 #include <csignal>
 

@@ -1,6 +1,6 @@
 // The line rewritten in place: each text starts after a carriage return, and
 // erasing writes blanks over the longest text shown.
-#include "terminal_line.h"
+#include "run/terminal_line.h"
 
 #include <unistd.h>
 

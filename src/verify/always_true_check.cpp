@@ -4,12 +4,12 @@
 // A run asked to stop (run_interruption.h) while the exploration or the
 // prover ran writes neither summary nor verdict: the request is looked at
 // again after each of them returns.
-#include "always_true_check.h"
+#include "verify/always_true_check.h"
 
-#include "exploration.h"
-#include "fsm_context.h"
-#include "path_steps.h"
-#include "run_interruption.h"
+#include "explore/exploration.h"
+#include "run/run_interruption.h"
+#include "verify/fsm_context.h"
+#include "verify/path_steps.h"
 
 #include <ctime>
 #include <fstream>

@@ -5,11 +5,11 @@
 // prover decides (past_limit.h).
 #pragma once
 
-#include "b_automaton.h"
-#include "concrete_trace.h"
-#include "explore_parameters.h"
-#include "fsm_context.h"
-#include "past_limit.h"
+#include "automata/b_automaton.h"
+#include "automata/concrete_trace.h"
+#include "explore/explore_parameters.h"
+#include "verify/fsm_context.h"
+#include "verify/past_limit.h"
 
 #include <list>
 #include <ostream>

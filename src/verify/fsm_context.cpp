@@ -1,6 +1,6 @@
 // The path record of the always-true check and its printed form, every
 // function written as a sum of products "a and not b or c".
-#include "fsm_context.h"
+#include "verify/fsm_context.h"
 
 namespace {
 

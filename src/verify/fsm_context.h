@@ -8,7 +8,7 @@
 // the output variables, all functions of one manager.
 #pragma once
 
-#include "vorbel.h"
+#include "bdd/vorbel.h"
 
 #include <list>
 #include <ostream>

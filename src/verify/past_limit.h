@@ -5,8 +5,8 @@
 // it writes the answer in the result file.
 #pragma once
 
-#include "b_automaton.h"
-#include "concrete_trace.h"
+#include "automata/b_automaton.h"
+#include "automata/concrete_trace.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 // One satisfying assignment of each step's condition, the run simulated
 // alongside so that every step's choice agrees with the state it starts in.
-#include "path_steps.h"
+#include "verify/path_steps.h"
 
-#include "concrete_simulation.h"
+#include "automata/concrete_simulation.h"
 
 namespace {
 

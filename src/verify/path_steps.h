@@ -3,9 +3,9 @@
 // (concrete_trace.h).
 #pragma once
 
-#include "b_automaton.h"
-#include "concrete_trace.h"
-#include "fsm_context.h"
+#include "automata/b_automaton.h"
+#include "automata/concrete_trace.h"
+#include "verify/fsm_context.h"
 
 // Step t takes one assignment of path.inputs[t] that agrees with the state
 // the run is in (the path's first state at the first step), an input the

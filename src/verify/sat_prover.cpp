@@ -1,9 +1,9 @@
 // The adapter from prove_always_true to the check's past_limit_answer.
-#include "sat_prover.h"
+#include "verify/sat_prover.h"
 
-#include "prove.h"
-#include "run_interruption.h"
-#include "terminal_line.h"
+#include "prove/prove.h"
+#include "run/run_interruption.h"
+#include "run/terminal_line.h"
 
 #include <cctype>
 #include <string>

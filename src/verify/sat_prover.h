@@ -3,8 +3,8 @@
 // check's terms, its engine and depth on a terminal while it runs.
 #pragma once
 
-#include "past_limit.h"
-#include "prove.h"
+#include "prove/prove.h"
+#include "verify/past_limit.h"
 
 // The prover with `parameters`. While it runs, standard error,
 // when it is a terminal, shows one line with the engine and its depth or

@@ -18,6 +18,6 @@
 // products ("a and not b or c").
 #pragma once
 
-#include "always_true_check.h"
-#include "fsm_context.h"
-#include "path_steps.h"
+#include "verify/always_true_check.h"
+#include "verify/fsm_context.h"
+#include "verify/path_steps.h"

@@ -2,7 +2,7 @@
 // The handler's removal reads the folder through its open descriptor with
 // the getdents64 system call, since opendir(3) allocates and is not
 // async-signal-safe.
-#include "private_folder.h"
+#include "verilog/private_folder.h"
 
 #include <fcntl.h>
 #include <sys/syscall.h>

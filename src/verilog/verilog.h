@@ -18,8 +18,8 @@
 //                      why not
 #pragma once
 
-#include "private_folder.h"
-#include "verilog_names.h"
-#include "verilog_to_blif.h"
-#include "yosys_process.h"
-#include "yosys_script.h"
+#include "verilog/private_folder.h"
+#include "verilog/verilog_names.h"
+#include "verilog/verilog_to_blif.h"
+#include "verilog/yosys_process.h"
+#include "verilog/yosys_script.h"

@@ -1,6 +1,6 @@
 // Verilog arguments, their stems, and file and module names written into a
 // yosys script.
-#include "verilog_names.h"
+#include "verilog/verilog_names.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Running the script and reading what it left: the top candidates, the
 // asynchronous cells, yosys's message when it failed.
-#include "verilog_to_blif.h"
+#include "verilog/verilog_to_blif.h"
 
-#include "verilog_names.h"
-#include "yosys_process.h"
-#include "yosys_script.h"
+#include "verilog/verilog_names.h"
+#include "verilog/yosys_process.h"
+#include "verilog/yosys_script.h"
 
 #include <fstream>
 #include <sstream>

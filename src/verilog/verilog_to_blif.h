@@ -5,7 +5,7 @@
 // with several top modules and no --top, a file with no module.
 #pragma once
 
-#include "private_folder.h"
+#include "verilog/private_folder.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 // Starting yosys and waiting for it, polled so that a request to stop is
 // seen while it runs.
-#include "yosys_process.h"
+#include "verilog/yosys_process.h"
 
-#include "private_folder.h"
+#include "verilog/private_folder.h"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -1,7 +1,7 @@
 // The text of the one yosys script, and the folder's file names.
-#include "yosys_script.h"
+#include "verilog/yosys_script.h"
 
-#include "verilog_names.h"
+#include "verilog/verilog_names.h"
 
 const char* const asynchronous_cells_selection =
     "t:$adff t:$adffe t:$aldff t:$aldffe t:$dffsr t:$dffsre t:$sr "

@@ -1,5 +1,5 @@
 // Merging the bits of a bus into one vector.
-#include "bus_grouping.h"
+#include "waveform/bus_grouping.h"
 
 #include <algorithm>
 #include <cctype>

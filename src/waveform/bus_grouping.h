@@ -13,7 +13,7 @@
 // like the vector. Any other family stays scalars, in place.
 #pragma once
 
-#include "vcd_writer.h"
+#include "waveform/vcd_writer.h"
 
 #include <vector>
 

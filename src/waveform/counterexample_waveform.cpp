@@ -3,13 +3,13 @@
 // product, each circuit's registers by their place among the product's
 // registers (the first circuit's first), each circuit's outputs by the name
 // the product gives them.
-#include "counterexample_waveform.h"
+#include "waveform/counterexample_waveform.h"
 
-#include "b_autom_dec.h"
-#include "bus_grouping.h"
-#include "concrete_simulation.h"
-#include "product_names.h"
-#include "vcd_writer.h"
+#include "automata/b_autom_dec.h"
+#include "automata/concrete_simulation.h"
+#include "waveform/bus_grouping.h"
+#include "waveform/product_names.h"
+#include "waveform/vcd_writer.h"
 
 #include <algorithm>
 #include <cctype>

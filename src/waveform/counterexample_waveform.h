@@ -15,8 +15,8 @@
 // last half step closes the dump.
 #pragma once
 
-#include "b_automaton.h"
-#include "concrete_trace.h"
+#include "automata/b_automaton.h"
+#include "automata/concrete_trace.h"
 
 #include <ostream>
 #include <string>

@@ -1,8 +1,8 @@
 // The first step of a replayed counterexample at which paired outputs part.
-#include "first_difference.h"
+#include "waveform/first_difference.h"
 
-#include "concrete_simulation.h"
-#include "product_names.h"
+#include "automata/concrete_simulation.h"
+#include "waveform/product_names.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // part, and which outputs part there with their values in each file.
 #pragma once
 
-#include "b_automaton.h"
-#include "concrete_trace.h"
-#include "counterexample_waveform.h"
+#include "automata/b_automaton.h"
+#include "automata/concrete_trace.h"
+#include "waveform/counterexample_waveform.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // Writing a Value Change Dump.
-#include "vcd_writer.h"
+#include "waveform/vcd_writer.h"
 
 #include <algorithm>
 #include <cctype>

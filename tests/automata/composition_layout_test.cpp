@@ -1,9 +1,9 @@
 // The synchronous product: the layout of its variables, the equations it
 // carries over, shared inputs, merged outputs, connectors, and names that
 // two product signals would share.
+#include "automata/b_automaton.h"
+#include "automata/name_clashes.h"
 #include "automaton_builder.h"
-#include "b_automaton.h"
-#include "name_clashes.h"
 
 #include <gtest/gtest.h>
 

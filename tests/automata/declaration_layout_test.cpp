@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "automata.h"
+#include "automata/automata.h"
 
 namespace {
 

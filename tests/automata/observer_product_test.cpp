@@ -1,8 +1,8 @@
 // The equivalence observer and the product it forms with two automata: the
 // worked layout, pairing in the first automaton's output order, automata
 // without outputs, unpaired outputs and null arguments.
+#include "automata/equivalence_observer.h"
 #include "automaton_builder.h"
-#include "equivalence_observer.h"
 
 #include <gtest/gtest.h>
 

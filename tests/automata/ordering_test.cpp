@@ -1,7 +1,7 @@
 // sort(): the dates of an automaton's equations, computed again on every
 // call, so that a second call leaves the same dates, levels and cycle report
 // as the first.
-#include "b_automaton.h"
+#include "automata/b_automaton.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "automata.h"
+#include "automata/automata.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "vorbel_internal.h"
+#include "bdd/vorbel_internal.h"
 
 namespace {
 

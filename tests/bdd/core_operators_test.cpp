@@ -5,8 +5,8 @@
 
 #include <functional>
 
+#include "bdd/vorbel_internal.h"
 #include "engine_assertions.h"
-#include "vorbel_internal.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 // Truth tables of functions over at most eight variables, for checking the
 // engine's operators against plain bit arithmetic.
-#ifndef ORVANE_TESTS_BDD_CORE_TRUTH_TABLES_H
-#define ORVANE_TESTS_BDD_CORE_TRUTH_TABLES_H
+#pragma once
 
 #include <bitset>
 #include <cstdint>
 #include <random>
 #include <string>
 
-#include "vorbel_internal.h"
+#include "bdd/vorbel_internal.h"
 
 namespace core_testing {
 
@@ -110,5 +109,3 @@ private:
 };
 
 }  // namespace core_testing
-
-#endif

@@ -5,9 +5,9 @@
 #include <list>
 #include <vector>
 
+#include "bdd/vorbel.h"
 #include "engine_assertions.h"
 #include "truth_tables.h"
-#include "vorbel.h"
 
 namespace {
 

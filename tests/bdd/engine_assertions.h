@@ -3,8 +3,7 @@
 // checked by assert(), so these tests run only in builds that keep
 // assertions (the sanitizer build); elsewhere the violating call is never
 // made.
-#ifndef ORVANE_TESTS_BDD_ENGINE_ASSERTIONS_H
-#define ORVANE_TESTS_BDD_ENGINE_ASSERTIONS_H
+#pragma once
 
 #include <gtest/gtest.h>
 
@@ -22,5 +21,3 @@
 inline std::string failed_assertion(const std::string& condition) {
   return "Assertion .+" + condition + ".+ failed";
 }
-
-#endif

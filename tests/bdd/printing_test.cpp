@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "bdd/vorbel.h"
 #include "truth_tables.h"
-#include "vorbel.h"
 
 namespace {
 

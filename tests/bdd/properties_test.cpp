@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "bdd/vorbel_internal.h"
 #include "truth_tables.h"
-#include "vorbel_internal.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <set>
 #include <vector>
 
+#include "bdd/vorbel_internal.h"
 #include "engine_assertions.h"
 #include "truth_tables.h"
-#include "vorbel_internal.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
 // Test helpers for the engine's function-building operations: evaluation of
 // a function at an assignment of the first variables, its truth table, and
 // readable product construction from "x !y z" word lists.
-#ifndef ORVANE_TESTS_BDD_TRUTH_TABLES_H
-#define ORVANE_TESTS_BDD_TRUTH_TABLES_H
+#pragma once
 
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "vorbel_internal.h"
+#include "bdd/vorbel_internal.h"
 
 // The value of f where the variable at index i takes bit i of `assignment`.
 inline bool evaluate(const bdd& f, uint64_t assignment) {
@@ -76,5 +75,3 @@ inline bdd sum(vorbel_manager& manager, const std::string& text) {
   }
   return result;
 }
-
-#endif

@@ -12,8 +12,8 @@
 #include <set>
 #include <string>
 
+#include "bdd/vorbel.h"
 #include "core_truth_tables.h"
-#include "vorbel.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "automata.h"
+#include "automata/automata.h"
 #include "bdd_value.h"
-#include "class_equation_blif.h"
+#include "blif/class_equation_blif.h"
 
 namespace {
 

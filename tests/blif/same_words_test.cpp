@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "blif_lexer.h"
-#include "blif_tokens.h"
-#include "preparse_words.h"
+#include "blif/blif_lexer.h"
+#include "blif/blif_tokens.h"
+#include "blif/preparse_words.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The token stream of a BLIF text, for the scanner tests.
 #include "scanner_stream.h"
 
-#include "blif_tokens.h"
+#include "blif/blif_tokens.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // Test helper: the token stream of a BLIF text as one readable line, with
 // what the scanner echoed to its log shown where it arose.
-#ifndef ORVANE_TESTS_BLIF_SCANNER_STREAM_H
-#define ORVANE_TESTS_BLIF_SCANNER_STREAM_H
+#pragma once
 
 #include <sstream>
 #include <string>
 
-#include "blif_lexer.h"
+#include "blif/blif_lexer.h"
 
 // Tokens are shown as ".model", ".inputs", ".outputs", ".latch", ".names",
 // ".end", "NL", "0", "1", "-" and "id(text)"; echoed text as "echo(text)",
@@ -15,5 +14,3 @@ std::string scanned(blifFlexLexer& lexer, std::ostringstream& log);
 
 // A fresh scanner over `text`.
 std::string scanned(const std::string& text);
-
-#endif

@@ -6,8 +6,8 @@
 #include <streambuf>
 #include <string>
 
-#include "blif_lexer.h"
-#include "blif_tokens.h"
+#include "blif/blif_lexer.h"
+#include "blif/blif_tokens.h"
 #include "scanner_stream.h"
 
 namespace {

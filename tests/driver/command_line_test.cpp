@@ -1,7 +1,7 @@
 // What the arguments ask for and the names of the files of a run.
-#include "command_line.h"
+#include "driver/command_line.h"
 
-#include "option_table.h"
+#include "driver/option_table.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
 // The signals of a combinational cycle under the names the files give them.
-#include "cycle_names.h"
+#include "driver/cycle_names.h"
 
 #include <gtest/gtest.h>
 #include <string>

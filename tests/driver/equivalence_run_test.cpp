@@ -1,7 +1,7 @@
 // The equivalence run called in process, as the fuzzer calls it: each
 // outcome comes back as a value (the process goes on), with the files the
 // run leaves.
-#include "equivalence_run.h"
+#include "driver/equivalence_run.h"
 
 #include <gtest/gtest.h>
 

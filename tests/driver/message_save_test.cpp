@@ -1,6 +1,6 @@
 // The write behind the big window's "save" button: the text exactly as
 // passed, and a plain failure when the file cannot be written.
-#include "message_save.h"
+#include "driver/message_save.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 // The warning on inputs that one file of the pair only declares: its
 // wording for one name and for several, on either side or both, the names
 // past the first few counted, and orvane's own inputs (with '#') unnamed.
-#include "one_file_inputs.h"
+#include "driver/one_file_inputs.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,8 +1,8 @@
 // The option table: the kinds of value an option may take, read, checked
 // and laid out in the help from rows alone, and the program's own rows.
-#include "option_table.h"
+#include "driver/option_table.h"
 
-#include "command_line.h"
+#include "driver/command_line.h"
 
 #include <gtest/gtest.h>
 #include <set>

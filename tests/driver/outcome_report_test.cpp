@@ -1,6 +1,6 @@
 // What main says of the outcomes that carry their own message, and the exit
 // code it gives them.
-#include "outcome_report.h"
+#include "driver/outcome_report.h"
 
 #include <gtest/gtest.h>
 

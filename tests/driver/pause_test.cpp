@@ -1,5 +1,5 @@
 // The length of the program's own pause, in whole milliseconds.
-#include "pause.h"
+#include "driver/pause.h"
 
 #include <gtest/gtest.h>
 #include <utility>

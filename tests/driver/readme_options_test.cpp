@@ -1,7 +1,7 @@
 // The README's table of options against the program's: the same options in
 // the same order, each with its default and its help (the help's lines
 // joined; the README's code quotes left out).
-#include "option_table.h"
+#include "driver/option_table.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

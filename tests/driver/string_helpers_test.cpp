@@ -1,6 +1,6 @@
 // The string helpers of the message windows and the splitting of a message
 // into browser lines, as tables of cases.
-#include "string_helpers.h"
+#include "driver/string_helpers.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -3,11 +3,11 @@
 // the shipped examples, on small published circuits and on random small
 // circuits, each against itself and against mutants with one cover literal
 // flipped.
-#include "always_true_check.h"
 #include "cover_mutation.h"
-#include "exploration.h"
+#include "explore/exploration.h"
 #include "product_reading.h"
 #include "random_circuit.h"
+#include "verify/always_true_check.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // more than 1024 cases, and the automaton's forest left as it was; and the
 // ordering of equations by sort().
 #include "automaton_builder.h"
-#include "next_state_evaluation.h"
+#include "explore/next_state_evaluation.h"
 
 #include <gtest/gtest.h>
 

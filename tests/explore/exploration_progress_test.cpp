@@ -2,7 +2,7 @@
 // rewritten in place once due, padded with blanks over a longer line,
 // erased by finish(); never written before its first delay or when standard
 // error is not a terminal.
-#include "exploration_progress.h"
+#include "explore/exploration_progress.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // cases of evaluation, state by state: the same set of next states, and a
 // broken property exactly where some case breaks it. Products of published
 // circuits and of the shipped examples, read as a run reads them.
-#include "register_transition.h"
+#include "explore/register_transition.h"
 #include "automaton_builder.h"
-#include "next_state_evaluation.h"
+#include "explore/next_state_evaluation.h"
 #include "product_reading.h"
 
 #include <gtest/gtest.h>

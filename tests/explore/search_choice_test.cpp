@@ -3,7 +3,7 @@
 // functions' values; the case count otherwise, with the reason; and the
 // choice written on standard error only when asked.
 #include "automaton_builder.h"
-#include "exploration.h"
+#include "explore/exploration.h"
 
 #include <gtest/gtest.h>
 

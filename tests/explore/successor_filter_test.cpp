@@ -2,7 +2,7 @@
 // first in case order when only the first counts, one standing for a whole
 // split when any one will do; every case, with its condition, otherwise.
 #include "automaton_builder.h"
-#include "next_state_evaluation.h"
+#include "explore/next_state_evaluation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Constant latches by three-valued simulation on hand-built circuits: what
 // never leaves its start value becomes the constant, what may leave it, or
 // starts free, stays.
-#include "circuit_reduction.h"
+#include "prove/circuit_reduction.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 // classes fresh solvers prove, and merging the proved classes, like making
 // the constant latches constants, keeps every run's value of bad, checked
 // by simulating both circuits side by side.
-#include "circuit_reduction.h"
 #include "cover_mutation.h"
-#include "product_circuit.h"
 #include "product_reading.h"
+#include "prove/circuit_reduction.h"
+#include "prove/product_circuit.h"
+#include "prove/random_simulation.h"
+#include "prove/signal_correspondence.h"
+#include "prove/word_simulation.h"
 #include "random_circuit.h"
-#include "random_simulation.h"
-#include "signal_correspondence.h"
-#include "word_simulation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Each engine on small hand-built circuits of known verdict; every
 // counterexample replayed on the circuit.
-#include "bounded_model_checking.h"
-#include "circuit_reduction.h"
-#include "random_simulation.h"
-#include "reachability.h"
-#include "signal_correspondence.h"
+#include "prove/bounded_model_checking.h"
+#include "prove/circuit_reduction.h"
+#include "prove/random_simulation.h"
+#include "prove/reachability.h"
+#include "prove/signal_correspondence.h"
 #include "small_circuits.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Replaying runs by evaluating the equations' diagrams.
 #include "product_replay.h"
 
-#include "concrete_simulation.h"
+#include "automata/concrete_simulation.h"
 
 bool replay_violates(b_automaton& product, const prove_outcome& outcome) {
   if (outcome.trace.inputs.empty()) return false;

@@ -3,8 +3,8 @@
 // prover's circuit); the product is read by product_reading.h.
 #pragma once
 
-#include "b_automaton.h"
-#include "prove.h"
+#include "automata/b_automaton.h"
+#include "prove/prove.h"
 
 // Whether the outcome's run, replayed from the initial state, makes the
 // product's last output 0 in its last step.

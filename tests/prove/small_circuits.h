@@ -2,7 +2,7 @@
 // tests.
 #pragma once
 
-#include "aig.h"
+#include "prove/aig.h"
 
 #include <string>
 

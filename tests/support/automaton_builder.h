@@ -3,8 +3,7 @@
 // sorts its product or left unsorted for the tests of the composition. The
 // builder owns the declaration and every automaton it built: they go with it
 // (the automata first, since they took the forest over).
-#ifndef ORVANE_TESTS_SUPPORT_AUTOMATON_BUILDER_H
-#define ORVANE_TESTS_SUPPORT_AUTOMATON_BUILDER_H
+#pragma once
 
 #include <algorithm>
 #include <list>
@@ -13,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "b_automaton.h"
+#include "automata/b_automaton.h"
 #include "forest_builder.h"
 
 struct automaton_builder {
@@ -70,5 +69,3 @@ struct automaton_builder {
   std::unique_ptr<b_autom_dec> declaration;
   std::vector<std::unique_ptr<b_automaton>> built;
 };
-
-#endif

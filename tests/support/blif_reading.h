@@ -8,14 +8,13 @@
 // go on reading through it (read_next_file). What the reader builds (the
 // declaration, the automaton) stays with the reader, and so goes with the
 // reading, unless a test takes it (take_automaton).
-#ifndef ORVANE_TESTS_SUPPORT_BLIF_READING_H
-#define ORVANE_TESTS_SUPPORT_BLIF_READING_H
+#pragma once
 
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include "class_blif_parser.h"
+#include "blif/class_blif_parser.h"
 
 struct blif_reading {
   int status = 0;      // what the last parse returned
@@ -49,5 +48,3 @@ int read_next_file(blif_reading& reading, const std::string& path);
 // The folder of published benchmarks, shared/blif/<suite>, or "" when it is
 // not there.
 std::string benchmark_folder(const std::string& suite);
-
-#endif

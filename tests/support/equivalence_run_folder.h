@@ -2,12 +2,11 @@
 // it, in a fresh folder of its own (one.blif, two.blif) that goes with the
 // object: tests that judge a run's outcome or files call the run itself
 // instead of repeating its reading sequence.
-#ifndef ORVANE_TESTS_SUPPORT_EQUIVALENCE_RUN_FOLDER_H
-#define ORVANE_TESTS_SUPPORT_EQUIVALENCE_RUN_FOLDER_H
+#pragma once
 
 #include <string>
 
-#include "equivalence_run.h"
+#include "driver/equivalence_run.h"
 
 class equivalence_run_folder {
 public:
@@ -33,5 +32,3 @@ private:
   run_file_names names_;
   std::string errors_;
 };
-
-#endif

@@ -1,7 +1,6 @@
 // Equations named by their variables, and a forest over a fresh manager
 // built with them, for the expression forest's tests.
-#ifndef ORVANE_TESTS_SUPPORT_FOREST_BUILDER_H
-#define ORVANE_TESTS_SUPPORT_FOREST_BUILDER_H
+#pragma once
 
 #include <initializer_list>
 #include <list>
@@ -9,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "expressions.h"
+#include "expressions/expressions.h"
 
 // The equation name = f entered in `wood`, the forest over `manager`; the
 // forest keeps it.
@@ -66,5 +65,3 @@ inline std::string address_of(const void* p) {
   text << p;
   return text.str();
 }
-
-#endif

@@ -1,7 +1,7 @@
 // Reading two files into their product with the equivalence observer.
 #include "product_reading.h"
 
-#include "equivalence_observer.h"
+#include "automata/equivalence_observer.h"
 
 #include <utility>
 

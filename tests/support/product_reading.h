@@ -1,14 +1,13 @@
 // The product of two BLIF files as a run builds it: each file read alone,
 // the product of their automata with the equivalence observer, sorted. The
 // product is the pair's, and goes with it.
-#ifndef ORVANE_TESTS_SUPPORT_PRODUCT_READING_H
-#define ORVANE_TESTS_SUPPORT_PRODUCT_READING_H
+#pragma once
 
 #include <list>
 #include <memory>
 #include <string>
 
-#include "b_automaton.h"
+#include "automata/b_automaton.h"
 #include "blif_reading.h"
 
 struct product_reading {
@@ -34,5 +33,3 @@ std::unique_ptr<b_automaton> product_of_files(const std::string& first_path,
                                               const std::string& second_path);
 std::unique_ptr<b_automaton> product_of_texts(const std::string& first_text,
                                               const std::string& second_text);
-
-#endif

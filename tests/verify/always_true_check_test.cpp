@@ -1,7 +1,7 @@
 // The always-true check: the result file it writes, state counting with the
 // initial state re-reached or not, numbered violations, and states with more
 // cases than 1024.
-#include "always_true_check.h"
+#include "verify/always_true_check.h"
 #include "automaton_builder.h"
 
 #include <gtest/gtest.h>

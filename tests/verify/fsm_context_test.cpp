@@ -1,6 +1,6 @@
 // The path record: how a path prints, with and without its states, and that
 // copies extend independently.
-#include "fsm_context.h"
+#include "verify/fsm_context.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // prover's proof or counterexample follows; without a prover the
 // exploration runs to its end. Only the first paths are written, the count
 // stays exact.
-#include "always_true_check.h"
 #include "automaton_builder.h"
+#include "verify/always_true_check.h"
 
 #include <gtest/gtest.h>
 

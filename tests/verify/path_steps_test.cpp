@@ -2,7 +2,7 @@
 // its condition in the state the run is in, an input the condition leaves
 // free is 0, and a condition that parts from the state still gives the
 // inputs it names.
-#include "path_steps.h"
+#include "verify/path_steps.h"
 #include "automaton_builder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Which families of names become vectors, and the order of their bits.
-#include "bus_grouping.h"
+#include "waveform/bus_grouping.h"
 
 #include <gtest/gtest.h>
 

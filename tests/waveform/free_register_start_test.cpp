@@ -1,10 +1,10 @@
 // A register without an initial value under free open values starts with
 // its "NAME#init" input: the waveform shows it under its name with that
 // first value, and none of the reader's own signals.
+#include "automata/equivalence_observer.h"
 #include "automaton_builder.h"
-#include "counterexample_waveform.h"
-#include "equivalence_observer.h"
 #include "vcd_reading.h"
+#include "waveform/counterexample_waveform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The Value Change Dump writer: the text of a small dump byte for byte, and
 // the names and codes it writes.
-#include "vcd_writer.h"
+#include "waveform/vcd_writer.h"
 
 #include <gtest/gtest.h>
 
