@@ -69,11 +69,13 @@ struct obligation {
 
 class pdr {
 public:
-  pdr(const aig& circuit, int frames, const engine_report& report)
+  pdr(const aig& circuit, int frames, const engine_report& report,
+      long worn_out)
       : circuit_(circuit),
         frame_bound_(frames),
         report_(report),
-        lift_(circuit, lift_solver_) {
+        lift_(circuit, lift_solver_),
+        worn_out_(worn_out) {
     new_main_solver();
   }
 
@@ -126,13 +128,15 @@ private:
   }
 
   // The clause of a cube pushed to a later frame or subsumed stays in the
-  // solver, where it slows every query down; once such clauses outnumber
-  // the live ones, a new solver gets only the live ones (and leaves the
-  // learned clauses of the old one behind).
+  // solver, where it slows every query down; once such clauses number
+  // worn_out_ and outnumber the live ones, a new solver gets only the live
+  // ones (and leaves the learned clauses of the old one behind).
   void recycle_if_worn() {
     long live = 0;
     for (const auto& frame : frames_) live += long(frame.size());
-    if (dead_cubes_ >= 1000 && dead_cubes_ > live) new_main_solver();
+    if (dead_cubes_ == 0) return;
+    if (worn_out_ == 0 || (dead_cubes_ >= worn_out_ && dead_cubes_ > live))
+      new_main_solver();
   }
 
   void add_clause(const cube& c, int level) {
@@ -374,6 +378,7 @@ private:
   CaDiCaL::Solver lift_solver_;
   std::unique_ptr<transition> main_;  // over *main_solver_
   transition lift_;
+  long worn_out_;
   long dead_cubes_ = 0;  // clauses of cubes gone from their frame
   int top_ = 0;
   std::vector<std::vector<cube>> frames_{
@@ -385,6 +390,7 @@ private:
 }  // namespace
 
 engine_result prove_by_reachability(const aig& circuit, int frames,
-                                    const engine_report& report) {
-  return pdr(circuit, frames, report).run();
+                                    const engine_report& report,
+                                    long worn_out) {
+  return pdr(circuit, frames, report, worn_out).run();
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(AigTest, ConjunctionsAreHashedAndFolded) {
@@ -55,19 +57,23 @@ TEST_P(small_circuits_test,
   EXPECT_TRUE(trace_violates(s.circuit, r.trace));
 }
 
+// Also with a new solver whenever a cube's clause has gone from its frame.
 TEST_P(small_circuits_test, ReachabilityDecides) {
   const small_circuit& s = GetParam();
-  int frames_seen = 0;
-  const engine_result r =
-      prove_by_reachability(s.circuit, 0, [&](int f) { frames_seen = f; });
-  if (s.safe) {
-    EXPECT_EQ(r.answer, engine_result::verdict::holds);
-    EXPECT_GE(frames_seen, 1);
-    return;
+  for (long worn_out : {1000L, 0L}) {
+    SCOPED_TRACE("worn out at " + std::to_string(worn_out));
+    int frames_seen = 0;
+    const engine_result r = prove_by_reachability(
+        s.circuit, 0, [&](int f) { frames_seen = f; }, worn_out);
+    if (s.safe) {
+      EXPECT_EQ(r.answer, engine_result::verdict::holds);
+      EXPECT_GE(frames_seen, 1);
+      continue;
+    }
+    ASSERT_EQ(r.answer, engine_result::verdict::fails);
+    EXPECT_GE(r.depth, s.shortest);
+    EXPECT_TRUE(trace_violates(s.circuit, r.trace));
   }
-  ASSERT_EQ(r.answer, engine_result::verdict::fails);
-  EXPECT_GE(r.depth, s.shortest);
-  EXPECT_TRUE(trace_violates(s.circuit, r.trace));
 }
 
 TEST_P(small_circuits_test, SimulationAndCorrespondenceNeverClaimWhatIsFalse) {
