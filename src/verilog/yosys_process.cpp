@@ -61,6 +61,7 @@ process_end run_process(const std::vector<std::string>& arguments,
                         const std::string& output_file,
                         const std::function<bool()>& stop_requested) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments)
     argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
