@@ -170,8 +170,8 @@ TEST_P(GrammarSyntaxError, IsReportedWithTheExpectedTokensAndItsLocation) {
   EXPECT_EQ(place.text + "\n", path + ", line " + GetParam().location + "\n");
 }
 
-// The latch cases stand in for the Parts' rejected latch forms (no initial
-// value, type and control fields, the value 2), which are read now.
+// The latch cases stand in for latch forms an older grammar rejected (no
+// initial value, type and control fields, the value 2), which are read now.
 const syntax_error_case syntax_error_cases[] = {
     {"the file ends before .end", ".model m\n.inputs a\n.names a f\n1 1\n",
      "syntax error, unexpected $end, expecting TOKEN_latch or TOKEN_names or "
