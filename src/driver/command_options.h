@@ -23,6 +23,9 @@ struct command_options {
   bool free_values = false;
   // The top module of a Verilog file (--top); empty: its only top module.
   std::string top_module;
+  // Verbose messages (messages.h): the search taken and why, and the
+  // engines' progress in words where no terminal line shows it.
+  bool verbose = false;
 };
 
 // What reading the options found: the options, the index of the first

@@ -30,6 +30,7 @@
 #include "driver/one_file_inputs.h"
 #include "driver/waveform_file.h"
 #include "expressions/expressions.h"
+#include "run/messages.h"
 #include "run/run_interruption.h"
 #include "verify/sat_prover.h"
 #include "verify/verify.h"
@@ -260,6 +261,7 @@ run_outcome run_equivalence(const run_file_names& names,
   // Named before anything is read: little may be allocated once memory ran out.
   const std::string waveform_name = waveform_file_name(names.result);
   run_outcome outcome;
+  say_verbose_messages(options.verbose);
   remove_stale_plain_file(names.result);
   remove_stale_plain_file(waveform_name);
   // Declared before the files, so that it goes after them.

@@ -41,6 +41,10 @@ const std::vector<option_row>& option_table() {
           "say on standard error which search was taken,\n"
           "and why",
           [](command_options& o) { return &o.exploration.show_choice; }),
+      switch_option("--verbose", true,
+                    "say also the search taken, and the engines'\n"
+                    "progress in words when standard error is no terminal",
+                    [](command_options& o) { return &o.verbose; }),
       // Bounded model checking unrolls the circuit once per step: ten
       // thousand steps of a published circuit already take gigabytes.
       count_option("--bmc-depth", 0, 10000,

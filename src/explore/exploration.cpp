@@ -3,6 +3,7 @@
 #include "explore/exploration.h"
 
 #include "explore/searches.h"
+#include "run/messages.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -18,8 +19,8 @@ bool reference_forced_by_environment() {
 
 void show(const explore_parameters& parameters, search_kind kind,
           const std::string& reason) {
-  if (parameters.show_choice)
-    std::cerr << "search: " << search_name(kind) << ": " << reason << std::endl;
+  say(std::string("search: ") + search_name(kind) + ": " + reason,
+      parameters.show_choice ? message_level::normal : message_level::verbose);
 }
 
 }  // namespace

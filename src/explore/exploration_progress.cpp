@@ -2,6 +2,7 @@
 // (terminal_line rewrites and erases it).
 #include "explore/exploration_progress.h"
 
+#include "run/messages.h"
 #include "run/run_interruption.h"
 
 namespace {
@@ -38,13 +39,22 @@ std::string progress_text(long states_reached, std::size_t queued,
 void exploration_progress::update(long states_reached, std::size_t queued,
                                   std::size_t depth) {
   throw_if_interrupted();
-  if (!line_.terminal()) return;
+  // Off a terminal, the same text as verbose lines, at the same pace.
+  const bool in_words = !line_.terminal() && verbose_messages_said();
+  if (!line_.terminal() && !in_words) return;
   const clock::time_point now = clock::now();
   if (now - start_ < first_after_) return;
-  if (line_.shown() && now - last_shown_ < refresh_every_) return;
+  if ((line_.shown() || in_words) && now - last_shown_ < refresh_every_ &&
+      last_shown_ != start_)
+    return;
   last_shown_ = now;
   const double seconds = std::chrono::duration<double>(now - start_).count();
-  line_.show(progress_text(states_reached, queued, depth, seconds));
+  const std::string text =
+      progress_text(states_reached, queued, depth, seconds);
+  if (in_words)
+    say(text, message_level::verbose);
+  else
+    line_.show(text);
 }
 
 void exploration_progress::finish() { line_.erase(); }

@@ -2,6 +2,7 @@
 #include "verify/sat_prover.h"
 
 #include "prove/prove.h"
+#include "run/messages.h"
 #include "run/run_interruption.h"
 #include "run/terminal_line.h"
 
@@ -29,8 +30,12 @@ past_limit_answer run_prover(const prove_parameters& parameters,
       effort == past_limit_effort::cheap ? parameters.cheap_try() : parameters,
       [&line](const prove_progress& progress) {
         throw_if_interrupted();
-        line.show("prover: " + progress.engine + ", depth " +
-                  std::to_string(progress.depth));
+        const std::string text = "prover: " + progress.engine + ", depth " +
+                                 std::to_string(progress.depth);
+        if (line.terminal())
+          line.show(text);
+        else
+          say(text, message_level::verbose);
       },
       output_index);
   past_limit_answer answer;

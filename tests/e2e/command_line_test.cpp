@@ -47,6 +47,8 @@ const std::string help =
     "                    ORVANE_REFERENCE_SEARCH=1)\n\n"
     "      --show-search : say on standard error which search was taken,\n"
     "                      and why\n\n"
+    "      --verbose : say also the search taken, and the engines'\n"
+    "                  progress in words when standard error is no terminal\n\n"
     "      --bmc-depth N : the prover's bounded model checking looks N steps\n"
     "                      deep before the proofs start\n\n"
     "      --bmc-conflicts N : bounded model checking stops at the first "

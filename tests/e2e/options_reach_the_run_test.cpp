@@ -83,6 +83,28 @@ TEST(options_reach_the_run, free_checks_every_starting_value) {
             std::string::npos);
 }
 
+// --verbose says the search taken and, standard error being no terminal
+// here, the prover's engines in words; a plain run says neither.
+TEST(options_reach_the_run, verbose_says_the_search_and_the_engines) {
+  scratch_folder folder;
+  copy_examples(folder, {"controller_binary", "controller_onehot"});
+  const process_outcome verbose = run_orvane_headless(
+      {"--verbose", "--limit", "1", "controller_binary", "controller_onehot"},
+      folder.path());
+  EXPECT_EQ(verbose.exit_code, 0);
+  EXPECT_NE(verbose.standard_error.find("\nsearch: "), std::string::npos)
+      << verbose.standard_error;
+  EXPECT_NE(verbose.standard_error.find("\nprover: random simulation, depth "),
+            std::string::npos)
+      << verbose.standard_error;
+  const process_outcome plain = run_orvane_headless(
+      {"--limit", "1", "controller_binary", "controller_onehot"},
+      folder.path());
+  EXPECT_EQ(plain.standard_error.find("search: "), std::string::npos);
+  EXPECT_EQ(plain.standard_error.find("prover: "), std::string::npos);
+  EXPECT_EQ(plain.standard_output, verbose.standard_output);
+}
+
 // Past the exploration's limit the prover decides: a proof names its method
 // in the result file, a counterexample is a PATH block of input cubes ending
 // in a violation, with the line that says how it was found.
