@@ -83,7 +83,7 @@ options_reading read_options(int argc, const char* const* argv, int first,
                              const std::vector<option_row>& table) {
   options_reading reading;
   command_options& options = reading.options;
-  options.exploration.force_reference =
+  options.exploration.reference_from_environment =
       reference_search != nullptr && std::strcmp(reference_search, "1") == 0;
 
   int next = first;

@@ -6,16 +6,10 @@
 #include "run/messages.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <iostream>
 
 namespace {
-
-bool reference_forced_by_environment() {
-  const char* value = std::getenv("ORVANE_REFERENCE_SEARCH");
-  return value != nullptr && std::strcmp(value, "1") == 0;
-}
 
 void show(const explore_parameters& parameters, search_kind kind,
           const std::string& reason) {
@@ -42,7 +36,7 @@ search_choice choose_search(b_automaton& automaton, const std::string& watched,
   const std::optional<search_kind> forced = parameters.forced_search;
   if (forced && *forced != search_kind::composed_count)
     return {*forced, "forced", nullptr};
-  if (!forced && reference_forced_by_environment())
+  if (!forced && parameters.reference_from_environment)
     return {search_kind::reference, "forced (ORVANE_REFERENCE_SEARCH=1)",
             nullptr};
   std::string why_not;

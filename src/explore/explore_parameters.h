@@ -66,9 +66,11 @@ struct explore_parameters {
   long path_byte_bound = 1000000;
 
   // The plain breadth-first search, which defines the outputs, instead of
-  // the faster searches the chooser would take (also forced by the
-  // environment variable ORVANE_REFERENCE_SEARCH=1).
+  // the faster searches the chooser would take: asked for by --reference,
+  // or by the environment variable ORVANE_REFERENCE_SEARCH=1 (which the
+  // driver reads; the search names the one that asked).
   bool force_reference = false;
+  bool reference_from_environment = false;
 
   // The search taken, and why, written on standard error.
   bool show_choice = false;

@@ -172,10 +172,13 @@ TEST(read_command_line, fills_the_options_given_and_leaves_the_others_unset) {
 
 TEST(read_command_line,
      forces_the_reference_search_from_the_environment_on_1_only) {
-  EXPECT_TRUE(read({"a", "b"}, "1").options.exploration.force_reference);
-  EXPECT_FALSE(read({"a", "b"}, "0").options.exploration.force_reference);
-  EXPECT_FALSE(read({"a", "b"}, "").options.exploration.force_reference);
-  EXPECT_FALSE(read({"a", "b"}, "yes").options.exploration.force_reference);
+  for (const char* value : {"1", "0", "", "yes"}) {
+    const explore_parameters& exploration =
+        read({"a", "b"}, value).options.exploration;
+    EXPECT_EQ(exploration.reference_from_environment, std::string(value) == "1")
+        << value;
+    EXPECT_FALSE(exploration.force_reference) << value;
+  }
 }
 
 struct names_case {

@@ -57,16 +57,14 @@ TEST(search_choice,
   EXPECT_EQ(choose_search(*composable(), "equiv", forced).kind,
             search_kind::reference);
 
-  const explore_parameters defaults;
-  setenv("ORVANE_REFERENCE_SEARCH", "1", 1);
-  const search_kind by_environment =
-      choose_search(*composable(), "equiv", defaults).kind;
-  setenv("ORVANE_REFERENCE_SEARCH", "0", 1);
-  const search_kind other_value =
-      choose_search(*composable(), "equiv", defaults).kind;
-  unsetenv("ORVANE_REFERENCE_SEARCH");
-  EXPECT_EQ(by_environment, search_kind::reference);
-  EXPECT_EQ(other_value, search_kind::composed_count);
+  explore_parameters by_environment;
+  by_environment.reference_from_environment = true;
+  const search_choice choice =
+      choose_search(*composable(), "equiv", by_environment);
+  EXPECT_EQ(choice.kind, search_kind::reference);
+  EXPECT_EQ(choice.reason, "forced (ORVANE_REFERENCE_SEARCH=1)");
+  EXPECT_EQ(choose_search(*composable(), "equiv", explore_parameters()).kind,
+            search_kind::composed_count);
 }
 
 TEST(search_choice, the_choice_is_shown_only_when_asked) {
