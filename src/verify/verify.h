@@ -1,12 +1,13 @@
-// Property verification: exploring the reachable states of an automaton to
-// show that one of its outputs is always 1.
+// Property verification: deciding whether one output of an automaton is
+// always 1, and writing what shows it.
 //
 //   fsm_context.h        FSM_context, one path from the initial state kept
 //                        symbolically, and its printed form
-//   always_true_check.h  check_always_true_property, the breadth-first
-//                        search and its result file
+//   always_true_check.h  check_always_true_property: the schedule of the
+//                        exploration and the prover, and the result file
 //   path_steps.h         the concrete steps of a path of input conditions
-//   past_limit.h         the hook of the prover past the exploration's limit
+//   past_limit.h         the hook of the prover past the exploration's
+//                        first share and its limit
 //   sat_prover.h         the prover of src/prove/ given to that hook
 //
 // The exploration itself, its per-state step and its searches, lives in
