@@ -2,6 +2,7 @@
 // into one model.
 #include "blif/hierarchy.h"
 
+#include "blif/preparse_words.h"
 #include "blif/yosys_cells.h"
 
 #include <functional>
@@ -19,42 +20,10 @@ struct logical_line {
 
 std::vector<logical_line> logical_lines(const std::string& text) {
   std::vector<logical_line> lines;
+  preparse_word_reader reader(text);
   logical_line current{1, {}};
-  std::string word;
-  int line = 1;
-  auto end_word = [&] {
-    if (!word.empty()) current.words.push_back(word);
-    word.clear();
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '#') {
-      end_word();
-      while (i + 1 < text.size() && text[i + 1] != '\n') ++i;
-    } else if (c == '\\') {
-      std::size_t next = i + 1;
-      while (next < text.size() && text[next] == '\r') ++next;
-      if (next < text.size() && text[next] == '\n') {
-        end_word();
-        i = next;
-        ++line;
-      } else {
-        word.push_back(c);
-      }
-    } else if (c == '\n') {
-      end_word();
-      if (!current.words.empty()) lines.push_back(current);
-      current = {++line, {}};
-    } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
-      end_word();
-      if (current.words.empty()) current.line = line;
-    } else {
-      if (current.words.empty() && word.empty()) current.line = line;
-      word.push_back(c);
-    }
-  }
-  end_word();
-  if (!current.words.empty()) lines.push_back(current);
+  while (reader.read_line(current.words, current.line))
+    lines.push_back(current);
   return lines;
 }
 

@@ -94,8 +94,11 @@ void preparse_word_reader::skip_separators() {
     }
     if (c == '#') {
       while (peek() != end_of_text && peek() != '\n') get();
-    } else if (is_white_space(c) || continuation_at(position_)) {
-      get();
+    } else if (continuation_at(position_)) {
+      while (get() != '\n') {
+      }
+    } else if (is_white_space(c)) {
+      if (get() == '\n') line_ended_ = true;
     } else {
       return;
     }
@@ -119,6 +122,29 @@ bool preparse_word_reader::read_raw_word(std::string& raw) {
   }
   raw.assign(text_, start, position_ - start);
   return true;
+}
+
+bool preparse_word_reader::read_line(std::vector<std::string>& words,
+                                     int& line) {
+  words.clear();
+  std::string raw;
+  for (;;) {
+    const std::size_t before = position_;
+    const int line_before = line_;
+    line_ended_ = false;
+    skip_separators();
+    if (end_reached_) return !words.empty();
+    if (line_ended_ && !words.empty()) {
+      // The word after the line end starts the next line.
+      position_ = before;
+      line_ = line_before;
+      return true;
+    }
+    raw.clear();
+    read_raw_word(raw);
+    if (words.empty()) line = word_line_;
+    words.push_back(raw);
+  }
 }
 
 // Annotations and external don't-care networks leave no word.

@@ -15,10 +15,15 @@
 // read past with the rest of its line; an external don't-care network is
 // read past from the word ".exdc" up to the word ".end", which is kept. Both
 // must be the whole word, as the scanner has them.
+//
+// Read by lines instead (read_line), the words come as they stand in the
+// file, grouped by logical line (continued lines joined), with nothing
+// skipped or split: what the flattening of models rewrites.
 #pragma once
 
 #include <deque>
 #include <string>
+#include <vector>
 
 class preparse_word_reader {
 public:
@@ -27,6 +32,10 @@ public:
 
   // The next word into `word`; false, `word` unchanged, when none is left.
   bool read(std::string& word);
+  // The words of the next logical line that holds any into `words`, and
+  // the line where its first word stands into `line`; false when none is
+  // left. Not to be mixed with read() on one reader.
+  bool read_line(std::vector<std::string>& words, int& line);
   // True once the input's end has been reached and no word is pending: a
   // word that ends the file leaves the reader at its end at once, a word
   // followed by anything (white space, a comment, a backslash, dropped
@@ -62,6 +71,7 @@ private:
   int exdc_line_;
   std::string dropped_dot_word_;
   int dropped_dot_line_ = 0;
+  bool line_ended_ = false;  // a line end (not a continuation) was passed
 };
 
 // The directives of annotations that carry no logic, the dot included.

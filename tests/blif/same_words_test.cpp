@@ -87,4 +87,28 @@ TEST(SameWords, ScannerAndPreparseAgreeOnRandomTexts) {
   }
 }
 
+// Read by lines, the words stand as written, grouped by logical line, each
+// with the line of its first word; a comment or a continuation never ends a
+// line early, a line end always ends one.
+TEST(SameWords, LinesKeepTheirWordsAndWhereTheyBegin) {
+  using lines = std::vector<std::pair<int, std::vector<std::string>>>;
+  const std::vector<std::pair<std::string, lines>> cases{
+      {"", {}},
+      {"\n \t\n", {}},
+      {".subckt m a=b\n.end", {{1, {".subckt", "m", "a=b"}}, {2, {".end"}}}},
+      {"a b\\\r\n  c # d \\\n e\n", {{1, {"a", "b", "c"}}, {3, {"e"}}}},
+      {"\n\n  .area 3 .x\r\n", {{3, {".area", "3", ".x"}}}},
+      {"p\\q#r\ns", {{1, {"p\\q"}}, {2, {"s"}}}},
+      {"\\\n\\\nz", {{3, {"z"}}}},
+  };
+  for (const auto& [text, expected] : cases) {
+    preparse_word_reader reader(text);
+    lines read;
+    std::vector<std::string> words;
+    int line = 0;
+    while (reader.read_line(words, line)) read.push_back({line, words});
+    EXPECT_EQ(read, expected) << "text: " << text;
+  }
+}
+
 }  // namespace
