@@ -2,11 +2,11 @@
 //
 // A synchronous automaton has registers (state variables), their next-state
 // signals, inputs, outputs and locals, each a variable of one BDD manager in
-// a fixed layout (b_autom_dec.h). Every computed signal is defined by an
+// a fixed layout (signal_layout.h). Every computed signal is defined by an
 // equation of the automaton's expression forest.
 //
-//   b_autom_dec.h            the declaration: names, manager, forest and the
-//                            variable layout
+//   signal_layout.h          the variable index of each signal
+//   b_autom_dec.h            the declaration: names, manager and forest
 //   b_automaton.h            the record, built from a declaration or by
 //                            composition, its accessors, initial state,
 //                            transfer into another manager and the ordering
@@ -31,3 +31,4 @@
 #include "automata/concrete_trace.h"
 #include "automata/equivalence_observer.h"
 #include "automata/name_clashes.h"
+#include "automata/signal_layout.h"

@@ -2,11 +2,10 @@
 //
 // Five name tables (registers, their next-state signals, inputs, outputs,
 // locals) and a fresh manager with its forest, in which every name becomes a
-// variable in the fixed layout: with S registers, I inputs, O outputs,
-//   state k -> k,  next-state k -> S + k,  input j -> 2S + j,
-//   output j -> 2S + I + j,  local j -> 2S + I + O + j.
-// This is also the variable order and the forest's table index of each
-// signal's equation. No equation is created: the caller fills the forest.
+// variable in the fixed layout of signal_layout.h (states, next states,
+// inputs, outputs, locals), which is also the variable order and the
+// forest's table index of each signal's equation. No equation is created:
+// the caller fills the forest.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "automata/signal_layout.h"
 #include "expressions/expressions.h"
 
 class b_autom_dec {
@@ -45,6 +45,10 @@ public:
   Bddexpressionwood* wood_associee();
   // The variable index of the named variable, -1 when there is none.
   long ident_associe(std::string& name);
+  // Where each signal sits among the variables.
+  signal_layout layout() const {
+    return {state_var_count, input_count, output_count, local_count};
+  }
 
   std::vector<std::string> state_var_names;
   std::vector<std::string> next_state_var_names;

@@ -1,7 +1,7 @@
 // b_automaton: a symbolic synchronous automaton.
 //
 // The record holds the five name tables and counts of the declaration's
-// layout (see b_autom_dec.h), the forest of the automaton's equations with
+// layout (signal_layout.h), the forest of the automaton's equations with
 // its manager, the initial register values and two carried functions,
 // `assertion` and `invariant`, which the equivalence check never reads.
 // It is built from a filled declaration (the BLIF reader, the observer) or
@@ -47,6 +47,10 @@ public:
   vorbel_manager* manager_associe();
   Bddexpressionwood* wood_associee();
   int nb_outputs();
+  // Where each signal sits among the variables (signal_layout.h).
+  signal_layout layout() const {
+    return {state_var_count, input_count, output_count, local_count};
+  }
   // A copy of the name at `position`; "?" and a message on standard error
   // when the position is outside the table.
   std::string nom_state_var(int position);

@@ -40,9 +40,9 @@ void b_automaton::keep_outputs_registers_equations() {
     if (index < variables && table[index] != nullptr)
       table[index]->setUserType(1);
   };
-  for (int k = 0; k < state_var_count; ++k) keep(state_var_count + k);
-  for (int j = 0; j < output_count; ++j)
-    keep(2 * state_var_count + input_count + j);
+  const signal_layout signals = layout();
+  for (int k = 0; k < state_var_count; ++k) keep(signals.next(k));
+  for (int j = 0; j < output_count; ++j) keep(signals.output(j));
 }
 
 bdd b_automaton::bdd_etat_init() {

@@ -72,27 +72,26 @@ b_automaton::b_automaton(int n, b_automaton** parts, std::string* names, int m,
       max_date(0),
       wood(nullptr) {
   std::vector<variable_map> maps(n);
-  for (int i = 0; i < n; ++i) {
-    const b_automaton* part = parts[i];
-    maps[i].assign(2 * part->state_var_count + part->input_count +
-                       part->output_count + part->local_count,
-                   -1);
-  }
+  for (int i = 0; i < n; ++i) maps[i].assign(parts[i]->layout().size(), -1);
+
+  // The product's layout, filled in as its counts become known.
+  signal_layout product;
 
   // Registers and their next-state signals, part after part.
   for (int i = 0; i < n; ++i) state_var_count += parts[i]->state_var_count;
-  const int S = state_var_count;
-  state_var_names.resize(S);
-  next_state_var_names.resize(S);
+  product.states = state_var_count;
+  state_var_names.resize(state_var_count);
+  next_state_var_names.resize(state_var_count);
   int p = 0;
   for (int i = 0; i < n; ++i) {
     const b_automaton* part = parts[i];
+    const signal_layout layout = part->layout();
     for (int k = 0; k < part->state_var_count; ++k, ++p) {
       state_var_names[p] = part_signal(names[i], part->state_var_names[k]);
       next_state_var_names[p] =
           part_signal(names[i], part->next_state_var_names[k]);
-      maps[i][k] = p;
-      maps[i][part->state_var_count + k] = S + p;
+      maps[i][layout.state(k)] = product.state(p);
+      maps[i][layout.next(k)] = product.next(p);
     }
   }
 
@@ -102,59 +101,58 @@ b_automaton::b_automaton(int n, b_automaton** parts, std::string* names, int m,
   // the lists would make many inputs cost their square.
   std::unordered_map<std::string, int> input_position;
   std::unordered_map<std::string, int> output_position;
-  int c = 2 * S;
   for (int i = 0; i < n; ++i) {
     const b_automaton* part = parts[i];
     for (int k = 0; k < part->input_count; ++k) {
       const std::string& name = part->input_names[k];
-      int& entry = maps[i][2 * part->state_var_count + k];
+      int& entry = maps[i][part->layout().input(k)];
       if (input_is_connected(i, k, m, connectors)) {
         pending_locals.push_back(part_signal(names[i], name));
         entry = -1;
       } else if (const auto q = input_position.find(name);
                  q != input_position.end()) {
-        entry = 2 * S + q->second;
+        entry = product.input(q->second);
       } else {
-        input_position.emplace(name, static_cast<int>(input_names.size()));
+        const int position = static_cast<int>(input_names.size());
+        input_position.emplace(name, position);
         input_names.push_back(name);
-        entry = c++;
+        entry = product.input(position);
       }
     }
   }
   input_count = static_cast<int32_t>(input_names.size());
-  const int I = input_count;
+  product.inputs = input_count;
 
   // Outputs: connected ones wait as locals, the others merge by name.
   for (int i = 0; i < n; ++i) {
     const b_automaton* part = parts[i];
     for (int k = 0; k < part->output_count; ++k) {
       const std::string& name = part->output_names[k];
-      int& entry = maps[i][2 * part->state_var_count + part->input_count + k];
+      int& entry = maps[i][part->layout().output(k)];
       if (output_is_connected(i, k, m, connectors)) {
         pending_locals.push_back(part_signal(names[i], name));
         entry = -1;
       } else if (const auto q = output_position.find(name);
                  q != output_position.end()) {
-        entry = 2 * S + I + q->second;
+        entry = product.output(q->second);
       } else {
-        output_position.emplace(name, static_cast<int>(output_names.size()));
+        const int position = static_cast<int>(output_names.size());
+        output_position.emplace(name, position);
         output_names.push_back(name);
-        entry = c++;
+        entry = product.output(position);
       }
     }
   }
   output_count = static_cast<int32_t>(output_names.size());
-  const int O = output_count;
+  product.outputs = output_count;
 
   // Locals: the connected signals first, then every part's own locals.
   local_names = pending_locals;
   for (int i = 0; i < n; ++i) {
     const b_automaton* part = parts[i];
-    const int first_local =
-        2 * part->state_var_count + part->input_count + part->output_count;
     for (int l = 0; l < part->local_count; ++l) {
-      maps[i][first_local + l] =
-          2 * S + I + O + static_cast<int>(local_names.size());
+      maps[i][part->layout().local(l)] =
+          product.local(static_cast<int>(local_names.size()));
       local_names.push_back(part_signal(names[i], part->local_names[l]));
     }
   }
@@ -163,21 +161,20 @@ b_automaton::b_automaton(int n, b_automaton** parts, std::string* names, int m,
   // Connected signals find their local by name; the last equal name wins.
   for (int i = 0; i < n; ++i) {
     const b_automaton* part = parts[i];
-    const int first_input = 2 * part->state_var_count;
-    const int first_output = first_input + part->input_count;
+    const signal_layout layout = part->layout();
     for (int k = 0; k < part->input_count; ++k) {
-      int& entry = maps[i][first_input + k];
+      int& entry = maps[i][layout.input(k)];
       if (entry != -1) continue;
       const std::string local = part_signal(names[i], part->input_names[k]);
       for (int r = 0; r < local_count; ++r)
-        if (local_names[r] == local) entry = 2 * S + I + O + r;
+        if (local_names[r] == local) entry = product.local(r);
     }
     for (int k = 0; k < part->output_count; ++k) {
-      int& entry = maps[i][first_output + k];
+      int& entry = maps[i][layout.output(k)];
       if (entry != -1) continue;
       const std::string local = part_signal(names[i], part->output_names[k]);
       for (int r = 0; r < local_count; ++r)
-        if (local_names[r] == local) entry = 2 * S + I + O + r;
+        if (local_names[r] == local) entry = product.local(r);
     }
   }
 
@@ -221,10 +218,10 @@ b_automaton::b_automaton(int n, b_automaton** parts, std::string* names, int m,
     const b_automaton* to = parts[wire.to_automaton];
     const b_automaton* from = parts[wire.from_automaton];
     const bdd input = product_variable(manager, maps[wire.to_automaton],
-                                       2 * to->state_var_count + wire.to_input);
-    const bdd output = product_variable(
-        manager, maps[wire.from_automaton],
-        2 * from->state_var_count + from->input_count + wire.from_output);
+                                       to->layout().input(wire.to_input));
+    const bdd output =
+        product_variable(manager, maps[wire.from_automaton],
+                         from->layout().output(wire.from_output));
     new Bddexpression(wood, input, output, 0, 0);
   }
 

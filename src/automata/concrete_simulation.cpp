@@ -81,13 +81,13 @@ variable_values concrete_simulation::step(
     const variable_values& registers, const std::vector<bool>& inputs) const {
   vorbel_manager* manager = automaton_.manager_associe();
   Bddexpressionwood* wood = automaton_.wood_associee();
-  const int S = automaton_.state_var_count;
+  const signal_layout layout = automaton_.layout();
   variable_values values(manager->var_count, false);
-  for (int k = 0; k < S && k < static_cast<int>(registers.size()); ++k)
-    values[k] = registers[k];
-  for (int j = 0;
-       j < automaton_.input_count && j < static_cast<int>(inputs.size()); ++j)
-    values[2 * S + j] = inputs[j];
+  for (int k = 0; k < layout.states && k < static_cast<int>(registers.size());
+       ++k)
+    values[layout.state(k)] = registers[k];
+  for (int j = 0; j < layout.inputs && j < static_cast<int>(inputs.size()); ++j)
+    values[layout.input(j)] = inputs[j];
   for (const long v : order_)
     values[v] = evaluate(manager, equation_of(wood, v)->bdd_exp, values);
   return values;
@@ -95,8 +95,9 @@ variable_values concrete_simulation::step(
 
 variable_values concrete_simulation::next_registers(
     const variable_values& step) const {
-  const int S = automaton_.state_var_count;
-  return variable_values(step.begin() + S, step.begin() + 2 * S);
+  const signal_layout layout = automaton_.layout();
+  return variable_values(step.begin() + layout.next(0),
+                         step.begin() + layout.next(layout.states));
 }
 
 concrete_run simulate_trace(b_automaton& automaton,

@@ -16,15 +16,16 @@ bool evaluation_is_composition(b_automaton& automaton,
     if (why != nullptr) *why = reason;
     return false;
   };
-  const long registers = automaton.state_var_count;
-  const long first_output = 2 * registers + automaton.input_count;
+  const signal_layout layout = automaton.layout();
+  const long registers = layout.states;
   if (!equations.defined(watched))
     return refuse("the watched output has no equation");
   for (long k = 0; k < registers; ++k)
-    if (equations.defined(k) || !equations.defined(registers + k))
+    if (equations.defined(layout.state(k)) ||
+        !equations.defined(layout.next(k)))
       return refuse("a register has an equation, or its next state has none");
-  for (long j = 0; j < automaton.output_count; ++j)
-    if (first_output + j != watched && equations.defined(first_output + j))
+  for (long j = 0; j < layout.outputs; ++j)
+    if (layout.output(j) != watched && equations.defined(layout.output(j)))
       return refuse("an output other than the watched one has an equation");
 
   std::vector<long> position(static_cast<std::size_t>(equations.count()), -1);
@@ -45,7 +46,7 @@ bool evaluation_is_composition(b_automaton& automaton,
 
 variable_order depth_first_order(vorbel_manager& source,
                                  const equation_table& equations,
-                                 long registers, long watched) {
+                                 const signal_layout& layout, long watched) {
   std::vector<char> seen(static_cast<std::size_t>(source.var_count), 0);
   variable_order order;
   std::vector<int> range_level;  // by register, in the depth-first order
@@ -58,7 +59,9 @@ variable_order depth_first_order(vorbel_manager& source,
       if (index < 0 || index >= source.var_count || seen[index] != 0) continue;
       seen[index] = 1;
       if (!equations.defined(index)) {
-        (index < registers ? order.registers : order.free).push_back(index);
+        (layout.is_state(static_cast<int32_t>(index)) ? order.registers
+                                                      : order.free)
+            .push_back(index);
         continue;
       }
       const std::set<long> reads = equations.reads(index);
@@ -66,7 +69,7 @@ variable_order depth_first_order(vorbel_manager& source,
         stack.push_back(*read);
     }
   };
-  for (long k = 0; k < registers; ++k) meet(registers + k);
+  for (int32_t k = 0; k < layout.states; ++k) meet(layout.next(k));
   meet(watched);
   for (long i = 0; i < source.var_count; ++i) meet(i);
   return order;

@@ -62,7 +62,7 @@ struct variable_order {
 
 variable_order depth_first_order(vorbel_manager& source,
                                  const equation_table& equations,
-                                 long registers, long watched);
+                                 const signal_layout& layout, long watched);
 
 // The registers each equation reads, directly or through the equations it
 // reads, as bits by source index.

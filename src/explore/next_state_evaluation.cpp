@@ -43,8 +43,7 @@ struct evaluation_workspace {
   explicit evaluation_workspace(b_automaton& automaton)
       : equations(*automaton.wood),
         next_states(automaton.manager_associe(), 0),
-        outputs(automaton.manager_associe(),
-                2 * automaton.state_var_count + automaton.input_count) {}
+        outputs(automaton.manager_associe(), automaton.layout().output(0)) {}
 
   case_split_forest equations;
   literal_cubes next_states;
@@ -330,8 +329,8 @@ bool next_state_evaluation::successors(const bdd& S, successor_cases& cases,
   cases.clear();
   cases.splits.push_back({0, a.manager_associe()->Bdd_one()});
   case_splitter splitter(a.manager_associe(), *workspace_, a.state_var_count,
-                         2 * a.state_var_count + a.input_count, a.output_count,
-                         cases, filter, most_steps, most_nodes);
+                         a.layout().output(0), a.output_count, cases, filter,
+                         most_steps, most_nodes);
   try {
     splitter.split(0, 0, 0);
   } catch (const too_many_splits&) {

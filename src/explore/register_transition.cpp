@@ -29,13 +29,14 @@ struct register_transition::parts {
         long most_nodes, long once_fraction)
       : source(*automaton.manager_associe()),
         equations(std::move(table)),
-        registers(automaton.state_var_count),
+        layout(automaton.layout()),
+        registers(layout.states),
         watched(watched_index),
         node_limit(most_nodes),
         compose_once_fraction(once_fraction) {
     for (long k = 0; k < registers; ++k)
       initial += automaton.initial_values[k] == 1 ? '1' : '0';
-    order = depth_first_order(source, equations, registers, watched);
+    order = depth_first_order(source, equations, layout, watched);
     range_level.assign(static_cast<std::size_t>(registers), 0);
     for (std::size_t level = 0; level < order.registers.size(); ++level)
       range_level[order.registers[level]] = static_cast<int>(level);
@@ -61,6 +62,7 @@ struct register_transition::parts {
 
   vorbel_manager& source;
   equation_table equations;
+  signal_layout layout;
   long registers;
   long watched;
   long node_limit;  // of each manager, checked before each state
@@ -143,7 +145,7 @@ struct register_transition::parts {
     new_inputs();
     ++stamp;
     for (long k = 0; k < registers; ++k)
-      composed_next.push_back(variable(registers + k, nullptr));
+      composed_next.push_back(variable(layout.next(k), nullptr));
     composed_watched = variable(watched, nullptr);
     fresh_ranges();
   }
@@ -204,7 +206,7 @@ struct register_transition::parts {
       return inputs->Bdd_descend(
           k < registers ? composed_next[k] : composed_watched, level_values);
     functions.push_back(
-        variable(k < registers ? registers + k : watched, &state));
+        variable(k < registers ? layout.next(k) : watched, &state));
     return functions.back();
   }
 

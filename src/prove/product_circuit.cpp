@@ -19,8 +19,8 @@ public:
         literal_(variables_, unset) {}
 
   void build(int output_position) {
-    const int S = automaton_.state_var_count;
-    const int I = automaton_.input_count;
+    const signal_layout layout = automaton_.layout();
+    const int S = layout.states;
     aig& circuit = result_.circuit;
     result_.registers = S;
 
@@ -32,14 +32,14 @@ public:
         how = latch_start::one;
       else if (manager_.Bdd_imply(start, manager_.Bdd_not(x)))
         how = latch_start::zero;
-      literal_[k] = circuit.add_latch(how);
+      literal_[layout.state(k)] = circuit.add_latch(how);
     }
-    for (int j = 0; j < I; ++j) {
-      literal_[2 * S + j] = circuit.add_input();
-      result_.input_variables.push_back(2 * S + j);
+    for (int j = 0; j < layout.inputs; ++j) {
+      literal_[layout.input(j)] = circuit.add_input();
+      result_.input_variables.push_back(layout.input(j));
     }
-    for (int k = 0; k < S; ++k) circuit.set_next(k, signal(S + k));
-    const aig_lit watched = signal(2 * S + I + output_position);
+    for (int k = 0; k < S; ++k) circuit.set_next(k, signal(layout.next(k)));
+    const aig_lit watched = signal(layout.output(output_position));
     circuit.bad = aig_not(watched);
     constrain_start(start);
   }

@@ -138,12 +138,12 @@ FSM_context counterexample_path(b_automaton& automaton,
   path.define_manager(manager);
   path.add_state(automaton.bdd_etat_init());
   const bdd output = manager->Bdd_var_by_name(watched);
-  const int first_input = 2 * automaton.state_var_count;
+  const signal_layout layout = automaton.layout();
   for (std::size_t t = 0; t < trace.inputs.size(); ++t) {
     bdd cube = manager->Bdd_one();
     for (int j = static_cast<int>(trace.inputs[t].size()) - 1; j >= 0; --j) {
       if (t > 0 && is_starting_value(automaton.input_names[j])) continue;
-      const bdd variable = manager->Bdd_var_by_index(first_input + j);
+      const bdd variable = manager->Bdd_var_by_index(layout.input(j));
       cube = manager->Bdd_and(
           trace.inputs[t][j] ? variable : manager->Bdd_not(variable), cube);
     }

@@ -28,7 +28,7 @@ bdd state_cube(vorbel_manager* manager, const variable_values& registers) {
 
 concrete_trace concrete_steps(b_automaton& automaton, const FSM_context& path) {
   vorbel_manager* manager = automaton.manager_associe();
-  const int first_input = 2 * automaton.state_var_count;
+  const signal_layout layout = automaton.layout();
   const concrete_simulation simulation(automaton);
   variable_values registers = simulation.initial_registers();
   concrete_trace trace;
@@ -43,7 +43,7 @@ concrete_trace concrete_steps(b_automaton& automaton, const FSM_context& path) {
       one_assignment(manager, condition, literals);
     std::vector<bool> inputs(automaton.input_count, false);
     for (int j = 0; j < automaton.input_count; ++j)
-      inputs[j] = literals[first_input + j] == 1;
+      inputs[j] = literals[layout.input(j)] == 1;
     registers = simulation.next_registers(simulation.step(registers, inputs));
     trace.inputs.push_back(std::move(inputs));
   }

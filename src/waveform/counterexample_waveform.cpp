@@ -145,18 +145,17 @@ void write_counterexample_waveform(std::ostream& out, const std::string& date,
                                    const compared_circuit& second,
                                    const concrete_trace& trace) {
   const concrete_run simulation = simulate_trace(*product, trace);
-  const int S = product->state_var_count;
-  const int I = product->input_count;
+  const signal_layout layout = product->layout();
 
   std::vector<vcd_signal> top_signals;
-  for (int q = 0; q < I; ++q)
+  for (int q = 0; q < layout.inputs; ++q)
     if (!is_internal(product->input_names[q]))
       top_signals.push_back(vcd_scalar(product->input_names[q], false,
-                                       values_of(simulation, 2 * S + q)));
-  const int observer_output = product->output_count - 1;
+                                       values_of(simulation, layout.input(q))));
+  const int observer_output = layout.outputs - 1;
   top_signals.push_back(
       vcd_scalar(product->output_names[observer_output], false,
-                 values_of(simulation, 2 * S + I + observer_output)));
+                 values_of(simulation, layout.output(observer_output))));
   vcd_scope top{"orvane", group_buses(top_signals), {}};
 
   const std::vector<std::string>& first_outputs = first.automaton->output_names;

@@ -35,6 +35,11 @@ TEST(DeclarationLayout, ListsFormKeepsTheOrderOfEveryList) {
   }
   EXPECT_EQ(declaration.wood_associee()->exp_number(), 0);
   EXPECT_EQ(declaration.wood_associee()->Nb_bdd_vars(), 9);
+  const signal_layout signals = declaration.layout();
+  EXPECT_EQ((std::vector<int32_t>{signals.state(1), signals.next(0),
+                                  signals.input(1), signals.output(0),
+                                  signals.local(0), signals.size()}),
+            (std::vector<int32_t>{1, 2, 5, 6, 8, 9}));
 }
 
 TEST(DeclarationLayout, SetsFormOrdersInputsOutputsAndLocalsByName) {

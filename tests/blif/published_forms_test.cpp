@@ -206,7 +206,7 @@ TEST(ExternalDontCares, AreReadPastWithAWarning) {
   // f is the care network's a AND b, not widened by the don't-cares.
   b_automaton* automaton = reading.reader->automaton.get();
   vorbel_manager* m = automaton->manager_associe();
-  const long f = 2 * automaton->state_var_count + automaton->input_count;
+  const long f = automaton->layout().output(0);
   EXPECT_EQ(automaton->wood_associee()->Exp_table()[f]->bdd_exp,
             m->Bdd_and(m->Bdd_var_by_name("a"), m->Bdd_var_by_name("b")));
   EXPECT_EQ(scanned(".names a f\n1 1\n.exdc\n.names a f\n0 1\n.end\n"),

@@ -95,8 +95,7 @@ TEST(TwoKinds, EquationsComputeTheNextStateAndTheOutputs) {
   const blif_reading reading = read_blif_text(two_kinds_circuit);
   ASSERT_EQ(reading.status, 0) << reading.errors;
   b_automaton* automaton = reading.reader->automaton.get();
-  const int S = automaton->state_var_count;
-  const int I = automaton->input_count;
+  const signal_layout layout = automaton->layout();
   const std::vector<std::string> free_names{"r", "q#reg1", "s", "t",
                                             "u", "w",      "a", "b"};
   for (unsigned assignment = 0; assignment < (1u << free_names.size());
@@ -110,11 +109,11 @@ TEST(TwoKinds, EquationsComputeTheNextStateAndTheOutputs) {
     const bool a = given["a"], b = given["b"];
     const bool f = r || (s && t);
     const std::vector<bool> next_state{a, q, r, f, a && b, a && b};
-    for (int k = 0; k < S; ++k)
-      EXPECT_EQ(values.of(S + k), next_state[k])
+    for (int k = 0; k < layout.states; ++k)
+      EXPECT_EQ(values.of(layout.next(k)), next_state[k])
           << "register " << k << " at " << assignment;
-    EXPECT_EQ(values.of(2 * S + I + 0), f) << "output f at " << assignment;
-    EXPECT_EQ(values.of(2 * S + I + 1), q) << "output q at " << assignment;
+    EXPECT_EQ(values.of(layout.output(0)), f) << "output f at " << assignment;
+    EXPECT_EQ(values.of(layout.output(1)), q) << "output q at " << assignment;
   }
 }
 

@@ -6,7 +6,6 @@
 bool replay_violates(b_automaton& product, const prove_outcome& outcome) {
   if (outcome.trace.inputs.empty()) return false;
   const concrete_run run = simulate_trace(product, outcome.trace);
-  const long watched = 2 * product.state_var_count + product.input_count +
-                       product.output_count - 1;
+  const long watched = product.layout().output(product.output_count - 1);
   return !run.steps.back()[watched];
 }
