@@ -8,7 +8,6 @@ clause_set::clause_set() {
   solver_.new_var();
   false_ = CMSat::Lit(0, false);
   solver_.add_clause({~false_});
-  false_ = ~false_;
 }
 
 CMSat::Lit clause_set::fresh() {
