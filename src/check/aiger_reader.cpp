@@ -195,7 +195,8 @@ void aiger_reader::latch_line(unsigned index) {
 }
 
 unsigned aiger_reader::output_literal(const char* what) {
-  const unsigned literal = number(what);
+  const unsigned literal =
+      number(what[0] == 'o' ? "an output literal" : "the bad literal");
   check_range(literal, what);
   uses_.push_back({literal, line_});
   line_end(what);

@@ -123,3 +123,22 @@ TEST(witness_mapping, a_symbol_that_names_no_model_literal_is_unreadable) {
 }
 
 }  // namespace
+
+// The model above and its folded witness written by berkeley-abc in binary
+// AIGER (its latch names are the mapping), and the witness with one gate
+// flipped.
+TEST(witness_checks, binary_files_written_by_berkeley_abc) {
+  check_folder folder;
+  folder.write("hold.aig", fixture("hold.aig"));
+  const check_folder::outcome valid_outcome = folder.run(
+      {"hold.aig", folder.write("w.aig", fixture("hold_witness.aig"))});
+  EXPECT_EQ(valid_outcome.standard_output, valid);
+  EXPECT_EQ(valid_outcome.exit_code, 0);
+
+  const check_folder::outcome flipped = folder.run(
+      {"hold.aig", folder.write("f.aig", fixture("hold_witness_flipped.aig"))});
+  EXPECT_EQ(flipped.standard_output,
+            "certificate invalid: the Base check fails\n"
+            "certificate invalid: the Step check fails\n");
+  EXPECT_EQ(flipped.exit_code, 1);
+}
