@@ -88,9 +88,10 @@ void aiger_reader::space(const char* before) {
   skip();
 }
 
+// The end of the file also ends a line: what must follow is then missed
+// where it belongs.
 void aiger_reader::line_end(const char* after) {
-  if (at_end())
-    fail(std::string("the file ends without a line end after ") + after);
+  if (at_end()) return;
   if (peek() != '\n') fail(std::string("unexpected text after ") + after);
   skip();
 }
