@@ -4,8 +4,7 @@
 // witness circuit when it begins with aig or aag, a trace when its first
 // line is 1. Exit codes: 0 valid, 1 invalid, 2 unreadable input or usage.
 #include "check/aiger.h"
-#include "check/checks.h"
-#include "check/trace.h"
+#include "check/certificate.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,6 +17,10 @@
 namespace {
 
 using namespace orvane_check;
+
+// A bound on what is read, so that a device that never ends (/dev/zero)
+// ends the program with a message rather than exhausting memory.
+constexpr size_t max_file_bytes = size_t{1} << 30;
 
 std::string read_whole_file(const std::string& path) {
   const int descriptor = open(path.c_str(), O_RDONLY);
@@ -34,52 +37,13 @@ std::string read_whole_file(const std::string& path) {
       throw input_error(path + ": cannot read: " + std::strerror(error));
     }
     bytes.append(buffer, static_cast<size_t>(got));
+    if (bytes.size() > max_file_bytes) {
+      close(descriptor);
+      throw input_error(path + ": cannot read: larger than 1 GiB");
+    }
   }
   close(descriptor);
   return bytes;
-}
-
-bool is_aiger(const std::string& bytes) {
-  return bytes.compare(0, 3, "aig") == 0 || bytes.compare(0, 3, "aag") == 0;
-}
-
-bool is_trace(const std::string& bytes) {
-  return bytes == "1" || bytes.compare(0, 2, "1\n") == 0;
-}
-
-int check_witness(const aiger_circuit& model, const std::string& bytes,
-                  const std::string& file) {
-  const aiger_circuit witness = read_aiger(bytes, file);
-  const witness_mapping mapping = map_witness(model, witness, file);
-  bool valid = true;
-  for (const witness_check check : all_witness_checks)
-    if (!check_holds(check, model, witness, mapping)) {
-      std::cout << "certificate invalid: the " << check_name(check)
-                << " check fails\n";
-      valid = false;
-    }
-  if (valid) std::cout << "certificate valid\n";
-  return valid ? 0 : 1;
-}
-
-int check_trace(const aiger_circuit& model, const std::string& bytes,
-                const std::string& file) {
-  const trace_verdict verdict =
-      replay_trace(model, read_trace(bytes, file), file);
-  std::cout << (verdict.confirmed ? "trace valid: " : "trace invalid: ")
-            << verdict.text << "\n";
-  return verdict.confirmed ? 0 : 1;
-}
-
-int run(const std::string& model_file, const std::string& evidence_file) {
-  const aiger_circuit model =
-      read_aiger(read_whole_file(model_file), model_file);
-  const std::string evidence = read_whole_file(evidence_file);
-  if (is_aiger(evidence)) return check_witness(model, evidence, evidence_file);
-  if (is_trace(evidence)) return check_trace(model, evidence, evidence_file);
-  throw input_error(evidence_file, 1,
-                    "neither a witness circuit (aig or aag) nor a trace "
-                    "(first line 1)");
 }
 
 }  // namespace
@@ -91,7 +55,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    return run(argv[1], argv[2]);
+    const std::string model = read_whole_file(argv[1]);
+    const std::string evidence = read_whole_file(argv[2]);
+    return check_certificate(model, argv[1], evidence, argv[2], std::cout);
   } catch (const input_error& error) {
     std::cerr << error.what() << "\n";
   } catch (const std::bad_alloc&) {
