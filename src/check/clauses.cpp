@@ -2,6 +2,8 @@
 // over frames (see clauses.h).
 #include "check/clauses.h"
 
+#include <utility>
+
 namespace orvane_check {
 
 clause_set::clause_set() {
@@ -19,10 +21,20 @@ void clause_set::add(const std::vector<CMSat::Lit>& clause) {
   solver_.add_clause(clause);
 }
 
-void clause_set::define_and(CMSat::Lit out, CMSat::Lit a, CMSat::Lit b) {
+CMSat::Lit clause_set::and_of(CMSat::Lit a, CMSat::Lit b) {
+  if (b < a) std::swap(a, b);
+  if (a == false_ || a == ~b) return false_;
+  if (a == ~false_ || a == b) return b;
+  if (b == ~false_) return a;
+  const uint64_t key = uint64_t{a.toInt()} << 32 | b.toInt();
+  const auto known = ands_.find(key);
+  if (known != ands_.end()) return known->second;
+  const CMSat::Lit out = fresh();
   solver_.add_clause({~out, a});
   solver_.add_clause({~out, b});
   solver_.add_clause({out, ~a, ~b});
+  ands_.emplace(key, out);
+  return out;
 }
 
 CMSat::Lit clause_set::implies_differ(CMSat::Lit a, CMSat::Lit b) {
@@ -43,9 +55,8 @@ void circuit_frame::encode(clause_set& clauses, const aiger_circuit& circuit) {
     if (of_variable_[latch.literal / 2] == CMSat::lit_Undef)
       of_variable_[latch.literal / 2] = clauses.fresh();
   for (const aiger_gate& gate : circuit.gates) {
-    const CMSat::Lit out = clauses.fresh();
-    clauses.define_and(out, literal(gate.rhs0), literal(gate.rhs1));
-    of_variable_[gate.lhs / 2] = out;
+    of_variable_[gate.lhs / 2] =
+        clauses.and_of(literal(gate.rhs0), literal(gate.rhs1));
   }
 }
 

@@ -1,13 +1,15 @@
 // Circuits as clauses for CryptoMiniSat: Tseitin's encoding, three clauses
-// per AND gate, one copy of a circuit's logic per time frame. A frame gives
-// every variable of the circuit a solver literal; the caller may fix some
-// inputs and latches beforehand (to the literals of another frame or of
-// another circuit), the others become free.
+// per AND gate (after structural hashing), one copy of a circuit's logic per
+// time frame. A frame gives every variable of the circuit a solver literal; the
+// caller may fix some inputs and latches beforehand (to the literals of another
+// frame or of another circuit), the others become free.
 #pragma once
 
 #include "check/aiger.h"
 
 #include <cryptominisat5/cryptominisat.h>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace orvane_check {
@@ -19,8 +21,11 @@ public:
   CMSat::Lit fresh();
   CMSat::Lit false_literal() const { return false_; }
   void add(const std::vector<CMSat::Lit>& clause);
-  // out ⇔ a ∧ b.
-  void define_and(CMSat::Lit out, CMSat::Lit a, CMSat::Lit b);
+  // A literal equivalent to a ∧ b. Constants and equal or opposite inputs
+  // fold, and one pair of inputs gets one output however often it is asked
+  // for, so that copies of the same logic (a witness that repeats its
+  // model, two frames of one circuit) share their literals.
+  CMSat::Lit and_of(CMSat::Lit a, CMSat::Lit b);
   // A literal that implies a ≠ b; a clause over such literals says that
   // some pair differs.
   CMSat::Lit implies_differ(CMSat::Lit a, CMSat::Lit b);
@@ -30,6 +35,7 @@ public:
 private:
   CMSat::SATSolver solver_;
   CMSat::Lit false_;
+  std::unordered_map<uint64_t, CMSat::Lit> ands_;
 };
 
 class circuit_frame {
