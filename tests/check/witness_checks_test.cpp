@@ -25,6 +25,13 @@ std::string folded(const std::string& c_latch, const std::string& gate) {
 
 const std::string valid = "certificate valid\n";
 
+// Inputs x and y; latches a and b both take x; bad = a xor b, inductive.
+const std::string two_inputs =
+    "aag 7 2 2 0 3 1\n2\n4\n6 2\n8 2\n15\n10 9 6\n12 8 7\n14 13 11\n";
+// The same with its inputs in the other order: the latches take input 1.
+const std::string swapped_inputs =
+    "aag 7 2 2 0 3 1\n2\n4\n6 4\n8 4\n15\n10 9 6\n12 8 7\n14 13 11\n";
+
 struct witness_case {
   const char* what;
   std::string model;
@@ -77,6 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "aag 6 1 3 0 2 1\n2\n4 4\n6 4\n8 2\n13\n12 10 7\n"
                      "10 5 1\n",
                      valid, 0},
+        witness_case{"inputs swapped by the mapping", two_inputs,
+                     swapped_inputs + "i0 =4\ni1 =2\nl0 =6\nl1 =8\n", valid, 0},
+        witness_case{"inputs swapped without a mapping", two_inputs,
+                     swapped_inputs,
+                     "certificate invalid: the Transition check fails\n", 1},
         witness_case{"one gate of the invariant flipped: b or not a", model,
                      folded("8 2", "10 7 4"),
                      "certificate invalid: the Base check fails\n"
