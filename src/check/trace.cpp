@@ -17,13 +17,20 @@ bool next_line(const std::string& bytes, size_t& position, std::string& line) {
   return true;
 }
 
+// A byte as the message shows it: itself when printable, else its code.
+std::string shown(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  if (code >= 0x20 && code < 0x7f) return "'" + std::string(1, byte) + "'";
+  const char* digits = "0123456789abcdef";
+  return std::string("byte 0x") + digits[code >> 4] + digits[code & 15];
+}
+
 void check_values(const std::string& line, const std::string& file_name,
                   unsigned line_number) {
   for (const char value : line)
     if (value != '0' && value != '1' && value != 'x')
       throw input_error(file_name, line_number,
-                        "a trace value must be 0, 1 or x, not '" +
-                            std::string(1, value) + "'");
+                        "a trace value must be 0, 1 or x, not " + shown(value));
 }
 
 enum : uint8_t { zero = 0, one = 1, unknown = 2 };

@@ -107,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         trace_case{"a value other than 0, 1 or x", model, "1\nb0\n0\n1\n2\n.\n",
                    "", "t.cex:5: a trace value must be 0, 1 or x, not '2'\n",
                    2},
+        trace_case{
+            "a carriage return before a line end", model, "1\nb0\n0\n1\r\n.\n",
+            "", "t.cex:4: a trace value must be 0, 1 or x, not byte 0x0d\n", 2},
         trace_case{"no property line", model, "1\n0\n1\n.\n", "",
                    "t.cex:2: expected the property line 'b' and a number, "
                    "such as b0\n",
