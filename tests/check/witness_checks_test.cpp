@@ -154,3 +154,28 @@ TEST(witness_checks, binary_files_written_by_berkeley_abc) {
             "certificate invalid: the Step check fails\n");
   EXPECT_EQ(flipped.exit_code, 1);
 }
+
+// A proof made by another tool: berkeley-abc's miter of two shipped
+// examples that are equivalent, and its pdr invariant folded into the
+// miter's bad output (fixtures/make_fixtures); without one of the
+// invariant's clauses the rest is no longer inductive.
+TEST(witness_checks, the_invariant_of_berkeley_abc_pdr) {
+  check_folder folder;
+  folder.write("miter.aig", fixture("controller_miter.aig"));
+  const check_folder::outcome proof = folder.run(
+      {"miter.aig", folder.write("w.aig", fixture("controller_witness.aig"))});
+  EXPECT_EQ(proof.standard_output, valid);
+  EXPECT_EQ(proof.exit_code, 0);
+
+  const check_folder::outcome weaker =
+      folder.run({"miter.aig",
+                  folder.write("weaker.aig", fixture("controller_witness_weaker"
+                                                     ".aig"))});
+  EXPECT_EQ(weaker.standard_output,
+            "certificate invalid: the Step check fails\n");
+  EXPECT_EQ(weaker.exit_code, 1);
+
+  const check_folder::outcome miter = folder.run({"miter.aig", "miter.aig"});
+  EXPECT_EQ(miter.standard_output,
+            "certificate invalid: the Step check fails\n");
+}
