@@ -155,6 +155,28 @@ TEST(witness_checks, binary_files_written_by_berkeley_abc) {
   EXPECT_EQ(flipped.exit_code, 1);
 }
 
+// A proof by induction over two steps, made a witness by extra latches
+// that hold the previous state (fixtures/hold_witness_two_steps.blif); the
+// model's property is not inductive over one step. Without its condition
+// on the state before any step, the witness admits unreachable states.
+TEST(witness_checks, two_step_induction_through_extra_latches) {
+  check_folder folder;
+  folder.write("hold.aig", fixture("hold.aig"));
+  const check_folder::outcome proof = folder.run(
+      {"hold.aig",
+       folder.write("w.aig", fixture("hold_witness_two_steps.aig"))});
+  EXPECT_EQ(proof.standard_output, valid);
+  EXPECT_EQ(proof.exit_code, 0);
+
+  const check_folder::outcome unanchored = folder.run(
+      {"hold.aig",
+       folder.write("u.aig",
+                    fixture("hold_witness_two_steps_unanchored.aig"))});
+  EXPECT_EQ(unanchored.standard_output,
+            "certificate invalid: the Step check fails\n");
+  EXPECT_EQ(unanchored.exit_code, 1);
+}
+
 // A proof made by another tool: berkeley-abc's miter of two shipped
 // examples that are equivalent, and its pdr invariant folded into the
 // miter's bad output (fixtures/make_fixtures); without one of the
