@@ -39,7 +39,7 @@ private:
   void header();
   void input_line();
   void latch_line(unsigned index);
-  unsigned output_literal(const char* what);
+  unsigned output_literal(bool bad);
   void ascii_gate();
   void binary_gate(unsigned index);
   unsigned binary_delta(unsigned gate);
@@ -195,12 +195,13 @@ void aiger_reader::latch_line(unsigned index) {
   circuit_.latches.push_back(latch);
 }
 
-unsigned aiger_reader::output_literal(const char* what) {
+// An output line or the bad line: a literal alone.
+unsigned aiger_reader::output_literal(bool bad) {
   const unsigned literal =
-      number(what[0] == 'o' ? "an output literal" : "the bad literal");
-  check_range(literal, what);
+      number(bad ? "the bad literal" : "an output literal");
+  check_range(literal, bad ? "bad literal" : "output literal");
   uses_.push_back({literal, line_});
-  line_end(what);
+  line_end(bad ? "the bad literal" : "the output literal");
   return literal;
 }
 
@@ -360,9 +361,9 @@ aiger_circuit aiger_reader::read() {
     }
   for (unsigned k = 0; k < latches_; ++k) latch_line(k);
   for (unsigned k = 0; k < outputs_; ++k)
-    circuit_.outputs.push_back(output_literal("output literal"));
+    circuit_.outputs.push_back(output_literal(false));
   if (bad_ == 1)
-    circuit_.bad = output_literal("bad literal");
+    circuit_.bad = output_literal(true);
   else
     circuit_.bad = circuit_.outputs[0];
   for (unsigned k = 0; k < gates_; ++k) {
