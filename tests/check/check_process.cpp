@@ -9,18 +9,6 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace {
-
-std::string read_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-}  // namespace
-
 check_folder::check_folder() {
   std::string pattern =
       (std::filesystem::temp_directory_path() / "orvane-check-XXXXXX").string();
@@ -70,6 +58,14 @@ check_folder::outcome check_folder::run(
   result.standard_error = read_bytes(error_path);
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+std::string read_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 std::string fixture(const std::string& name) {

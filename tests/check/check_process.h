@@ -31,3 +31,5 @@ private:
 
 // The bytes of a file of tests/check/fixtures/.
 std::string fixture(const std::string& name);
+// The bytes of any file.
+std::string read_bytes(const std::string& path);
