@@ -146,10 +146,9 @@ bdd_node* vorbel_manager::Bdd_cube_cofactor(int a, bdd_node* x, int b,
                         });
   bdd_node* result = x;
   if (deepest >= index_of_id[x->var_id])
-    result =
-        restrict_by_literals(*this, a, x, cube_literals.data(),
-                             bdd_operation_cache::op_restrict_by_cube,
-                             bdd_cache_operand(b, cube), out);
+    result = restrict_by_literals(*this, a, x, cube_literals.data(),
+                                  bdd_operation_cache::op_restrict_by_cube,
+                                  bdd_cache_operand(b, cube), out);
   for_each_cube_literal(
       *this, b, cube, [this](int32_t index, int) { cube_literals[index] = 2; });
   return result;
