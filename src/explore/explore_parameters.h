@@ -17,11 +17,14 @@ struct explore_parameters {
   // microseconds of processor time on the published circuits, 0.11 on
   // the median (README, "Working on orvane"; every published circuit
   // against its resynthesised copy and two mutants, and counters of 20 to
-  // 64 bits, each run to 4,000,000 steps), so the limit is 3 to 12 s of
-  // exploration; the old limit of 200,000 states and cases meant 0.5 s on
-  // one circuit and 45 s on another, and the diagram steps alone 0.04 to
-  // 0.65 microseconds a step.
-  long work_limit = 50000000;
+  // 64 bits, each run to 4,000,000 steps), so the limit is 1.3 to 4.6 s
+  // of exploration; the old limit of 200,000 states and cases meant 0.5 s
+  // on one circuit and 45 s on another, and the diagram steps alone 0.04
+  // to 0.65 microseconds a step. 20,000,000 rather than the 50,000,000 of
+  // the diagram steps alone: so counted, s832's mutant spent 6.2 s listing
+  // 196,608 violations of one state where the prover, past 20,000,000,
+  // finds one in 0.4 s (2.6 s the whole run, 7 s before).
+  long work_limit = 20000000;
 
   // The schedule: the exploration first spends first_share steps; a pair
   // it finishes within them gets the whole listing. At that share's end a
