@@ -13,17 +13,18 @@ struct explore_parameters {
   // diagram steps, and a few steps per state and case), never in time, so
   // that one input gives one output on every machine; past it the
   // exploration stops with what it found, and the prover decides. 0: no
-  // limit, every reachable state is listed. A step takes 0.06 to 0.23
-  // microseconds of processor time on the published circuits, 0.11 on
+  // limit, every reachable state is listed. A step takes 0.05 to 0.19
+  // microseconds of processor time on the published circuits, 0.10 on
   // the median (README, "Working on orvane"; every published circuit
   // against its resynthesised copy and two mutants, and counters of 20 to
-  // 64 bits, each run to 4,000,000 steps), so the limit is 1.3 to 4.6 s
-  // of exploration; the old limit of 200,000 states and cases meant 0.5 s
+  // 64 bits, each run to 4,000,000 steps), so the limit is 1 to 4 s of
+  // exploration; the old limit of 200,000 states and cases meant 0.5 s
   // on one circuit and 45 s on another, and the diagram steps alone 0.04
-  // to 0.65 microseconds a step. 20,000,000 rather than the 50,000,000 of
-  // the diagram steps alone: so counted, s832's mutant spent 6.2 s listing
-  // 196,608 violations of one state where the prover, past 20,000,000,
-  // finds one in 0.4 s (2.6 s the whole run, 7 s before).
+  // to 0.65 microseconds a step. 20,000,000 rather than the 50,000,000
+  // of before: in this unit, 50,000,000 let s832's mutant spend 6.2 s
+  // listing 196,608 violations of one state, where the prover finds one
+  // in under a second (the whole run: 2.6 s with 20,000,000, 7 s with
+  // 50,000,000).
   long work_limit = 20000000;
 
   // The schedule: the exploration first spends first_share steps; a pair
