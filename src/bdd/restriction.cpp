@@ -115,17 +115,40 @@ bdd_node* vorbel_manager::Bdd_cube_reduce(int a, bdd_node* x, int b,
   assert(cube != nullptr);
   if (cube == one_node) return x;
   if (!x->support.intersects(cube->support)) return x;
+  return Bdd_cube_cofactor(a, x, b, cube, out);
+}
+
+bdd vorbel_manager::Bdd_cube_cofactor(const bdd& f, const bdd& cube) {
+  int link = 1;
+  bdd_node* node = Bdd_cube_cofactor(f.link_type(), f.node(), cube.link_type(),
+                                     cube.node(), link);
+  return bdd(this, link, node);
+}
+
+// A function whose top variable comes after every variable of the cube
+// reads none of them, and is its own cofactor.
+bdd_node* vorbel_manager::Bdd_cube_cofactor(int a, bdd_node* x, int b,
+                                            bdd_node* cube, int& out) {
+  assert(x != nullptr);
+  out = a;
+  if (x == one_node) return x;
+  assert(cube != nullptr);
+  if (cube == one_node) return x;
   // The literal array stays all free (2) between calls: only the entries of
   // the cube's variables are written, then cleared, whatever the number of
   // variables of the manager.
   cube_literals.resize(static_cast<size_t>(var_count), 2);
-  for_each_cube_literal(*this, b, cube, [this](int32_t index, int value) {
-    cube_literals[index] = value;
-  });
-  bdd_node* result =
-      restrict_by_literals(*this, a, x, cube_literals.data(),
-                           bdd_operation_cache::op_restrict_by_cube,
-                           bdd_cache_operand(b, cube), out);
+  int32_t deepest = -1;
+  for_each_cube_literal(*this, b, cube,
+                        [this, &deepest](int32_t index, int value) {
+                          cube_literals[index] = value;
+                          deepest = index;
+                        });
+  bdd_node* result = x;
+  if (deepest >= index_of_id[x->var_id])
+    result = restrict_by_literals(*this, a, x, cube_literals.data(),
+                                  bdd_operation_cache::op_restrict_by_cube,
+                                  bdd_cache_operand(b, cube), out);
   for_each_cube_literal(
       *this, b, cube, [this](int32_t index, int) { cube_literals[index] = 2; });
   return result;

@@ -111,6 +111,8 @@ support_pool& pool() {
 
 }  // namespace
 
+uint64_t bdd_support_work = 0;
+
 size_t bdd_support::count(int32_t id) const {
   return std::binary_search(begin(), end(), id) ? 1 : 0;
 }
@@ -174,6 +176,7 @@ const int32_t* bdd_support::compute() const {
   auto place = std::lower_bound(merged.begin(), merged.end(), id);
   if (place == merged.end() || *place != id) merged.insert(place, id);
   const int32_t* result = p.intern(merged.data(), merged.size());
+  bdd_support_work += 1 + merged.size();
   entry = join_entry{first, second, id, result};
   members_ = result;
   return members_;

@@ -65,6 +65,10 @@ private:
   mutable const int32_t* members_;
 };
 
+// The work of the joins not found in the memo, counted the same on every
+// machine: the ids of every array merged, one each, and one per join.
+extern uint64_t bdd_support_work;
+
 bool operator==(const bdd_support& s, const bdd_support& t);
 bool operator==(const bdd_support& s, const std::set<int32_t>& t);
 bool operator==(const std::set<int32_t>& t, const bdd_support& s);

@@ -241,10 +241,17 @@ public:
   // --- quantification and restriction (restriction.cpp)
   bdd Bdd_exist(const bdd& f, const bdd& v);
   bdd Bdd_cube_reduce(const bdd& f, const bdd& cube);
+  // The same cofactor without first asking whether f reads a variable of
+  // the cube, which computes f's support: cheaper where f mostly does (an
+  // equation restricted by the variables it read), dearer where f is large
+  // and mostly does not.
+  bdd Bdd_cube_cofactor(const bdd& f, const bdd& cube);
   bdd Bdd_reduce(const bdd& f, const bdd& condition);
   bdd_node* Bdd_cube_reduce(int a, bdd_node* x, const int* literals, int& out);
   bdd_node* Bdd_cube_reduce(int a, bdd_node* x, int b, bdd_node* cube,
                             int& out);
+  bdd_node* Bdd_cube_cofactor(int a, bdd_node* x, int b, bdd_node* cube,
+                              int& out);
 
   // --- covers and implicants (covers.cpp)
   void Bdd_sop(const bdd& f, std::list<bdd>& cover, int method);

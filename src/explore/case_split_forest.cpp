@@ -117,7 +117,7 @@ void case_split_forest::restrict_readers(long variable, const bdd& condition,
     visited_[reader] = visit_;
     const bdd restricted =
         condition_is_cube
-            ? manager_->Bdd_cube_reduce(members_[reader], condition)
+            ? manager_->Bdd_cube_cofactor(members_[reader], condition)
             : manager_->Bdd_reduce(members_[reader], condition);
     if (restricted == members_[reader]) continue;
     assign(reader, restricted);

@@ -36,6 +36,7 @@ search_outcome composed_state_count(register_transition& transition,
     const register_transition::expansion expanded = transition.expand(
         front.registers,
         [&](const std::string& state) {
+          budget.count_state_bytes(static_cast<long>(state.size()));
           if (reached.insert(state).second) {
             // The state in the set and in the queue, with their overhead.
             budget.hold(2 * static_cast<long>(state.size()) + 160);

@@ -65,6 +65,7 @@ exploration_outcome explore_states(b_automaton& automaton,
                                    exploration_listener& listener) {
   const uint64_t steps_before = bdd_steps();
   const uint64_t forest_before = forest_steps;
+  const uint64_t support_before = bdd_support_work;
   const std::clock_t clock_before = std::clock();
   automaton.wood_associee()->compute_dates();
   const bdd property = automaton.manager_associe()->Bdd_var_by_name(watched);
@@ -106,6 +107,7 @@ exploration_outcome explore_states(b_automaton& automaton,
     std::cerr << "work: " << budget.done() << " steps, "
               << bdd_steps() - steps_before << " diagram steps, "
               << forest_steps - forest_before << " forest steps, "
+              << bdd_support_work - support_before << " support ids merged, "
               << double(std::clock() - clock_before) / CLOCKS_PER_SEC << " s"
               << std::endl;
   return outcome.found;

@@ -13,32 +13,41 @@ struct explore_parameters {
   // diagram steps, and a few steps per state and case), never in time, so
   // that one input gives one output on every machine; past it the
   // exploration stops with what it found, and the prover decides. 0: no
-  // limit, every reachable state is listed. A step takes 0.04 to 0.65
-  // microseconds of processor time on the published circuits, 0.09 on
-  // the median (README, "Working on orvane"), so the limit is 2 to 30 s of
-  // exploration; the old
-  // limit of 200,000 states and cases meant 0.5 s on one circuit and 45 s
-  // on another.
-  long work_limit = 50000000;
+  // limit, every reachable state is listed. A step takes 0.05 to 0.19
+  // microseconds of processor time on the published circuits, 0.10 on
+  // the median (README, "Working on orvane"; every published circuit
+  // against its resynthesised copy and two mutants, and counters of 20 to
+  // 64 bits, each run to 4,000,000 steps), so the limit is 1 to 4 s of
+  // exploration; the old limit of 200,000 states and cases meant 0.5 s
+  // on one circuit and 45 s on another, and the diagram steps alone 0.04
+  // to 0.65 microseconds a step. 20,000,000 rather than the 50,000,000
+  // of before: in this unit, 50,000,000 let s832's mutant spend 6.2 s
+  // listing 196,608 violations of one state, where the prover finds one
+  // in under a second (the whole run: 2.6 s with 20,000,000, 7 s with
+  // 50,000,000).
+  long work_limit = 20000000;
 
   // The schedule: the exploration first spends first_share steps; a pair
   // it finishes within them gets the whole listing. At that share's end a
   // violation found decides; without one the prover's cheap try
   // (prove_parameters::cheap_try) runs, and only when it decides nothing
   // does the exploration go on, with its queue as it was, to work_limit,
-  // after which the complete prover decides. 6,000,000 steps (0.2 to 1.5
+  // after which the complete prover decides. 4,000,000 steps (about 0.4
   // s) finish every pair of the published circuits of 12 registers or
   // fewer against their resynthesised and retimed copies and their
-  // mutants (the dearest: scf's mutant, 3.9 million; s208.1's, 2.5
-  // million), but for the four mutants of s820 and s832 with a state of
-  // some 200,000 cases (100 million steps and more, 7 s to over a minute),
-  // which the prover decides at once; a 20- to 64-bit counter spends it in
-  // about 0.5 s before signal correspondence proves it.
+  // mutants (the dearest: scf's mutant, 3.9 million; tbk's, 1.8 million;
+  // every other one under 1.2 million), but for the four mutants of s820
+  // and s832 with a state of some 200,000 cases (70 to 110 million
+  // steps, 6 to 9 s), which the prover decides at once. Any
+  // less would send scf's mutant to the prover; more makes the pairs that
+  // the exploration cannot finish (20- to 64-bit counters, whose signal
+  // correspondence proves them at once) wait longer for the prover: they
+  // spend the share in 0.35 to 0.45 s.
   // No single state may take more than the share it is expanded in: a
   // state of very many cases (s820's mutants: 200,000, s1196's: 197,000)
   // or of billions of next states (s5378, s13207.1) is left for the next
   // share, and the exploration stops before it at its limit.
-  long first_share = 6000000;
+  long first_share = 4000000;
 
   // Memory the exploration may hold, in bytes, counted the same on every
   // machine (work_budget::held: the nodes of every diagram manager, 64

@@ -90,6 +90,8 @@ struct register_transition::parts {
   // registers, and the state packed as those bits are.
   std::vector<std::vector<uint64_t>> register_cone;  // by source index
   std::unordered_map<std::string, bdd> cone_memo;
+  std::string cone_key;  // scratch of step_variable
+  static constexpr long kStepsPerConeLookup = 7;
   std::vector<uint64_t> packed_state;
 
   std::unordered_map<std::string, bdd>
@@ -289,7 +291,9 @@ struct register_transition::parts {
       frames[f].stage = 1;
       if (state != nullptr) {
         const std::vector<uint64_t>& cone = register_cone[index];
-        std::string& key = frames[f].key;
+        // Built in a scratch string, whose storage serves every lookup, and
+        // copied into the frame only when the memo misses it.
+        std::string& key = cone_key;
         key.assign(sizeof(long) + cone.size() * sizeof(uint64_t), '\0');
         std::memcpy(&key[0], &index, sizeof(long));
         for (std::size_t w = 0; w < cone.size(); ++w) {
@@ -298,14 +302,15 @@ struct register_transition::parts {
                       sizeof(uint64_t));
         }
         // A lookup in a memo of keys of many bytes costs about as much as
-        // eight diagram steps (a 20-bit counter against its resynthesised
-        // copy).
-        if (budget != nullptr) budget->count(8);
+        // seven diagram steps (20- to 64-bit counters against their
+        // resynthesised copies).
+        if (budget != nullptr) budget->count(kStepsPerConeLookup);
         const auto known = cone_memo.find(key);
         if (known != cone_memo.end()) {
           finish_variable(f, known->second, value);
           return;
         }
+        frames[f].key = key;
       }
       if (!start_node(plain(member), value)) return;
     }
@@ -534,9 +539,12 @@ bool register_transition::expand_state(const std::string& state,
     p.fresh_inputs();
   else if (p.ranges->Next_node_id() > p.node_limit || memos_full)
     p.fresh_ranges();
-  // Each register's function is found under the state: a step each beside
-  // the diagram steps and memo lookups.
-  p.budget->count(p.registers);
+  // Each register's function is found under the state, beside the diagram
+  // steps and memo lookups: a walk down the registers of the functions
+  // composed once, a quarter of a step a register (s838.1 against its
+  // resynthesised copy), or a sixteenth when they are composed anew, whose
+  // lookups are counted where they are made.
+  p.budget->count(p.registers / (p.register_levels > 0 ? 4 : 16) + 1);
   ++p.stamp;
   if (p.register_levels == 0)
     p.pack_state(state);

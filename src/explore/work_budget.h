@@ -4,11 +4,14 @@
 //
 // The unit is the diagram step (bdd_steps in vorbel.h: a recursive step of
 // an operator, a request to a unique table), which follows the exploration's
-// processor time far more closely (0.04 to 0.65 microseconds a step on the
-// published circuits) than states and cases, whose cost ranges from a few
-// steps to millions. The
-// exploration also spends what the diagrams do not show (the states and
-// cases it handles), a few steps each.
+// processor time far more closely than states and cases, whose cost ranges
+// from a few steps to millions. The exploration also counts, in steps, the
+// work the diagrams do not show, each kind weighed by what it costs against
+// a diagram step: the equations evaluation visits, the ids merged into the
+// support sets of new nodes, the states and cases it handles, the bytes of
+// the states it keeps as strings, the lookups of its memos. So weighed, a
+// step takes about 0.1 microseconds of processor time on every published
+// circuit (explore_parameters.h gives the spread).
 //
 // The limit is handed out in shares: the first share, then, each time a
 // share ends, the listener of the exploration is asked whether to go on
@@ -28,19 +31,32 @@
 // equations of evaluation visit (case_split_forest), whose number per case
 // grows with the size of the circuit.
 inline uint64_t forest_steps = 0;
-// A visit of an equation costs about a sixteenth of a diagram step
-// (5 to 10 ns against 100 to 300 on s344, s1196 and s1494's mutants).
-constexpr uint64_t kForestVisitsPerStep = 16;
+// A visit of an equation costs about a twenty-fourth of a diagram step
+// (fitted on every published circuit against its resynthesised copy and
+// two mutants; s820's and s832's mutants visit 60 million equations in
+// 0.25 s).
+constexpr uint64_t kForestVisitsPerStep = 24;
+// The support of a new node is merged from its children's, at a cost of
+// each id merged (bdd_support_work): about a third of a diagram step (the
+// supports of scf's mutant, before evaluation stopped asking for them: 28
+// million ids, 0.9 s of its 1.3 s).
+constexpr uint64_t kSupportIdsPerStep = 3;
 
 // Every step counted so far in the process.
 inline uint64_t exploration_steps() {
-  return bdd_steps() + forest_steps / kForestVisitsPerStep;
+  return bdd_steps() + forest_steps / kForestVisitsPerStep +
+         bdd_support_work / kSupportIdsPerStep;
 }
 
 class work_budget {
 public:
   // Steps one state or case costs beyond its diagram steps.
-  static constexpr long kStepsPerCase = 4;
+  static constexpr long kStepsPerCase = 6;
+  // Bytes of a state kept as a string (one per register) that cost a step
+  // each time it is visited: hashed, compared, copied into the set of
+  // states and the queue (s13207.1 and s38417, 2,500 and 3,300 registers in
+  // the pair, visit 60 million bytes of states in 0.2 to 0.3 s).
+  static constexpr long kStateBytesPerStep = 32;
 
   // limit 0: no limit, and no share. first_share 0 or not below the
   // limit: one share, the whole limit. memory_limit (bytes, 0: none) bounds the
@@ -59,6 +75,8 @@ public:
   }
   // Counts `steps` of work that no diagram shows.
   void count(long steps) { counted_ += steps; }
+  // Counts the visit of a state kept as a string of `bytes` bytes.
+  void count_state_bytes(long bytes) { counted_ += bytes / kStateBytesPerStep; }
   // The current share is spent, a state took more than it may, or the
   // memory counted passed its bound.
   bool exhausted() const {

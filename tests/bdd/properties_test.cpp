@@ -160,6 +160,7 @@ TEST_F(PropertiesTest, QuantificationAndCubeRestriction) {
       bdd restricted = m.Bdd_cube_reduce(f.function, cube);
       EXPECT_EQ(restricted, from_table(m, cofactor, 8));
       EXPECT_EQ(m.Bdd_reduce(f.function, cube), restricted);
+      EXPECT_EQ(m.Bdd_cube_cofactor(f.function, cube), restricted);
       int link = 1;
       bdd_node* node = m.Bdd_cube_reduce(
           f.function.link_type(), f.function.node(), literals.data(), link);

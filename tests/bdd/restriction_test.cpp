@@ -60,10 +60,19 @@ TEST_F(RestrictionTest, CubeReduceIsTheCofactor) {
       {"x y + !x z", m.Bdd_zero(), "x y + !x z"},
       {"x y + !x z", f("!x w"), "z"},
       {"x !y z + !x w", f("x !y"), "z"},
+      // Every variable of the cube before the function's top, and one
+      // between its variables that it does not read.
+      {"z w", f("x !y"), "z w"},
+      {"x z", y, "x z"},
+      {"x z", f("y !w"), "x z"},
   };
-  for (const Case& c : cases)
+  // The cofactor that skips the support test gives the same.
+  for (const Case& c : cases) {
     EXPECT_EQ(m.Bdd_cube_reduce(f(c.function), c.cube), f(c.expected))
         << c.function;
+    EXPECT_EQ(m.Bdd_cube_cofactor(f(c.function), c.cube), f(c.expected))
+        << c.function;
+  }
 }
 
 TEST_F(RestrictionTest, CubeReduceLeavesNoNodeWithTwoEqualEdges) {

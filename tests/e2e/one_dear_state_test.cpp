@@ -72,7 +72,7 @@ TEST_P(one_dear_state, stops_the_exploration_before_it_and_the_prover_decides) {
 // keeps none of that state's cases.
 INSTANTIATE_TEST_SUITE_P(
     searches, one_dear_state,
-    testing::Values(dear_state_case{"composed_count", {}, "72"},
+    testing::Values(dear_state_case{"composed_count", {}, "43"},
                     dear_state_case{"reference", {"--reference"}, "0"}),
     [](const testing::TestParamInfo<dear_state_case>& info) {
       return std::string(info.param.name);
