@@ -21,7 +21,9 @@ std::vector<aig_lit> hashed_signals(const aig& circuit,
   uint32_t next_number = 1;
   for (uint32_t n = 1; n < nodes; ++n) {
     switch (circuit.node_kind(n)) {
-      case aig::kind::input: signal[n] = aig_literal(next_number++, false); break;
+      case aig::kind::input:
+        signal[n] = aig_literal(next_number++, false);
+        break;
       case aig::kind::latch:
         signal[n] = first[n] == n ? aig_literal(next_number++, false)
                                   : signal[first[n]];
@@ -62,13 +64,21 @@ std::vector<aig_lit> structurally_equal_latches(
     for (uint32_t l = 0; l < circuit.latch_count(); ++l) {
       const uint32_t n = circuit.latch_node(l);
       if (circuit.start(l) == latch_start::free) continue;
-      const auto key = std::make_tuple(int(circuit.start(l)),
-                                       simulation.signature[n],
-                                       bool(simulation.phase[n]));
+      const auto key =
+          std::make_tuple(int(circuit.start(l)), simulation.signature[n],
+                          bool(simulation.phase[n]));
       first[n] = by_key.emplace(key, n).first->second;
     }
   }
-  for (;;) {
+  // Each round costs a pass over the circuit; classes that still split
+  // after kRounds merge nothing (a long chain of registers that random
+  // runs never set, split one register per round).
+  constexpr int kRounds = 64;
+  for (int round = 0;; ++round) {
+    if (round == kRounds) {
+      for (uint32_t n = 0; n < nodes; ++n) first[n] = n;
+      break;
+    }
     const std::vector<aig_lit> signal = hashed_signals(circuit, first);
     std::map<std::pair<uint32_t, aig_lit>, uint32_t> by_next;
     bool split = false;
@@ -77,8 +87,8 @@ std::vector<aig_lit> structurally_equal_latches(
       const uint32_t n = circuit.latch_node(l);
       const aig_lit next = circuit.next(l);
       const aig_lit key = signal[aig_node(next)] ^ (next & 1);
-      refined[n] = by_next.emplace(std::make_pair(first[n], key), n)
-                       .first->second;
+      refined[n] =
+          by_next.emplace(std::make_pair(first[n], key), n).first->second;
       if (refined[n] != first[n]) split = true;
     }
     first.swap(refined);

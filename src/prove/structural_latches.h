@@ -17,6 +17,7 @@
 #include <vector>
 
 // Per node of `circuit`, the literal it may be replaced with: each latch of
-// a class its first latch, every other node itself.
+// a class its first latch, every other node itself; every node itself when
+// the classes still split after 64 rounds.
 std::vector<aig_lit> structurally_equal_latches(
     const aig& circuit, const random_simulation& simulation);

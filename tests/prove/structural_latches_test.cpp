@@ -3,9 +3,9 @@
 // start alike and count alike; a difference random runs cannot see (thirty
 // inputs all 1 at once) keeps them apart, and so does a function equal but
 // built otherwise, which only the SAT engines can prove.
+#include "prove/structural_latches.h"
 #include "prove/circuit_reduction.h"
 #include "prove/random_simulation.h"
-#include "prove/structural_latches.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,8 @@ TEST(StructuralLatchesTest, MergesOnlyLatchesThatStartAndStepAlike) {
     aig circuit;
     const aig_lit enable = circuit.add_input();
     aig_lit rare = aig::true_lit;
-    for (int i = 0; i < 30; ++i) rare = circuit.and_of(rare, circuit.add_input());
+    for (int i = 0; i < 30; ++i)
+      rare = circuit.and_of(rare, circuit.add_input());
     const aig_lit low_a = circuit.add_latch(latch_start::zero);
     const aig_lit high_a = circuit.add_latch(latch_start::zero);
     const aig_lit low_b = circuit.add_latch(c.second_low_start);
