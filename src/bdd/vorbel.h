@@ -121,6 +121,11 @@ extern uint64_t bdd_unique_requests;
 // vorbel_manager_state::kNodeBytes), counted as they are made and as their
 // manager goes: a measure of memory the same in every run.
 extern int64_t bdd_nodes_held;
+// The bytes every manager of the process holds in its big blocks (its
+// nodes' storage, unique table and operation cache; zeroed_blocks.h), each
+// block at the size it takes: what the nodes cost with their tables,
+// counted the same in every run.
+extern int64_t bdd_block_bytes_held;
 
 // The state of a manager. Only the engine's own files reach it (see
 // vorbel_internal.h); to every other folder it is private, but for the

@@ -134,15 +134,24 @@ bool small(size_t bytes) { return bytes <= (kHugePage >> 1); }
 
 }  // namespace
 
+int64_t bdd_block_bytes_held = 0;
+
 void* bdd_zeroed_block(size_t bytes) {
-  if (small(bytes)) return pool().take(bytes);
+  if (small(bytes)) {
+    bdd_block_bytes_held += int64_t{1} << (size_class(bytes) + kSmallestClass);
+    return pool().take(bytes);
+  }
+  bdd_block_bytes_held += static_cast<int64_t>(rounded(bytes));
   return map_huge(rounded(bytes));
 }
 
 void bdd_release_block(void* block, size_t bytes) {
   if (block == nullptr) return;
-  if (small(bytes))
+  if (small(bytes)) {
+    bdd_block_bytes_held -= int64_t{1} << (size_class(bytes) + kSmallestClass);
     pool().give_back(block, bytes);
-  else
+  } else {
+    bdd_block_bytes_held -= static_cast<int64_t>(rounded(bytes));
     unmap_huge(block, rounded(bytes));
+  }
 }

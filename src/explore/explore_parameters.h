@@ -50,13 +50,16 @@ struct explore_parameters {
   long first_share = 4000000;
 
   // Memory the exploration may hold, in bytes, counted the same on every
-  // machine (work_budget::held: the nodes of every diagram manager, 64
-  // bytes each, and the states a count keeps as strings): past it the
-  // exploration stops for good and the prover decides, so that no input
-  // drives the run into the system's memory limits. 0, or no work limit:
-  // no bound. 128 MB counted keeps a whole run under 200 MB (the forests,
-  // queues and memos not counted take the rest); a 20-bit counter's
-  // composed count reached 1.2 GB, and an RTC core 21 GB, without it.
+  // machine (work_budget::held: the blocks of every diagram manager, its
+  // nodes, unique table and operation cache, and the states a count keeps
+  // as strings): past it the exploration stops for good and the prover
+  // decides, so that no input drives the run into the system's memory
+  // limits. 0, or no work limit: no bound. 128 MB counted keeps a run of
+  // the small circuits under 200 MB (the forests, queues and memos not
+  // counted take the rest); a 20-bit counter's composed count reached 1.2
+  // GB, and an RTC core 21 GB, without it. What reading holds is not
+  // counted: with the largest ISCAS'89 circuits (about 100 MB read) a run
+  // still peaks at 250 to 270 MB.
   long memory_limit = 128L << 20;
 
   // PATH blocks an exploration writes; the count of violations stays

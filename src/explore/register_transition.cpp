@@ -132,13 +132,16 @@ struct register_transition::parts {
   // A cofactor step of a vector of `width` functions, which costs `width`
   // steps beside the diagram steps of its sets: throws out_of_work once the
   // state has taken more than one state may (the budget's
-  // state_allowance).
+  // state_allowance), or once the memory counted passed its bound (a
+  // state's sets can hold more nodes than the bound before any next state
+  // is visited: s5378 against its retimed copy).
   void count_set_step(std::size_t width) {
     throw_if_interrupted();
     budget->count(static_cast<long>(width));
     const long allowance = budget->state_allowance();
     if (allowance != 0 && budget->done() - first_work > allowance)
       throw out_of_work{};
+    if (budget->memory_full()) throw out_of_work{};
   }
 
   void compose_once() {

@@ -21,6 +21,7 @@
 // resumed exploration gives exactly what one run would.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -85,12 +86,9 @@ public:
   // Memory held beside the diagrams' nodes (states kept as strings, for
   // instance), in bytes.
   void hold(long bytes) { held_ += bytes; }
-  // Memory counted: the nodes of every manager and what hold() counted.
-  long held() const {
-    return static_cast<long>(bdd_nodes_held) *
-               static_cast<long>(vorbel_manager_state::kNodeBytes) +
-           held_;
-  }
+  // Memory counted: the blocks of every manager (nodes, unique tables,
+  // operation caches) and what hold() counted.
+  long held() const { return static_cast<long>(bdd_block_bytes_held) + held_; }
   // Only a limited exploration has a memory bound: without a limit there
   // is no prover to go to.
   bool memory_full() const {
@@ -99,10 +97,13 @@ public:
   // Nodes the managers may hold, all together, within the bound (0: no
   // bound).
   long most_nodes() const {
-    return limit_ == 0 || memory_limit_ == 0
-               ? 0
-               : (memory_limit_ - held_) /
-                     static_cast<long>(vorbel_manager_state::kNodeBytes);
+    if (limit_ == 0 || memory_limit_ == 0) return 0;
+    const long node_bytes = static_cast<long>(bdd_nodes_held) *
+                            static_cast<long>(vorbel_manager_state::kNodeBytes);
+    const long tables = static_cast<long>(bdd_block_bytes_held) - node_bytes;
+    const long room = memory_limit_ - held_ - std::max(0L, tables);
+    return std::max(1L,
+                    room / static_cast<long>(vorbel_manager_state::kNodeBytes));
   }
   // Ends the current share: one state would take more than the share
   // allows (state_allowance). Without a limit, nothing.

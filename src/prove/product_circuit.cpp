@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,15 +26,9 @@ public:
     result_.registers = S;
 
     bdd start = automaton_.bdd_etat_init();
-    for (int k = 0; k < S; ++k) {
-      bdd x = manager_.Bdd_var_by_index(k);
-      latch_start how = latch_start::free;
-      if (manager_.Bdd_imply(start, x))
-        how = latch_start::one;
-      else if (manager_.Bdd_imply(start, manager_.Bdd_not(x)))
-        how = latch_start::zero;
-      literal_[layout.state(k)] = circuit.add_latch(how);
-    }
+    const std::vector<latch_start> starts = start_values(start, S);
+    for (int k = 0; k < S; ++k)
+      literal_[layout.state(k)] = circuit.add_latch(starts[k]);
     for (int j = 0; j < layout.inputs; ++j) {
       literal_[layout.input(j)] = circuit.add_input();
       result_.input_variables.push_back(layout.input(j));
@@ -46,6 +41,41 @@ public:
 
 private:
   static constexpr aig_lit unset = ~aig_lit{0};
+
+  // Each register's start: the value every initial state gives it, or
+  // free. An initial state that is one cube (every register given or
+  // left open, the usual case) is read in one walk; another is asked
+  // register by register.
+  std::vector<latch_start> start_values(const bdd& start, int registers) {
+    std::vector<latch_start> starts(registers, latch_start::free);
+    const bdd zero = manager_.Bdd_zero();
+    bool cube = true;
+    for (bdd f = start; cube && !manager_.Bdd_is_constant(f);) {
+      const long index = manager_.Bdd_top_index(f);
+      const bdd then_f = manager_.Bdd_then(f), else_f = manager_.Bdd_else(f);
+      if (index >= registers) {
+        cube = false;
+      } else if (else_f == zero) {
+        starts[index] = latch_start::one;
+        f = then_f;
+      } else if (then_f == zero) {
+        starts[index] = latch_start::zero;
+        f = else_f;
+      } else {
+        cube = false;
+      }
+    }
+    if (cube && start != zero) return starts;
+    for (int k = 0; k < registers; ++k) {
+      const bdd x = manager_.Bdd_var_by_index(k);
+      starts[k] = latch_start::free;
+      if (manager_.Bdd_imply(start, x))
+        starts[k] = latch_start::one;
+      else if (manager_.Bdd_imply(start, manager_.Bdd_not(x)))
+        starts[k] = latch_start::zero;
+    }
+    return starts;
+  }
 
   bool is_defined(long v) const {
     return table_[v] != nullptr && table_[v]->bdd_exp.node() != nullptr;

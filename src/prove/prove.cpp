@@ -9,6 +9,7 @@
 #include "prove/random_simulation.h"
 #include "prove/reachability.h"
 #include "prove/signal_correspondence.h"
+#include "prove/structural_latches.h"
 
 #include <iostream>
 
@@ -50,6 +51,14 @@ private:
                           parameters_.simulation_words, parameters_.seed);
     if (simulation.violated && accepted(simulation_method, simulation.trace))
       return outcome_;
+    // A circuit against its own copy: latches merged by structure alone
+    // make bad the constant 0, a proof by correspondence without SAT.
+    if (!simulation.violated &&
+        reduce_circuit(circuit, structurally_equal_latches(circuit, simulation))
+                .circuit.bad == aig::false_lit) {
+      tell(induction_method, 1);
+      return proof(induction_method, 1);
+    }
 
     const engine_result bounded =
         bounded_model_check(circuit, parameters_.bmc_steps,

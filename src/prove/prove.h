@@ -7,7 +7,12 @@
 // property is kept, with the latches that never leave their start value
 // (three-valued simulation) made constants. Engines then run in order
 // until one decides:
-//   random simulation            cheap counterexamples, candidate classes
+//   random simulation            cheap counterexamples, candidate classes;
+//                                latches that start and step alike merged
+//                                by structure (structural_latches.h): when
+//                                that makes bad 0, a proof by induction
+//                                with signal correspondence at depth 1
+//                                without SAT (a circuit against its copy)
 //   bounded model checking       counterexamples up to a depth (SAT, CaDiCaL)
 //   induction with signal correspondence
 //                                proofs: classes of equivalent and constant

@@ -1,8 +1,5 @@
 // Rounds of candidate checks. Each round encodes the steps with every
-// candidate merged into its representative, its equalities guarded by its
-// own activation literal (assumed in its queries, retired when it ends),
-// either in a fresh solver or in the solver of the rounds before it, where
-// what they encoded alike is found again by the structural hash.
+// candidate merged into its representative, in a solver of its own.
 #include "prove/signal_correspondence.h"
 
 #include "prove/candidate_classes.h"
@@ -12,61 +9,38 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <unordered_map>
 
 namespace {
 
 enum class round_outcome { fixpoint, refined, counterexample };
 
-// What the rounds of one phase (the base case at a step, the inductive
-// step) share: the solver, its gates, and the variables of the inputs and
-// of the free first-step latches, so that every round reads the same free
-// values. Incremental, a solver lives until it holds twice the variables
-// of its first round: the merged logic of earlier rounds stays defined in
-// it, and every satisfiable query must assign those variables too.
-class phase_solver {
+// A round's solver, its gates, and the variables of the inputs and of the
+// free first-step latches. Every round gets a fresh one: kept across
+// rounds, the merged logic of earlier rounds stays in the solver and every
+// satisfiable query must assign it too (measured 1.05 to 1.9 times slower
+// on s38417 and s38584.1 against themselves and their resynthesised
+// copies).
+class round_solver {
 public:
-  explicit phase_solver(bool incremental) : incremental_(incremental) {
-    renew();
-  }
+  round_solver() : gates_(solver_) {}
 
-  sat_gates& gates() { return *gates_; }
-  CaDiCaL::Solver& solver() { return *solver_; }
+  sat_gates& gates() { return gates_; }
+  CaDiCaL::Solver& solver() { return solver_; }
   // The free value of node n (an input, or a free first-step latch) in
   // step t.
   int free_value(uint32_t n, int t) {
     if (int(free_.size()) <= t) free_.resize(t + 1);
     auto found = free_[t].find(n);
     if (found != free_[t].end()) return found->second;
-    const int v = gates_->fresh();
+    const int v = gates_.fresh();
     free_[t].emplace(n, v);
     return v;
   }
-  // A round starts: with fresh solvers, on an empty solver.
-  void next_round() {
-    const int variables = solver_->vars();
-    if (rounds_ == 1) full_round_ = variables;
-    if (used_ && (!incremental_ || variables > 2 * full_round_)) renew();
-    used_ = true;
-    ++rounds_;
-  }
 
 private:
-  void renew() {
-    gates_.reset();
-    solver_ = std::make_unique<CaDiCaL::Solver>();
-    gates_ = std::make_unique<sat_gates>(*solver_);
-    free_.clear();
-    rounds_ = 0;
-  }
-
-  bool incremental_;
-  bool used_ = false;
-  int rounds_ = 0;      // since the solver was made
-  int full_round_ = 0;  // variables of the first round's encoding
-  std::unique_ptr<CaDiCaL::Solver> solver_;
-  std::unique_ptr<sat_gates> gates_;
+  CaDiCaL::Solver solver_;
+  sat_gates gates_;
   std::vector<std::unordered_map<uint32_t, int>> free_;
 };
 
@@ -82,7 +56,7 @@ public:
   // empty).
   correspondence_round(const aig& circuit, candidate_classes& classes, int last,
                        bool from_start, int conflicts,
-                       const std::vector<uint8_t>& focus, phase_solver& phase,
+                       const std::vector<uint8_t>& focus, round_solver& own,
                        circuit_trace& counterexample)
       : circuit_(circuit),
         classes_(classes),
@@ -90,9 +64,9 @@ public:
         from_start_(from_start),
         conflicts_(conflicts),
         focus_(focus),
-        phase_(phase),
-        solver_(phase.solver()),
-        gates_(phase.gates()),
+        own_solver_(own),
+        solver_(own.solver()),
+        gates_(own.gates()),
         counterexample_(counterexample) {
     const uint32_t nodes = circuit.node_count();
     representative_.resize(nodes);
@@ -103,13 +77,6 @@ public:
     }
     own_.assign(last + 1, std::vector<int>(nodes, 0));
     for (auto& step : own_) step[0] = sat_gates::false_lit;
-  }
-
-  // The round's equalities hold no more.
-  ~correspondence_round() {
-    if (active_ == 0) return;
-    solver_.add(-active_);
-    solver_.add(0);
   }
 
   round_outcome run() {
@@ -180,7 +147,7 @@ private:
       if (constrained && !ready(representative_[m], s)) continue;
       int value = 0;
       switch (circuit_.node_kind(m)) {
-        case aig::kind::input: value = phase_.free_value(m, s); break;
+        case aig::kind::input: value = own_solver_.free_value(m, s); break;
         case aig::kind::latch: {
           const uint32_t l = circuit_.slot(m);
           if (s > 0) {
@@ -188,7 +155,7 @@ private:
             if (!ready(representative_[aig_node(next)], s - 1)) continue;
             value = merged_literal(s - 1, next);
           } else if (!from_start_ || circuit_.start(l) == latch_start::free) {
-            value = phase_.free_value(m, 0);
+            value = own_solver_.free_value(m, 0);
           } else {
             value = circuit_.start(l) == latch_start::one
                         ? sat_gates::true_lit
@@ -207,18 +174,16 @@ private:
         case aig::kind::constant: value = sat_gates::false_lit; break;
       }
       own_[s][m] = value;
-      if (constrained) guarded_equal(value, merged(s, m));
+      if (constrained) equal(value, merged(s, m));
       stack.pop_back();
     }
     return own_[t][n];
   }
 
-  // a <-> b while the round's activation literal is assumed.
-  void guarded_equal(int a, int b) {
+  // a <-> b.
+  void equal(int a, int b) {
     if (a == b) return;
-    if (active_ == 0) active_ = gates_.fresh();
     for (int sign : {1, -1}) {
-      solver_.add(-active_);
       solver_.add(-sign * a);
       solver_.add(sign * b);
       solver_.add(0);
@@ -226,7 +191,6 @@ private:
   }
 
   int query(int a) {
-    if (active_ != 0) solver_.assume(active_);
     solver_.assume(a);
     solver_.limit("conflicts", conflicts_);
     return solve_or_stop(solver_);
@@ -303,10 +267,9 @@ private:
   bool from_start_;
   int conflicts_;
   const std::vector<uint8_t>& focus_;
-  phase_solver& phase_;
+  round_solver& own_solver_;
   CaDiCaL::Solver& solver_;
   sat_gates& gates_;
-  int active_ = 0;  // the round's activation literal, 0 until needed
   circuit_trace& counterexample_;
   std::vector<uint32_t> representative_;
   std::vector<uint8_t> relation_;
@@ -361,15 +324,13 @@ std::vector<aig_lit> replacements(const aig& circuit,
 // touched; a full round confirms.
 round_outcome rounds_to_fixpoint(const aig& circuit, candidate_classes& classes,
                                  int last, bool from_start, int conflicts,
-                                 bool incremental,
                                  circuit_trace& counterexample) {
   std::vector<uint8_t> focus;  // empty: every candidate
-  phase_solver phase(incremental);
   for (;;) {
     const std::vector<aig_lit> before = replacements(circuit, classes);
-    phase.next_round();
+    round_solver own;
     correspondence_round round(circuit, classes, last, from_start, conflicts,
-                               focus, phase, counterexample);
+                               focus, own, counterexample);
     const round_outcome r = round.run();
     if (r == round_outcome::counterexample) return r;
     if (r == round_outcome::fixpoint) {
@@ -392,7 +353,7 @@ bool bad_proved(const aig& circuit, const candidate_classes& classes) {
 
 correspondence_result prove_by_correspondence(
     const aig& circuit, const random_simulation& simulation, int deepest,
-    int candidate_conflicts, const engine_report& report, bool incremental) {
+    int candidate_conflicts, const engine_report& report) {
   correspondence_result outcome;
   engine_result& result = outcome.result;
   for (int k = 1; k <= deepest; ++k) {
@@ -400,7 +361,6 @@ correspondence_result prove_by_correspondence(
     candidate_classes classes(circuit, simulation);
     for (int step = 0; step < k; ++step) {
       if (rounds_to_fixpoint(circuit, classes, step, true, candidate_conflicts,
-                             incremental,
                              result.trace) == round_outcome::counterexample) {
         result.answer = engine_result::verdict::fails;
         result.depth = int(result.trace.inputs.size());
@@ -408,7 +368,7 @@ correspondence_result prove_by_correspondence(
       }
     }
     rounds_to_fixpoint(circuit, classes, k, false, candidate_conflicts,
-                       incremental, result.trace);
+                       result.trace);
     outcome.proved = replacements(circuit, classes);
     outcome.classes = classes.class_count();
     outcome.candidates = classes.candidate_count();

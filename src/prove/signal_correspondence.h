@@ -31,15 +31,6 @@ struct correspondence_result {
   std::size_t candidates = 0;
 };
 
-// `incremental` keeps one solver across the rounds of each phase (the
-// base case at each step, the inductive step) instead of a fresh solver
-// per round. Both prove the same classes; measured on s38417 and s38584.1
-// against themselves and their resynthesised copies, the incremental form
-// made the same SAT calls with about as many conflicts but took 1.2 to 1.5
-// times the processor time (satisfiable queries, most of them, assign the
-// stale merged logic of earlier rounds too), so fresh solvers are the
-// default.
 correspondence_result prove_by_correspondence(
     const aig& circuit, const random_simulation& simulation, int deepest,
-    int candidate_conflicts, const engine_report& report,
-    bool incremental = false);
+    int candidate_conflicts, const engine_report& report);

@@ -1,8 +1,7 @@
 // Signal correspondence on the products of random circuits with their
-// mutants: one solver kept across the refinement rounds proves exactly the
-// classes fresh solvers prove, and merging the proved classes, like making
-// the constant latches constants, keeps every run's value of bad, checked
-// by simulating both circuits side by side.
+// mutants: merging the proved classes, like making the constant latches
+// constants, keeps every run's value of bad, checked by simulating both
+// circuits side by side.
 #include "cover_mutation.h"
 #include "product_reading.h"
 #include "prove/circuit_reduction.h"
@@ -50,7 +49,7 @@ bool same_runs_of_bad(const aig& source, const reduced_circuit& reduced,
   return true;
 }
 
-TEST(CorrespondenceRoundsTest, OneSolverProvesWhatFreshSolversProve) {
+TEST(CorrespondenceRoundsTest, MergingProvedClassesKeepsEveryRunOfBad) {
   int proved_some = 0;
   for (unsigned seed = 1; seed <= 30; ++seed) {
     const std::string first = random_circuit(seed);
@@ -69,14 +68,8 @@ TEST(CorrespondenceRoundsTest, OneSolverProvesWhatFreshSolversProve) {
     const random_simulation simulation = simulate_randomly(circuit, 8, 1, seed);
     if (simulation.violated) continue;
 
-    const correspondence_result fresh =
-        prove_by_correspondence(circuit, simulation, 2, 1000, {}, false);
     const correspondence_result kept =
-        prove_by_correspondence(circuit, simulation, 2, 1000, {}, true);
-    EXPECT_EQ(kept.result.answer, fresh.result.answer);
-    EXPECT_EQ(kept.result.depth, fresh.result.depth);
-    EXPECT_EQ(kept.proved, fresh.proved);
-    EXPECT_EQ(kept.classes, fresh.classes);
+        prove_by_correspondence(circuit, simulation, 2, 1000, {});
     if (kept.candidates > 0) ++proved_some;
 
     const reduced_circuit constants =
