@@ -53,8 +53,10 @@ certificate_outcome write_certificate(const certificate_file_names& names,
     const circuit_trace run =
         model_run(circuit, violation, model.automaton_inputs);
     if (!trace_violates(circuit, run)) {
-      outcome.problem = "no trace written: the difference found does not "
-                        "replay on the model " + names.model;
+      outcome.problem =
+          "no trace written: the difference found does not "
+          "replay on the model " +
+          names.model;
       return outcome;
     }
     note(outcome, names.trace, write_file(names.trace, [&](std::ostream& out) {
@@ -71,10 +73,13 @@ certificate_outcome write_certificate(const certificate_file_names& names,
     complete.reachability = true;
     complete.pdr_frames = 0;
     complete.stats = false;
-    prove_outcome proved = prove_always_true(product, complete, {}, output_index);
+    prove_outcome proved =
+        prove_always_true(product, complete, {}, output_index);
     if (!proved.decided || !proved.always_true || !proved.invariant.present) {
-      outcome.problem = "no witness written: the prover found no proof of "
-                        "the equivalence for " + names.witness;
+      outcome.problem =
+          "no witness written: the prover found no proof of "
+          "the equivalence for " +
+          names.witness;
       return outcome;
     }
     proof = std::move(proved.invariant);

@@ -11,7 +11,7 @@ product_model build_product_model(b_automaton& product, int output_index) {
     model.symbols.inputs.push_back(manager.Name_var_by_index(variable));
   for (uint32_t l = 0; l < circuit.latch_count(); ++l)
     model.symbols.latches.push_back(
-        int(l) < model.built.registers ? manager.Name_var_by_index(l)
+        int(l) < model.built.registers         ? manager.Name_var_by_index(l)
         : l == uint32_t(model.built.registers) ? "start#checked"
                                                : "start#held");
   model.symbols.bad = product.nom_output(output_index) + "#fails";

@@ -79,9 +79,7 @@ private:
     return lit[aig_node(l)] ^ (l & 1);
   }
 
-  aig_lit equal(aig_lit a, aig_lit b) {
-    return aig_not(witness_.xor_of(a, b));
-  }
+  aig_lit equal(aig_lit a, aig_lit b) { return aig_not(witness_.xor_of(a, b)); }
 
   // Every proved equality, in the step whose cone nodes are `lit`.
   aig_lit equalities(const std::vector<aig_lit>& lit) {
@@ -101,7 +99,8 @@ private:
       for (int literal : cube) {
         const uint32_t reduced = uint32_t(std::abs(literal) - 1);
         const aig_lit latch = latches[invariant_.blocked_latch[reduced]];
-        in_cube = witness_.and_of(in_cube, literal > 0 ? latch : aig_not(latch));
+        in_cube =
+            witness_.and_of(in_cube, literal > 0 ? latch : aig_not(latch));
       }
       all = witness_.and_of(all, aig_not(in_cube));
     }
@@ -170,14 +169,14 @@ private:
       const std::vector<aig_lit> cone_then = cone_in(steps[j]);
       aig_lit leads_on = equalities(cone_then);
       for (uint32_t l = 0; l < cone_.latch_count(); ++l)
-        leads_on = witness_.and_of(
-            leads_on,
-            equal(of(cone_then, cone_.next(l)), steps[j - 1].latches[l]));
+        leads_on = witness_.and_of(leads_on, equal(of(cone_then, cone_.next(l)),
+                                                   steps[j - 1].latches[l]));
       all = witness_.and_of(all, implies(took_place[j], leads_on));
       // Where the kept steps begin, the run begins.
       const aig_lit begins =
           witness_.and_of(took_place[j - 1], aig_not(took_place[j]));
-      all = witness_.and_of(all, implies(begins, at_start(steps[j - 1].latches)));
+      all =
+          witness_.and_of(all, implies(begins, at_start(steps[j - 1].latches)));
       // Steps are kept from the most recent on.
       all = witness_.and_of(all, implies(took_place[j], took_place[j - 1]));
     }

@@ -247,8 +247,7 @@ void read_and_check(const run_file_names& names, const command_options& options,
       [&prover, &proof](b_automaton& automaton, int output_index,
                         past_limit_effort effort) {
         past_limit_answer answer = prover(automaton, output_index, effort);
-        if (answer.decided && answer.holds)
-          proof = std::move(answer.invariant);
+        if (answer.decided && answer.holds) proof = std::move(answer.invariant);
         return answer;
       });
   throw_if_interrupted();

@@ -75,11 +75,12 @@ checker_outcome run_checker(const std::string& folder, const std::string& model,
   const std::string out = folder + "/checker.out";
   const std::string err = folder + "/checker.err";
   const std::string command = "cd '" + folder + "' && '" + checker_binary() +
-                              "' '" + model + "' '" + evidence + "' > '" +
-                              out + "' 2> '" + err + "'";
+                              "' '" + model + "' '" + evidence + "' > '" + out +
+                              "' 2> '" + err + "'";
   const int status = std::system(command.c_str());
   checker_outcome outcome;
-  if (status != -1 && WIFEXITED(status)) outcome.exit_code = WEXITSTATUS(status);
+  if (status != -1 && WIFEXITED(status))
+    outcome.exit_code = WEXITSTATUS(status);
   outcome.standard_output = read_file(out);
   outcome.standard_error = read_file(err);
   return outcome;
@@ -87,15 +88,14 @@ checker_outcome run_checker(const std::string& folder, const std::string& model,
 
 std::string referee_model_verdict(const std::string& folder,
                                   const std::string& model) {
-  const std::string answer = run_referee(folder, "read_aiger " + model + "; pdr");
+  const std::string answer =
+      run_referee(folder, "read_aiger " + model + "; pdr");
   if (answer.find("Property proved") != std::string::npos) return "safe";
   if (answer.find("was asserted") != std::string::npos) return "unsafe";
   return answer;
 }
 
-long aiger_and_count(const std::string& aiger) {
-  return layout_of(aiger).ands;
-}
+long aiger_and_count(const std::string& aiger) { return layout_of(aiger).ands; }
 
 std::string with_gate_input_negated(const std::string& aiger, long gate) {
   const aiger_layout layout = layout_of(aiger);

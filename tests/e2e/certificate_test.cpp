@@ -25,8 +25,8 @@ const std::string examples = std::string(ORVANE_SOURCE_DIR) + "/examples/";
 std::string counter_never_fifteen() {
   std::string text = ".model counter\n.inputs en\n.outputs o\n";
   for (int bit = 0; bit < 4; ++bit)
-    text += ".latch n" + std::to_string(bit) + " q" + std::to_string(bit) +
-            " 0\n";
+    text +=
+        ".latch n" + std::to_string(bit) + " q" + std::to_string(bit) + " 0\n";
   for (int bit = 0; bit < 4; ++bit) {
     text += ".names en q0 q1 q2 q3 n" + std::to_string(bit) + "\n";
     for (int state = 0; state < 16; ++state)
@@ -73,29 +73,46 @@ std::vector<certified_pair> certified_pairs() {
   const std::vector<std::string> prover = {"--limit", "1"};
   return {
       {"examples_by_exploration", binary, onehot, {}, true, ""},
-      {"examples_by_reference_search", binary, onehot, {"--reference"}, true,
+      {"examples_by_reference_search",
+       binary,
+       onehot,
+       {"--reference"},
+       true,
        ""},
       {"examples_by_correspondence", binary, onehot, prover, true,
        "PROVED BY INDUCTION WITH SIGNAL CORRESPONDENCE AT DEPTH 1"},
-      {"examples_by_reachability", binary, onehot,
-       {"--limit", "1", "--induction-depth", "0"}, true,
+      {"examples_by_reachability",
+       binary,
+       onehot,
+       {"--limit", "1", "--induction-depth", "0"},
+       true,
        "PROVED BY PROPERTY-DIRECTED REACHABILITY"},
       {"counter_by_exploration", counter, constant_zero, {}, true, ""},
       // Reachability over the classes proved by induction over 2 and 3
       // steps: the witness keeps the earlier steps.
       {"counter_by_reachability_over_classes", counter, constant_zero, prover,
        true, "PROVED BY PROPERTY-DIRECTED REACHABILITY"},
-      {"counter_by_reachability_over_deeper_classes", counter, constant_zero,
-       {"--limit", "1", "--induction-depth", "3"}, true,
+      {"counter_by_reachability_over_deeper_classes",
+       counter,
+       constant_zero,
+       {"--limit", "1", "--induction-depth", "3"},
+       true,
        "PROVED BY PROPERTY-DIRECTED REACHABILITY"},
       {"wrong_example_by_exploration", binary, wrong, {}, false, ""},
-      {"wrong_example_by_reference_search", binary, wrong, {"--reference"},
-       false, ""},
-      {"wrong_example_by_prover", binary, wrong, prover, false, "FOUND BY "},
-      {"delayed_input_by_exploration", delayed_input, never_one, {}, false,
+      {"wrong_example_by_reference_search",
+       binary,
+       wrong,
+       {"--reference"},
+       false,
        ""},
-      {"delayed_input_by_bounded_model_checking", delayed_input, never_one,
-       {"--limit", "1"}, false, "FOUND BY "},
+      {"wrong_example_by_prover", binary, wrong, prover, false, "FOUND BY "},
+      {"delayed_input_by_exploration", delayed_input, never_one, {}, false, ""},
+      {"delayed_input_by_bounded_model_checking",
+       delayed_input,
+       never_one,
+       {"--limit", "1"},
+       false,
+       "FOUND BY "},
   };
 }
 
@@ -118,7 +135,9 @@ void run_certified(certified_run& run, const certified_pair& pair,
 }
 
 // Test names say the pair; the texts would only clutter the output.
-void PrintTo(const certified_pair& pair, std::ostream* out) { *out << pair.name; }
+void PrintTo(const certified_pair& pair, std::ostream* out) {
+  *out << pair.name;
+}
 
 class certificate_table : public ::testing::TestWithParam<certified_pair> {};
 
@@ -127,9 +146,9 @@ TEST_P(certificate_table, every_certificate_checks_and_the_model_agrees) {
   certified_run run;
   run_certified(run, pair);
   ASSERT_EQ(run.outcome.exit_code, 0) << run.outcome.standard_error;
-  EXPECT_EQ(run.outcome.standard_output.find("are equivalent") !=
-                std::string::npos,
-            pair.equivalent)
+  EXPECT_EQ(
+      run.outcome.standard_output.find("are equivalent") != std::string::npos,
+      pair.equivalent)
       << run.outcome.standard_output;
   if (pair.method.empty())
     EXPECT_EQ(run.result.find(" BY "), std::string::npos) << run.result;
@@ -141,9 +160,9 @@ TEST_P(certificate_table, every_certificate_checks_and_the_model_agrees) {
   EXPECT_EQ(file_exists(run.folder.file("one_two.witness.aig")),
             pair.equivalent);
   EXPECT_EQ(file_exists(run.folder.file("one_two.cex")), !pair.equivalent);
-  const checker_outcome checked = run_checker(
-      folder, "one_two.aig",
-      pair.equivalent ? "one_two.witness.aig" : "one_two.cex");
+  const checker_outcome checked =
+      run_checker(folder, "one_two.aig",
+                  pair.equivalent ? "one_two.witness.aig" : "one_two.cex");
   EXPECT_EQ(checked.exit_code, 0)
       << checked.standard_output << checked.standard_error;
   if (pair.equivalent)
@@ -169,7 +188,8 @@ TEST(certificate, model_names_inputs_and_registers_as_the_files_do) {
   const std::string model = read_file(run.folder.file("one_two.aig"));
   // Header, the register's next state (the input) and the bad literal (the
   // register), no gates, then the symbols.
-  EXPECT_EQ(model, "aig 2 1 1 0 0 1\n2\n4\ni0 x\nl0 autom1_q\nb0 equiv#fails\n");
+  EXPECT_EQ(model,
+            "aig 2 1 1 0 0 1\n2\n4\ni0 x\nl0 autom1_q\nb0 equiv#fails\n");
   // The result file's first path: x in both steps.
   EXPECT_EQ(read_file(run.folder.file("one_two.cex")), "1\nb0\n0\n1\n1\n.\n");
 }
@@ -246,10 +266,30 @@ TEST(certificate, stale_certificate_files_go_and_others_stay_without_option) {
   scratch_folder plain;
   write_file(plain.file("one.blif"), delayed_input);
   write_file(plain.file("two.blif"), never_one);
-  const process_outcome outcome = run_orvane_headless({"one", "two"}, plain.path());
+  const process_outcome outcome =
+      run_orvane_headless({"one", "two"}, plain.path());
   EXPECT_EQ(outcome.exit_code, 0);
   EXPECT_FALSE(file_exists(plain.file("one_two.aig")));
   EXPECT_FALSE(file_exists(plain.file("one_two.cex")));
+}
+
+TEST(certificate, a_file_that_cannot_be_written_is_named_and_fails_the_run) {
+  scratch_folder folder;
+  write_file(folder.file("one.blif"), delayed_input);
+  write_file(folder.file("two.blif"), never_one);
+  ASSERT_EQ(std::system(("mkdir '" + folder.file("one_two.aig") + "'").c_str()),
+            0);
+  const process_outcome outcome =
+      run_orvane_headless({"--certificate", "one", "two"}, folder.path());
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_NE(outcome.standard_error.find(
+                "cannot write certificate file one_two.aig\n"),
+            std::string::npos)
+      << outcome.standard_error;
+  // The verdict and the rest of the certificate are still there.
+  EXPECT_NE(outcome.standard_output.find("are not equivalent"),
+            std::string::npos);
+  EXPECT_TRUE(file_exists(folder.file("one_two.cex")));
 }
 
 }  // namespace
