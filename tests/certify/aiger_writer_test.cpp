@@ -46,8 +46,7 @@ TEST(aiger_writer, writes_a_large_delta_in_groups_of_seven_bits) {
   for (int i = 0; i < 70; ++i) inputs.push_back(circuit.add_input());
   circuit.bad = circuit.and_of(inputs.back(), inputs.front());
   // lhs 142, rhs0 140, rhs1 2: deltas 2 and 138 (0x8a 0x01).
-  EXPECT_EQ(written(circuit, {}),
-            "aig 71 70 0 0 1 1\n142\n\x02\x8a\x01");
+  EXPECT_EQ(written(circuit, {}), "aig 71 70 0 0 1 1\n142\n\x02\x8a\x01");
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // checked by the certificate checker's library: invariants of signal
 // correspondence kept over one or more steps, of reachability, and
 // invariants that do not hold.
-#include "certify/aiger_writer.h"
 #include "certify/witness_circuit.h"
+#include "certify/aiger_writer.h"
 #include "check/certificate.h"
 #include "prove/random_simulation.h"
 #include "prove/reachability.h"
@@ -39,13 +39,14 @@ aig counter_never_seven() {
   const aig_lit count = circuit.add_input();
   aig_lit q[3];
   for (aig_lit& bit : q) bit = circuit.add_latch(latch_start::zero);
-  const aig_lit five = circuit.and_of(circuit.and_of(q[0], aig_not(q[1])), q[2]);
+  const aig_lit five =
+      circuit.and_of(circuit.and_of(q[0], aig_not(q[1])), q[2]);
   const aig_lit step = circuit.and_of(count, aig_not(five));
   const aig_lit wrap = circuit.and_of(count, five);
   aig_lit carry = step;
   for (aig_lit bit : q) {
-    const aig_lit next = circuit.and_of(circuit.xor_of(bit, carry),
-                                        aig_not(wrap));
+    const aig_lit next =
+        circuit.and_of(circuit.xor_of(bit, carry), aig_not(wrap));
     carry = circuit.and_of(carry, bit);
     circuit.set_next(circuit.slot(aig_node(bit)), next);
   }

@@ -89,9 +89,12 @@ checker_outcome run_checker(const std::string& folder, const std::string& model,
 std::string referee_model_verdict(const std::string& folder,
                                   const std::string& model) {
   const std::string answer =
-      run_referee(folder, "read_aiger " + model + "; pdr");
-  if (answer.find("Property proved") != std::string::npos) return "safe";
-  if (answer.find("was asserted") != std::string::npos) return "unsafe";
+      run_referee(folder, "read_aiger " + model + "; dprove");
+  if (answer.find("Networks are equivalent") != std::string::npos)
+    return "safe";
+  if (answer.find("was asserted") != std::string::npos ||
+      answer.find("Networks are not equivalent") != std::string::npos)
+    return "unsafe";
   return answer;
 }
 

@@ -15,8 +15,9 @@ struct checker_outcome {
 checker_outcome run_checker(const std::string& folder, const std::string& model,
                             const std::string& evidence);
 
-// berkeley-abc's verdict on the AIGER model `model` of `folder` by
-// property-directed reachability: "safe", "unsafe" or what it printed.
+// berkeley-abc's verdict on the AIGER model `model` of `folder` by its
+// complete prover (dprove: signal correspondence, then reachability):
+// "safe", "unsafe" or what it printed.
 std::string referee_model_verdict(const std::string& folder,
                                   const std::string& model);
 
