@@ -41,7 +41,8 @@ certificate_outcome write_certificate(const certificate_file_names& names,
                                       bool holds,
                                       const concrete_trace& violation,
                                       const proof_invariant& invariant,
-                                      const prove_parameters& parameters) {
+                                      const prove_parameters& parameters,
+                                      const prove_progress_callback& progress) {
   certificate_outcome outcome;
   const product_model model = build_product_model(product, output_index);
   const aig& circuit = model.built.circuit;
@@ -74,7 +75,7 @@ certificate_outcome write_certificate(const certificate_file_names& names,
     complete.pdr_frames = 0;
     complete.stats = false;
     prove_outcome proved =
-        prove_always_true(product, complete, {}, output_index);
+        prove_always_true(product, complete, progress, output_index);
     if (!proved.decided || !proved.always_true || !proved.invariant.present) {
       outcome.problem =
           "no witness written: the prover found no proof of "

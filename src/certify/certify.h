@@ -45,10 +45,10 @@ struct certificate_outcome {
 // then, when `holds`, the witness of `invariant` (or, when it holds none,
 // of a proof the prover is run for with `parameters`), otherwise the trace
 // `violation`. The run of the trace is replayed on the model first, and a
-// witness is written only from a proof.
-certificate_outcome write_certificate(const certificate_file_names& names,
-                                      b_automaton& product, int output_index,
-                                      bool holds,
-                                      const concrete_trace& violation,
-                                      const proof_invariant& invariant,
-                                      const prove_parameters& parameters);
+// witness is written only from a proof. `progress` (may be empty) hears
+// the prover that is run for a proof, as prove_always_true says.
+certificate_outcome write_certificate(
+    const certificate_file_names& names, b_automaton& product, int output_index,
+    bool holds, const concrete_trace& violation,
+    const proof_invariant& invariant, const prove_parameters& parameters,
+    const prove_progress_callback& progress = {});

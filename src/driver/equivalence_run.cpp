@@ -147,9 +147,9 @@ void write_run_certificate(const run_file_names& names, b_automaton* product,
                            const prove_parameters& parameters,
                            run_outcome& outcome) {
   const certificate_file_names files = certificate_names(names.result);
-  const certificate_outcome written =
-      write_certificate(files, *product, product->nb_outputs() - 1, holds,
-                        violation, proof, parameters);
+  const certificate_outcome written = write_certificate(
+      files, *product, product->nb_outputs() - 1, holds, violation, proof,
+      parameters, [](const prove_progress&) { throw_if_interrupted(); });
   throw_if_interrupted();
   if (!written.problem.empty()) {
     std::cerr << written.problem << std::endl;
