@@ -3,9 +3,9 @@
 // literal flipped: orvane-check accepts every witness and trace, and
 // berkeley-abc's complete prover on every written model
 // (dprove) gives orvane's verdict. A pair orvane leaves undecided within
-// the time of a run is skipped and said. The exploration is kept to its least so that the
-// prover's engines decide (the exploration's verdicts are certified by a
-// proof of the prover too, which the end-to-end tests cover).
+// the time of a run is skipped and said. The exploration is kept to its least
+// so that the prover's engines decide (the exploration's verdicts are certified
+// by a proof of the prover too, which the end-to-end tests cover).
 //
 // The corpus is read from ../shared/blif/iscas89 beside the project (or the
 // folder ORVANE_CORPUS names).
@@ -83,9 +83,9 @@ TEST_P(certificate_published, every_verdict_is_certified) {
     const bool equivalent =
         run.standard_output.find("are equivalent") != std::string::npos;
     const std::string model = "c_" + second + ".aig";
-    const checker_outcome checked = run_checker(
-        folder.path(), model,
-        "c_" + second + (equivalent ? ".witness.aig" : ".cex"));
+    const checker_outcome checked =
+        run_checker(folder.path(), model,
+                    "c_" + second + (equivalent ? ".witness.aig" : ".cex"));
     EXPECT_EQ(checked.exit_code, 0)
         << circuit << " / " << second << ": " << checked.standard_output
         << checked.standard_error;
