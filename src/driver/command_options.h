@@ -26,6 +26,8 @@ struct command_options {
   // Verbose messages (messages.h): the search taken and why, and the
   // engines' progress in words where no terminal line shows it.
   bool verbose = false;
+  // Certificates of the verdict beside the result file (certify.h).
+  bool certificate = false;
 };
 
 // What reading the options found: the options, the index of the first

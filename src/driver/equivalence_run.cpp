@@ -26,6 +26,7 @@
 #include "automata/equivalence_observer.h"
 #include "automata/name_clashes.h"
 #include "blif/class_blif_parser.h"
+#include "certify/certify.h"
 #include "driver/blif_file_reading.h"
 #include "driver/one_file_inputs.h"
 #include "driver/waveform_file.h"
@@ -138,6 +139,31 @@ bool has_output(b_automaton* automaton, const std::string& name) {
   return std::find(outputs.begin(), outputs.end(), name) != outputs.end();
 }
 
+// The certificate of the verdict; a file it could not write is a failure
+// of the run, after a line that says why when there is one.
+void write_run_certificate(const run_file_names& names, b_automaton* product,
+                           bool holds, const concrete_trace& violation,
+                           const proof_invariant& proof,
+                           const prove_parameters& parameters,
+                           run_outcome& outcome) {
+  const certificate_file_names files = certificate_names(names.result);
+  const certificate_outcome written = write_certificate(
+      files, *product, product->nb_outputs() - 1, holds, violation, proof,
+      parameters, [](const prove_progress&) { throw_if_interrupted(); });
+  throw_if_interrupted();
+  if (!written.problem.empty()) {
+    std::cerr << written.problem << std::endl;
+    outcome.file_failures.push_back(
+        {output_file_failure::file_kind::certificate,
+         output_file_failure::stage::creation,
+         holds ? files.witness : files.trace});
+  }
+  for (const std::string& name : written.unwritten)
+    outcome.file_failures.push_back(
+        {output_file_failure::file_kind::certificate,
+         output_file_failure::stage::creation, name});
+}
+
 // Reading, the product and its checks, the always-true check and the
 // waveform: fills outcome (and opens files.result when a check runs).
 void read_and_check(const run_file_names& names, const command_options& options,
@@ -210,11 +236,25 @@ void read_and_check(const run_file_names& names, const command_options& options,
                                      output_file_failure::stage::creation,
                                      names.result});
   concrete_trace first_violation;
+  // The invariant of the prover's proof, when a certificate will need it.
+  proof_invariant proof;
+  prove_parameters prover_parameters = options.prover;
+  prover_parameters.keep_invariant = options.certificate;
+  const past_limit_prover prover = sat_prover(prover_parameters);
   const int holds = check_always_true_property(
       files.result, product, product->nb_outputs() - 1, &first_violation,
-      options.exploration, sat_prover(options.prover));
+      options.exploration,
+      [&prover, &proof](b_automaton& automaton, int output_index,
+                        past_limit_effort effort) {
+        past_limit_answer answer = prover(automaton, output_index, effort);
+        if (answer.decided && answer.holds) proof = std::move(answer.invariant);
+        return answer;
+      });
   throw_if_interrupted();
   outcome.end = holds != 0 ? run_end::equivalent : run_end::not_equivalent;
+  if (options.certificate)
+    write_run_certificate(names, product, holds != 0, first_violation, proof,
+                          options.prover, outcome);
   if (holds == 0) {
     std::cerr << first_difference_line(product, {first, names.first_blif},
                                        {second, names.second_blif},
@@ -264,6 +304,12 @@ run_outcome run_equivalence(const run_file_names& names,
   say_verbose_messages(options.verbose);
   remove_stale_plain_file(names.result);
   remove_stale_plain_file(waveform_name);
+  if (options.certificate) {
+    const certificate_file_names certificate = certificate_names(names.result);
+    for (const std::string* name :
+         {&certificate.model, &certificate.witness, &certificate.trace})
+      remove_stale_plain_file(*name);
+  }
   // Declared before the files, so that it goes after them.
   private_folder verilog_folder;
   run_files files;

@@ -61,6 +61,12 @@ const std::vector<option_row>& option_table() {
           "the prover tries induction over 1 to N steps\n"
           "before property-directed reachability takes over",
           [](command_options& o) { return &o.prover.induction_depth; }),
+      switch_option("--certificate", true,
+                    "write the product as an AIGER model NAME1_NAME2.aig\n"
+                    "and, for orvane-check, a witness circuit of an\n"
+                    "equivalence (NAME1_NAME2.witness.aig) or the trace\n"
+                    "of a difference (NAME1_NAME2.cex)",
+                    [](command_options& o) { return &o.certificate; }),
       switch_option("--stats", true,
                     "print on standard error each prover engine's SAT\n"
                     "calls, conflicts, classes, depth and seconds",

@@ -70,6 +70,8 @@ std::string failure_text(const output_file_failure& failure) {
       return failure.when == stage::creation
                  ? waveform_creation_failure_text(failure.name)
                  : waveform_write_failure_text(failure.name);
+    case file_kind::certificate:
+      return "cannot write certificate file " + failure.name;
   }
   return failure.name;
 }

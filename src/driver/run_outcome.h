@@ -32,7 +32,7 @@ enum class run_end {
 // An output file that failed: never created, or not written to the end (a
 // full disk).
 struct output_file_failure {
-  enum class file_kind { log, result, waveform };
+  enum class file_kind { log, result, waveform, certificate };
   enum class stage { creation, writing };
   file_kind kind;
   stage when;

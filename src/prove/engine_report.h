@@ -5,6 +5,7 @@
 #include "prove/circuit_trace.h"
 
 #include <functional>
+#include <vector>
 
 using engine_report = std::function<void(int depth)>;
 
@@ -13,4 +14,7 @@ struct engine_result {
   verdict answer = verdict::unknown;
   int depth = 0;        // steps of a counterexample, induction depth or frames
   circuit_trace trace;  // when it fails
+  // A proof by reachability: the cubes of its inductive frame, no state of
+  // which is reachable (latch l true is l + 1, false is -(l + 1)).
+  std::vector<std::vector<int>> inductive_cubes;
 };

@@ -71,8 +71,10 @@ private:
         circuit, simulation, parameters_.induction_depth,
         parameters_.candidate_conflicts, reporter(induction_method));
     statistics_.classes(induction.classes, induction.candidates);
-    if (induction.result.answer == engine_result::verdict::holds)
+    if (induction.result.answer == engine_result::verdict::holds) {
+      keep_invariant(induction.proved, induction.result.depth);
       return proof(induction_method, induction.result.depth);
+    }
     if (induction.result.answer == engine_result::verdict::fails &&
         accepted(induction_method, induction.result.trace))
       return outcome_;
@@ -83,14 +85,36 @@ private:
     const reduced_circuit merged = reduce_circuit(circuit, proved);
     const engine_result reached = prove_by_reachability(
         merged.circuit, parameters_.pdr_frames, reporter(reachability_method));
-    if (reached.answer == engine_result::verdict::holds)
+    if (reached.answer == engine_result::verdict::holds) {
+      keep_invariant(proved, parameters_.induction_depth);
+      outcome_.invariant.blocked = reached.inductive_cubes;
+      outcome_.invariant.blocked_latch = merged.original_latch;
       return proof(reachability_method, reached.depth);
+    }
     if (reached.answer == engine_result::verdict::fails) {
       const circuit_trace in_cone =
           original_trace(circuit, proved, merged, reached.trace);
       if (accepted(reachability_method, in_cone)) return outcome_;
     }
     return outcome_;  // undecided: only a bound of the parameters stops it
+  }
+
+  // The constants, the cone and its equalities proved by an induction over
+  // `depth` steps, when the parameters ask for them.
+  void keep_invariant(const std::vector<aig_lit>& equal, int depth) {
+    if (!parameters_.keep_invariant) return;
+    proof_invariant& invariant = outcome_.invariant;
+    invariant.present = true;
+    const aig& circuit = built_.circuit;
+    for (uint32_t l = 0; l < circuit.latch_count(); ++l) {
+      const aig_lit value = constants_[circuit.latch_node(l)];
+      if (value == aig::false_lit || value == aig::true_lit)
+        invariant.constants.emplace_back(l, value == aig::true_lit);
+    }
+    invariant.cone = cone_.circuit;
+    invariant.cone_latch = cone_.original_latch;
+    invariant.equal = equal;
+    invariant.equal_depth = equal.empty() ? 1 : depth;
   }
 
   void tell(const char* engine, int depth) {

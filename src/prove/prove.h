@@ -28,6 +28,7 @@
 
 #include "automata/b_automaton.h"
 #include "automata/concrete_trace.h"
+#include "prove/proof_invariant.h"
 
 #include <cstdint>
 #include <functional>
@@ -87,6 +88,10 @@ struct prove_parameters {
   // Each engine's work (SAT calls, conflicts, classes, depth or frames,
   // seconds) printed on standard error when the prover ends.
   bool stats = false;
+
+  // A proof hands out its invariant (prove_outcome::invariant), at the
+  // cost of a copy of the circuit it worked on.
+  bool keep_invariant = false;
 };
 
 struct prove_progress {
@@ -111,6 +116,10 @@ struct prove_outcome {
   // step, and only there. A signal without equation other than an input
   // reads 0 in it, as the run is kept only when it fails so.
   concrete_trace trace;
+  // For a proof, when `parameters.keep_invariant` asked for it: what the
+  // proof rests on, over the circuit build_product_circuit gives for the
+  // same automaton and output (proof_invariant.h).
+  proof_invariant invariant;
 };
 
 // Decides whether the output at output_position of `product` (its last

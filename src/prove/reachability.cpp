@@ -105,9 +105,15 @@ public:
       }
       if (frame_bound_ > 0 && top_ >= frame_bound_) return result;
       new_frame();
-      if (propagate()) {
+      const int inductive = propagate();
+      if (inductive > 0) {
         result.answer = engine_result::verdict::holds;
         result.depth = top_;
+        // The frame that became empty equals the next one: the cubes of
+        // every frame above it.
+        for (int j = inductive + 1; j <= top_; ++j)
+          result.inductive_cubes.insert(result.inductive_cubes.end(),
+                                        frames_[j].begin(), frames_[j].end());
         return result;
       }
     }
@@ -332,9 +338,10 @@ private:
     return -1;
   }
 
-  // Pushes every cube that holds one frame further; true when a frame
-  // becomes empty (equal to the next one): an inductive invariant.
-  bool propagate() {
+  // Pushes every cube that holds one frame further; the level of a frame
+  // that becomes empty (equal to the next one: an inductive invariant), 0
+  // when none does.
+  int propagate() {
     for (int level = 1; level < top_; ++level) {
       const std::vector<cube> list = frames_[level];
       for (const cube& c : list) {
@@ -346,9 +353,9 @@ private:
         ++dead_cubes_;
         add_blocked(c, level + 1);
       }
-      if (frames_[level].empty()) return true;
+      if (frames_[level].empty()) return level;
     }
-    return false;
+    return 0;
   }
 
   engine_result counterexample(int index) {

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -319,6 +322,19 @@ std::vector<aig_lit> replacements(const aig& circuit,
   return result;
 }
 
+// A hook for tests only, never for users: with ORVANE_TEST_SKIP_REFINEMENT=1
+// in the environment, the first round of the inductive step that refines
+// the classes is undone and taken for a fixpoint, so that the engine claims
+// equalities it has not proved. Tests use it to show that the checker of
+// certificates refuses what such an engine hands out.
+bool skip_one_refinement() {
+  static bool skip = [] {
+    const char* value = std::getenv("ORVANE_TEST_SKIP_REFINEMENT");
+    return value != nullptr && std::strcmp(value, "1") == 0;
+  }();
+  return skip;
+}
+
 // Rounds until one checks every candidate and none fails. After a round
 // that split classes, the next checks only the candidates it may have
 // touched; a full round confirms.
@@ -326,13 +342,20 @@ round_outcome rounds_to_fixpoint(const aig& circuit, candidate_classes& classes,
                                  int last, bool from_start, int conflicts,
                                  circuit_trace& counterexample) {
   std::vector<uint8_t> focus;  // empty: every candidate
+  const bool may_skip = !from_start && skip_one_refinement();
   for (;;) {
     const std::vector<aig_lit> before = replacements(circuit, classes);
+    std::optional<candidate_classes> unrefined;
+    if (may_skip) unrefined = classes;
     round_solver own;
     correspondence_round round(circuit, classes, last, from_start, conflicts,
                                focus, own, counterexample);
     const round_outcome r = round.run();
     if (r == round_outcome::counterexample) return r;
+    if (r == round_outcome::refined && may_skip) {
+      classes = *unrefined;
+      return round_outcome::fixpoint;
+    }
     if (r == round_outcome::fixpoint) {
       if (focus.empty()) return r;
       focus.clear();

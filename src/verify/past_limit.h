@@ -7,6 +7,7 @@
 
 #include "automata/b_automaton.h"
 #include "automata/concrete_trace.h"
+#include "prove/proof_invariant.h"
 
 #include <functional>
 #include <string>
@@ -24,6 +25,8 @@ struct past_limit_answer {
   // For a counterexample: the inputs of each step, from the initial state
   // on; the watched output is 0 at the last step only.
   concrete_trace trace;
+  // For a proof, when the prover was asked to keep it: what it rests on.
+  proof_invariant invariant;
 };
 
 // The prover: the automaton, the position of its watched output, and how

@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -25,7 +26,7 @@ past_limit_answer run_prover(const prove_parameters& parameters,
   // On a terminal, the engine and its depth, rewritten as they change and
   // erased when the prover ends (also when a signal unwinds it).
   terminal_line line(standard_error_is_terminal());
-  const prove_outcome outcome = prove_always_true(
+  prove_outcome outcome = prove_always_true(
       automaton,
       effort == past_limit_effort::cheap ? parameters.cheap_try() : parameters,
       [&line](const prove_progress& progress) {
@@ -45,6 +46,7 @@ past_limit_answer run_prover(const prove_parameters& parameters,
   answer.method = in_capitals(outcome.method);
   answer.depth = outcome.depth;
   answer.trace = outcome.trace;
+  answer.invariant = std::move(outcome.invariant);
   return answer;
 }
 

@@ -58,6 +58,12 @@ const std::string help =
     "steps\n"
     "                            before property-directed reachability "
     "takes over\n\n"
+    "      --certificate : write the product as an AIGER model "
+    "NAME1_NAME2.aig\n"
+    "                      and, for orvane-check, a witness circuit of an\n"
+    "                      equivalence (NAME1_NAME2.witness.aig) or the "
+    "trace\n"
+    "                      of a difference (NAME1_NAME2.cex)\n\n"
     "      --stats : print on standard error each prover engine's SAT\n"
     "                calls, conflicts, classes, depth and seconds\n\n"
     "\n";

@@ -1,0 +1,94 @@
+// The files of a certificate, each written whole or named as unwritten.
+#include "certify/certify.h"
+
+#include "certify/aiger_trace.h"
+#include "certify/aiger_writer.h"
+#include "certify/product_model.h"
+#include "certify/witness_circuit.h"
+
+#include <fstream>
+
+namespace {
+
+// Writes into `name` through `write`; false when the file cannot be written.
+template <typename Write>
+bool write_file(const std::string& name, Write write) {
+  std::ofstream out(name, std::ios::binary);
+  if (!out.is_open()) return false;
+  write(out);
+  out.close();
+  return !out.fail();
+}
+
+void note(certificate_outcome& outcome, const std::string& name, bool done) {
+  (done ? outcome.written : outcome.unwritten).push_back(name);
+}
+
+}  // namespace
+
+certificate_file_names certificate_names(const std::string& result_name) {
+  const std::string extension = ".rst";
+  std::string base = result_name;
+  if (base.size() >= extension.size() &&
+      base.compare(base.size() - extension.size(), extension.size(),
+                   extension) == 0)
+    base.erase(base.size() - extension.size());
+  return {base + ".aig", base + ".witness.aig", base + ".cex"};
+}
+
+certificate_outcome write_certificate(const certificate_file_names& names,
+                                      b_automaton& product, int output_index,
+                                      bool holds,
+                                      const concrete_trace& violation,
+                                      const proof_invariant& invariant,
+                                      const prove_parameters& parameters,
+                                      const prove_progress_callback& progress) {
+  certificate_outcome outcome;
+  const product_model model = build_product_model(product, output_index);
+  const aig& circuit = model.built.circuit;
+  note(outcome, names.model, write_file(names.model, [&](std::ostream& out) {
+         write_binary_aiger(out, circuit, model.symbols);
+       }));
+
+  if (!holds) {
+    const circuit_trace run =
+        model_run(circuit, violation, model.automaton_inputs);
+    if (!trace_violates(circuit, run)) {
+      outcome.problem =
+          "no trace written: the difference found does not "
+          "replay on the model " +
+          names.model;
+      return outcome;
+    }
+    note(outcome, names.trace, write_file(names.trace, [&](std::ostream& out) {
+           write_aiger_trace(out, run);
+         }));
+    return outcome;
+  }
+
+  proof_invariant proof = invariant;
+  if (!proof.present) {
+    // The exploration decided: a proof of the prover stands in for it.
+    prove_parameters complete = parameters;
+    complete.keep_invariant = true;
+    complete.reachability = true;
+    complete.pdr_frames = 0;
+    complete.stats = false;
+    prove_outcome proved =
+        prove_always_true(product, complete, progress, output_index);
+    if (!proved.decided || !proved.always_true || !proved.invariant.present) {
+      outcome.problem =
+          "no witness written: the prover found no proof of "
+          "the equivalence for " +
+          names.witness;
+      return outcome;
+    }
+    proof = std::move(proved.invariant);
+  }
+  const aig witness = witness_circuit(circuit, proof);
+  note(outcome, names.witness,
+       write_file(names.witness, [&](std::ostream& out) {
+         write_binary_aiger(out, witness, witness_symbols(circuit));
+       }));
+  return outcome;
+}
