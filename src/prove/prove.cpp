@@ -53,11 +53,14 @@ private:
       return outcome_;
     // A circuit against its own copy: latches merged by structure alone
     // make bad the constant 0, a proof by correspondence without SAT.
-    if (!simulation.violated &&
-        reduce_circuit(circuit, structurally_equal_latches(circuit, simulation))
-                .circuit.bad == aig::false_lit) {
-      tell(induction_method, 1);
-      return proof(induction_method, 1);
+    if (!simulation.violated) {
+      const std::vector<aig_lit> structural =
+          structurally_equal_latches(circuit, simulation);
+      if (reduce_circuit(circuit, structural).circuit.bad == aig::false_lit) {
+        tell(induction_method, 1);
+        keep_invariant(structural, 1);
+        return proof(induction_method, 1);
+      }
     }
 
     const engine_result bounded =
