@@ -53,12 +53,11 @@ private:
     for (bdd f = start; cube && !manager_.Bdd_is_constant(f);) {
       const long index = manager_.Bdd_top_index(f);
       const bdd then_f = manager_.Bdd_then(f), else_f = manager_.Bdd_else(f);
-      if (index >= registers) {
-        cube = false;
-      } else if (else_f == zero) {
+      const bool is_register = index < registers;
+      if (is_register && else_f == zero) {
         starts[index] = latch_start::one;
         f = then_f;
-      } else if (then_f == zero) {
+      } else if (is_register && then_f == zero) {
         starts[index] = latch_start::zero;
         f = else_f;
       } else {
