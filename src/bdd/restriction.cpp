@@ -109,12 +109,12 @@ bdd_node* vorbel_manager::Bdd_cube_reduce(int a, bdd_node* x,
 // restriction: the recursion would rebuild every node as it is.
 bdd_node* vorbel_manager::Bdd_cube_reduce(int a, bdd_node* x, int b,
                                           bdd_node* cube, int& out) {
-  assert(x != nullptr);
-  out = a;
-  if (x == one_node) return x;
-  assert(cube != nullptr);
-  if (cube == one_node) return x;
-  if (!x->support.intersects(cube->support)) return x;
+  assert(x != nullptr && cube != nullptr);
+  if (x != one_node && cube != one_node &&
+      !x->support.intersects(cube->support)) {
+    out = a;
+    return x;
+  }
   return Bdd_cube_cofactor(a, x, b, cube, out);
 }
 
