@@ -123,8 +123,26 @@ process_outcome orvane_process::wait_for_exit(double timeout_seconds) {
   return outcome;
 }
 
+namespace {
+run_observer observer_of_runs = nullptr;
+}
+
+void observe_runs(run_observer observer) { observer_of_runs = observer; }
+
+void tell_run_observer(const std::vector<std::string>& arguments,
+                       const std::string& working_folder,
+                       const process_outcome& outcome) {
+  if (observer_of_runs != nullptr)
+    observer_of_runs(arguments, working_folder, outcome);
+}
+
 process_outcome run_orvane_headless(const std::vector<std::string>& arguments,
                                     const std::string& working_folder) {
-  orvane_process process(arguments, working_folder, "");
-  return process.wait_for_exit(60);
+  process_outcome outcome;
+  {
+    orvane_process process(arguments, working_folder, "");
+    outcome = process.wait_for_exit(60);
+  }
+  tell_run_observer(arguments, working_folder, outcome);
+  return outcome;
 }

@@ -65,3 +65,14 @@ private:
 // Runs orvane without a display and returns what it wrote and its exit code.
 process_outcome run_orvane_headless(const std::vector<std::string>& arguments,
                                     const std::string& working_folder);
+
+// Told of every run that ended (run_orvane_headless, and the pair runs of
+// the end-to-end tests), with what it was given and what it did: the
+// end-to-end program certifies every verdict so. None by default.
+using run_observer = void (*)(const std::vector<std::string>& arguments,
+                              const std::string& working_folder,
+                              const process_outcome& outcome);
+void observe_runs(run_observer observer);
+void tell_run_observer(const std::vector<std::string>& arguments,
+                       const std::string& working_folder,
+                       const process_outcome& outcome);

@@ -32,10 +32,12 @@ pair_run run_pair_with(const std::string& first, const std::string& second,
   if (prepare != nullptr) prepare(folder);
   arguments.push_back("one");
   arguments.push_back("two");
-  orvane_process process(arguments, folder.path(), "");
   pair_run run;
-  // Big inputs take a few seconds.
-  run.outcome = process.wait_for_exit(120);
+  {
+    orvane_process process(arguments, folder.path(), "");
+    // Big inputs take a few seconds.
+    run.outcome = process.wait_for_exit(120);
+  }
   // A preparation may have taken the first input's permissions away: the
   // folder must stay removable.
   std::error_code ignored;
@@ -45,6 +47,7 @@ pair_run run_pair_with(const std::string& first, const std::string& second,
   run.log = read_file(folder.file("one_two.log"));
   run.result_exists = file_exists(folder.file("one_two.rst"));
   run.result = with_seconds_masked(read_file(folder.file("one_two.rst")));
+  tell_run_observer(arguments, folder.path(), run.outcome);
   return run;
 }
 
