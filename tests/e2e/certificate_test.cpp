@@ -51,6 +51,22 @@ const std::string delayed_input =
 const std::string never_one =
     ".model never\n.inputs x\n.outputs y\n.names y\n.end\n";
 
+// Three registers and an input; the output is 1 in the two states where q0
+// and q1 are both 1, which the start state never reaches. Found by search:
+// the signal equivalences that simulation suggests are inductive over two
+// steps, not over one, so signal correspondence proves it at depth 2.
+const std::string two_step_machine =
+    ".model two_step\n.inputs x\n.outputs o\n"
+    ".latch n0 q0 0\n.latch n1 q1 0\n.latch n2 q2 0\n"
+    ".names x q0 q1 q2 n0\n"
+    "0000 1\n1010 1\n0110 1\n0001 1\n1101 1\n1011 1\n0111 1\n1111 1\n"
+    ".names x q0 q1 q2 n1\n1000 1\n0100 1\n0010 1\n0110 1\n0001 1\n"
+    ".names x q0 q1 q2 n2\n"
+    "0000 1\n1000 1\n0010 1\n1010 1\n1110 1\n0001 1\n1001 1\n0111 1\n"
+    ".names q0 q1 o\n11 1\n.end\n";
+const std::string constant_zero_of_x =
+    ".model zero\n.inputs x\n.outputs o\n.names o\n.end\n";
+
 struct certified_pair {
   const char* name;
   std::string first, second;  // BLIF texts
@@ -88,6 +104,9 @@ std::vector<certified_pair> certified_pairs() {
        true,
        "PROVED BY PROPERTY-DIRECTED REACHABILITY"},
       {"counter_by_exploration", counter, constant_zero, {}, true, ""},
+      {"two_step_machine_by_correspondence_at_depth_2", two_step_machine,
+       constant_zero_of_x, prover, true,
+       "PROVED BY INDUCTION WITH SIGNAL CORRESPONDENCE AT DEPTH 2"},
       // Reachability over the classes proved by induction over 2 and 3
       // steps: the witness keeps the earlier steps.
       {"counter_by_reachability_over_classes", counter, constant_zero, prover,
