@@ -11,6 +11,7 @@
 #include "prove/signal_correspondence.h"
 #include "prove/structural_latches.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -195,6 +196,28 @@ private:
 };
 
 }  // namespace
+
+std::optional<prove_parameters> prove_parameters::cheap_try(int turn) const {
+  auto at_turn = [this](int t) {
+    t = std::min(t, 8);  // past the complete prover's bounds, and no overflow
+    prove_parameters cheap = *this;
+    cheap.bmc_steps = std::min(bmc_steps, cheap_bmc_steps * (t + 1));
+    cheap.induction_depth = std::min(induction_depth, 1 + t);
+    cheap.candidate_conflicts =
+        std::min(candidate_conflicts, cheap_candidate_conflicts << (2 * t));
+    cheap.reachability = false;
+    return cheap;
+  };
+  const prove_parameters now = at_turn(turn);
+  if (turn > 0) {
+    const prove_parameters before = at_turn(turn - 1);
+    if (now.bmc_steps == before.bmc_steps &&
+        now.induction_depth == before.induction_depth &&
+        now.candidate_conflicts == before.candidate_conflicts)
+      return std::nullopt;
+  }
+  return now;
+}
 
 prove_outcome prove_always_true(b_automaton& product,
                                 const prove_parameters& parameters,
