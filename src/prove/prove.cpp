@@ -208,14 +208,16 @@ std::optional<prove_parameters> prove_parameters::cheap_try(int turn) const {
     cheap.reachability = false;
     return cheap;
   };
+  // Simulation is the same at every turn; the candidates' conflicts count
+  // only where there is induction.
+  auto same_tries = [](const prove_parameters& a, const prove_parameters& b) {
+    return a.bmc_steps == b.bmc_steps &&
+           a.induction_depth == b.induction_depth &&
+           (a.induction_depth == 0 ||
+            a.candidate_conflicts == b.candidate_conflicts);
+  };
   const prove_parameters now = at_turn(turn);
-  if (turn > 0) {
-    const prove_parameters before = at_turn(turn - 1);
-    if (now.bmc_steps == before.bmc_steps &&
-        now.induction_depth == before.induction_depth &&
-        now.candidate_conflicts == before.candidate_conflicts)
-      return std::nullopt;
-  }
+  if (turn > 0 && same_tries(now, at_turn(turn - 1))) return std::nullopt;
   return now;
 }
 

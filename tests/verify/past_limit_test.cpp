@@ -140,16 +140,15 @@ TEST(past_limit, each_share_ends_with_a_turn_of_the_prover_until_one_decides) {
   for (int deciding = 0; deciding < 3; ++deciding) {
     SCOPED_TRACE(deciding);
     efforts.clear();
-    const past_limit_prover proving = [&efforts, deciding](
-                                          b_automaton&, int,
-                                          past_limit_effort effort) {
-      efforts.push_back(effort);
-      past_limit_answer answer;
-      answer.decided = effort.turn == deciding;
-      answer.method = "INDUCTION";
-      answer.depth = 1;
-      return answer;
-    };
+    const past_limit_prover proving =
+        [&efforts, deciding](b_automaton&, int, past_limit_effort effort) {
+          efforts.push_back(effort);
+          past_limit_answer answer;
+          answer.decided = effort.turn == deciding;
+          answer.method = "INDUCTION";
+          answer.depth = 1;
+          return answer;
+        };
     const check_run proved =
         run(shift_register(false).get(), scheduled, proving);
     EXPECT_EQ(proved.holds, 1);
