@@ -55,7 +55,14 @@ struct explore_parameters {
   // finishes those (counters of 20 to 64 bits, s1423, the mutants of s382,
   // s641 and s713 of 15 to 21 registers never do), while the prover's
   // first turn decides most of them in milliseconds; 1,000,000 steps
-  // (about 0.1 s) brings them to it without a long wait.
+  // (about 0.1 s) brings them to it without a long wait. Measured on the
+  // published circuits of 13 to 211 registers against their resynthesised
+  // and retimed copies and two mutants, and the counters of 20 to 64 bits
+  // against their resynthesised copies (65 pairs, processor time against
+  // berkeley-abc's dsec): 62 are decided at the end of the first share
+  // (2 more at the second and third), and the geometric mean of the time
+  // against dsec's went from 2.33 with 4,000,000 steps to 1.16; counter64
+  // from 0.61 s to 0.09 s, s1423's mutants from 0.34 s to 0.09 s.
   long large_pair_first_share = 1000000;
   int small_circuit_registers = 12;
   // first_share for a pair of circuits of `first` and `second` registers,

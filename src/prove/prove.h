@@ -78,7 +78,14 @@ struct prove_parameters {
   // correspondence over one step (counters of 20 to 64 bits, s9234.1
   // against its retimed copy), so turn 0 decides most pairs the
   // exploration cannot finish. A candidate dropped for its conflicts only
-  // weakens the try.
+  // weakens the try. A turn costs about what the exploration's share before
+  // it did, or less: at 10,000 to 35,000 conflicts a second (the encoding
+  // counted in) and some 10 million exploration steps a second, turns 0, 1
+  // and 2 took 0.01 to 0.04 s, 0.06 to 0.14 s and 0.15 s where they
+  // decided nothing (s382's and s838.1's mutants), after shares of 1, 2 and
+  // 4 million steps (0.1, 0.2 and 0.4 s); where turn 0 decides, it takes
+  // what the complete prover takes (0.04 s on counter64, 0.25 s on s9234.1
+  // against its retimed copy).
   std::optional<prove_parameters> cheap_try(int turn) const;
   static constexpr int cheap_bmc_steps = 8;
   static constexpr int cheap_candidate_conflicts = 100;

@@ -26,8 +26,8 @@ std::vector<turn_bounds> turns(const prove_parameters& parameters) {
     const std::optional<prove_parameters> cheap = parameters.cheap_try(turn);
     if (!cheap) break;
     EXPECT_FALSE(cheap->reachability);
-    found.push_back({cheap->bmc_steps, cheap->induction_depth,
-                     cheap->candidate_conflicts});
+    found.push_back(
+        {cheap->bmc_steps, cheap->induction_depth, cheap->candidate_conflicts});
   }
   return found;
 }
@@ -44,7 +44,11 @@ TEST(cheap_turns, grow_to_the_complete_provers_bounds_and_end) {
       {40,
        5,
        5000,
-       {{8, 1, 100}, {16, 2, 400}, {24, 3, 1600}, {32, 4, 5000}, {40, 5, 5000}}},
+       {{8, 1, 100},
+        {16, 2, 400},
+        {24, 3, 1600},
+        {32, 4, 5000},
+        {40, 5, 5000}}},
       // Without bounded model checking and induction (--bmc-depth 0
       // --induction-depth 0): one turn, of simulation.
       {0, 0, 1000, {{0, 0, 100}}},
