@@ -117,8 +117,8 @@ public:
   // At the end of a share: whether another share follows (the limit is not
   // reached, and the function of at_share_end, when set, agrees). The next
   // share is twice the one that ended, or the rest of the limit when twice
-  // would leave less than itself (no share is then smaller than the one
-  // before it, but where the limit is less than the first share's double).
+  // would leave less than itself (so no share is smaller than the one
+  // before it, but a second one cut short by the limit).
   bool next_share() {
     if (share_ == limit_ || share_ == 0 || memory_full()) return false;
     if (go_on_ && !go_on_()) return false;

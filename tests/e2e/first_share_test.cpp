@@ -29,7 +29,8 @@ std::string wide_loader(int width) {
          ".names" + registers + " y\n" + row + " 1\n.end\n";
 }
 
-TEST(first_share, is_the_smaller_one_when_a_circuit_has_more_than_12_registers) {
+TEST(first_share,
+     is_the_smaller_one_when_a_circuit_has_more_than_12_registers) {
   struct share_case {
     int first_width, second_width;
     const char* share;
