@@ -59,10 +59,12 @@ struct explore_parameters {
   // published circuits of 13 to 211 registers against their resynthesised
   // and retimed copies and two mutants, and the counters of 20 to 64 bits
   // against their resynthesised copies (65 pairs, processor time against
-  // berkeley-abc's dsec): 62 are decided at the end of the first share
-  // (2 more at the second and third), and the geometric mean of the time
-  // against dsec's went from 2.33 with 4,000,000 steps to 1.16; counter64
-  // from 0.61 s to 0.09 s, s1423's mutants from 0.34 s to 0.09 s.
+  // berkeley-abc's dsec): 62 end within the first share (16 finished by
+  // the exploration, 46 decided at its end), 2 at the end of the second and
+  // third, and one (s838.1 against a mutant) neither here nor by dsec in
+  // 60 s; the geometric mean of the time against dsec's went from 2.33
+  // with a first share of 4,000,000 steps to 1.16, counter64 from 0.61 s
+  // to 0.09 s, s1423's mutants from 0.34 s to 0.09 s.
   long large_pair_first_share = 1000000;
   int small_circuit_registers = 12;
   // first_share for a pair of circuits of `first` and `second` registers,
