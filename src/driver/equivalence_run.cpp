@@ -241,9 +241,11 @@ void read_and_check(const run_file_names& names, const command_options& options,
   prove_parameters prover_parameters = options.prover;
   prover_parameters.keep_invariant = options.certificate;
   const past_limit_prover prover = sat_prover(prover_parameters);
+  explore_parameters exploration = options.exploration;
+  exploration.share_for_pair(first->state_var_count, second->state_var_count);
   const int holds = check_always_true_property(
       files.result, product, product->nb_outputs() - 1, &first_violation,
-      options.exploration,
+      exploration,
       [&prover, &proof](b_automaton& automaton, int output_index,
                         past_limit_effort effort) {
         past_limit_answer answer = prover(automaton, output_index, effort);

@@ -11,7 +11,9 @@ const std::vector<option_row>& option_table() {
       count_option(
           "--limit", 0, no_maximum,
           "the exploration's whole work limit, in steps of\n"
-          "its diagrams; past it the prover decides; 0 = no limit",
+          "its diagrams, in shares that double, the prover\n"
+          "taking a turn after each; past it the complete\n"
+          "prover decides; 0 = no limit",
           [](command_options& o) { return &o.exploration.work_limit; }),
       count_option(
           "--paths", 0, no_maximum,

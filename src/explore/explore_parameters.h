@@ -28,26 +28,51 @@ struct explore_parameters {
   long work_limit = 20000000;
 
   // The schedule: the exploration first spends first_share steps; a pair
-  // it finishes within them gets the whole listing. At that share's end a
-  // violation found decides; without one the prover's cheap try
-  // (prove_parameters::cheap_try) runs, and only when it decides nothing
-  // does the exploration go on, with its queue as it was, to work_limit,
-  // after which the complete prover decides. 4,000,000 steps (about 0.4
-  // s) finish every pair of the published circuits of 12 registers or
-  // fewer against their resynthesised and retimed copies and their
-  // mutants (the dearest: scf's mutant, 3.9 million; tbk's, 1.8 million;
-  // every other one under 1.2 million), but for the four mutants of s820
-  // and s832 with a state of some 200,000 cases (70 to 110 million
-  // steps, 6 to 9 s), which the prover decides at once. Any
-  // less would send scf's mutant to the prover; more makes the pairs that
-  // the exploration cannot finish (20- to 64-bit counters, whose signal
-  // correspondence proves them at once) wait longer for the prover: they
-  // spend the share in 0.35 to 0.45 s.
+  // it finishes within them gets the whole listing. At the end of that
+  // share, and of each share that follows, a violation found decides;
+  // without one the prover takes a turn of its cheap engines
+  // (prove_parameters::cheap_try, bounded more loosely at each turn), and
+  // only when that decides nothing does the exploration go on, with its
+  // queue as it was, for a share twice the one before (work_budget.h),
+  // until it reaches work_limit, after which the complete prover decides.
+  //
+  // The first share is sized by the pair (share_for_pair): 4,000,000 steps
+  // (about 0.4 s) when neither circuit has more than
+  // small_circuit_registers registers. That finishes every pair of the
+  // published circuits of 12 registers or fewer against their
+  // resynthesised and retimed copies and their mutants (the dearest: scf's
+  // mutant, 3.9 million; tbk's, 1.8 million; every other one under 1.2
+  // million), but for the four mutants of s820 and s832 with a state of
+  // some 200,000 cases (70 to 110 million steps, 6 to 9 s), which the
+  // prover decides at once. Any less would send scf's mutant to the
+  // prover.
   // No single state may take more than the share it is expanded in: a
   // state of very many cases (s820's mutants: 200,000, s1196's: 197,000)
   // or of billions of next states (s5378, s13207.1) is left for the next
   // share, and the exploration stops before it at its limit.
   long first_share = 4000000;
+  // The first share of a pair with a larger circuit: the exploration rarely
+  // finishes those (counters of 20 to 64 bits, s1423, the mutants of s382,
+  // s641 and s713 of 15 to 21 registers never do), while the prover's
+  // first turn decides most of them in milliseconds; 1,000,000 steps
+  // (about 0.1 s) brings them to it without a long wait. Measured on the
+  // published circuits of 13 to 211 registers against their resynthesised
+  // and retimed copies and two mutants, and the counters of 20 to 64 bits
+  // against their resynthesised copies (65 pairs, processor time against
+  // berkeley-abc's dsec): 62 end within the first share (16 finished by
+  // the exploration, 46 decided at its end), 2 at the end of the second and
+  // third, and one (s838.1 against a mutant) neither here nor by dsec in
+  // 60 s; the geometric mean of the time against dsec's went from 2.33
+  // with a first share of 4,000,000 steps to 1.16, counter64 from 0.61 s
+  // to 0.09 s, s1423's mutants from 0.34 s to 0.09 s.
+  long large_pair_first_share = 1000000;
+  int small_circuit_registers = 12;
+  // first_share for a pair of circuits of `first` and `second` registers,
+  // as read.
+  void share_for_pair(long first, long second) {
+    if (first > small_circuit_registers || second > small_circuit_registers)
+      first_share = large_pair_first_share;
+  }
 
   // Memory the exploration may hold, in bytes, counted the same on every
   // machine (work_budget::held: the blocks of every diagram manager, its

@@ -13,12 +13,13 @@
 // step takes about 0.1 microseconds of processor time on every published
 // circuit (explore_parameters.h gives the spread).
 //
-// The limit is handed out in shares: the first share, then, each time a
-// share ends, the listener of the exploration is asked whether to go on
-// (another engine may have decided meanwhile), and the next share is the
-// rest of the limit. Within a share nothing differs from a single run with
-// the limit: the searches keep their queue across a share's end, so a
-// resumed exploration gives exactly what one run would.
+// The limit is handed out in shares that double: the first share, then,
+// each time a share ends, the listener of the exploration is asked whether
+// to go on (another engine may have had its turn meanwhile), and the next
+// share is twice the one before, the last one what is left of the limit.
+// Within a share nothing differs from a single run with the limit: the
+// searches keep their queue across a share's end, so a resumed exploration
+// gives exactly what one run would.
 #pragma once
 
 #include <algorithm>
@@ -66,6 +67,7 @@ public:
   explicit work_budget(long limit, long first_share = 0, long memory_limit = 0)
       : limit_(limit),
         share_(first_share > 0 && first_share < limit ? first_share : limit),
+        turn_(share_),
         memory_limit_(memory_limit),
         start_(exploration_steps()) {}
 
@@ -114,11 +116,15 @@ public:
   void at_share_end(std::function<bool()> go_on) { go_on_ = std::move(go_on); }
   // At the end of a share: whether another share follows (the limit is not
   // reached, and the function of at_share_end, when set, agrees). The next
-  // share is the rest of the limit.
+  // share is twice the one that ended, or the rest of the limit when twice
+  // would leave less than itself (so no share is smaller than the one
+  // before it, but a second one cut short by the limit).
   bool next_share() {
     if (share_ == limit_ || share_ == 0 || memory_full()) return false;
     if (go_on_ && !go_on_()) return false;
-    share_ = limit_;
+    const long rest = limit_ - share_;
+    turn_ = rest / 4 < turn_ ? rest : 2 * turn_;
+    share_ += turn_;
     ended_ = false;
     return true;
   }
@@ -136,6 +142,7 @@ public:
 private:
   long limit_;
   long share_;
+  long turn_;  // the current share's steps
   long memory_limit_;
   uint64_t start_;
   long held_ = 0;

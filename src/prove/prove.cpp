@@ -11,6 +11,7 @@
 #include "prove/signal_correspondence.h"
 #include "prove/structural_latches.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -195,6 +196,30 @@ private:
 };
 
 }  // namespace
+
+std::optional<prove_parameters> prove_parameters::cheap_try(int turn) const {
+  auto at_turn = [this](int t) {
+    t = std::min(t, 8);  // past the complete prover's bounds, and no overflow
+    prove_parameters cheap = *this;
+    cheap.bmc_steps = std::min(bmc_steps, cheap_bmc_steps * (t + 1));
+    cheap.induction_depth = std::min(induction_depth, 1 + t);
+    cheap.candidate_conflicts =
+        std::min(candidate_conflicts, cheap_candidate_conflicts << (2 * t));
+    cheap.reachability = false;
+    return cheap;
+  };
+  // Simulation is the same at every turn; the candidates' conflicts count
+  // only where there is induction.
+  auto same_tries = [](const prove_parameters& a, const prove_parameters& b) {
+    return a.bmc_steps == b.bmc_steps &&
+           a.induction_depth == b.induction_depth &&
+           (a.induction_depth == 0 ||
+            a.candidate_conflicts == b.candidate_conflicts);
+  };
+  const prove_parameters now = at_turn(turn);
+  if (turn > 0 && same_tries(now, at_turn(turn - 1))) return std::nullopt;
+  return now;
+}
 
 prove_outcome prove_always_true(b_automaton& product,
                                 const prove_parameters& parameters,

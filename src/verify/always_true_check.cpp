@@ -43,14 +43,14 @@ void write_violation(std::ostream& result, int bad_count,
 // Writes each violation the exploration finds as a numbered path, up to
 // `bound` of them and while the paths written stay within `byte_bound`
 // bytes (the first path always; no bound at all when `bound` is 0); the
-// others are only counted. At the end of the exploration's first share, a
-// violation found decides; without one, the prover's cheap try may (its
-// answer is kept).
+// others are only counted. At the end of each share of the exploration but
+// the last, a violation found decides; without one, the prover's cheap try
+// of that turn may (its answer is kept).
 class path_writer : public exploration_listener {
 public:
   path_writer(std::ostream& result, b_automaton& automaton,
               concrete_trace* first_violation, long bound, long byte_bound,
-              std::function<past_limit_answer()> cheap_try)
+              std::function<past_limit_answer(int turn)> cheap_try)
       : result_(result),
         automaton_(automaton),
         first_violation_(first_violation),
@@ -61,7 +61,7 @@ public:
   bool share_ended() override {
     if (bad_count_ > 0) return false;
     if (!cheap_try_) return true;
-    answer_ = cheap_try_();
+    answer_ = cheap_try_(turn_++);
     return !answer_.decided;
   }
   // The prover's answer at a share's end, when it decided.
@@ -117,7 +117,8 @@ private:
   long bytes_written_ = 0;
   bool writing_ = true;
   bool stopped_by_bytes_ = false;
-  std::function<past_limit_answer()> cheap_try_;
+  std::function<past_limit_answer(int turn)> cheap_try_;
+  int turn_ = 0;
   past_limit_answer answer_ = undecided();
 
   static past_limit_answer undecided() {
@@ -167,10 +168,10 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
   result.flush();
 
   const std::clock_t start = std::clock();
-  std::function<past_limit_answer()> cheap_try;
+  std::function<past_limit_answer(int)> cheap_try;
   if (prover)
-    cheap_try = [&prover, automaton, output_index] {
-      return prover(*automaton, output_index, past_limit_effort::cheap);
+    cheap_try = [&prover, automaton, output_index](int turn) {
+      return prover(*automaton, output_index, past_limit_effort::cheap(turn));
     };
   path_writer paths(result, *automaton, first_violation, parameters.path_bound,
                     parameters.path_byte_bound, std::move(cheap_try));
@@ -207,7 +208,7 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
   const past_limit_answer answer =
       paths.answer().decided
           ? paths.answer()
-          : prover(*automaton, output_index, past_limit_effort::complete);
+          : prover(*automaton, output_index, past_limit_effort::whole());
   throw_if_interrupted();
   if (answer.holds) {
     result << "PROVED BY " << answer.method << " AT DEPTH " << answer.depth

@@ -24,10 +24,11 @@
 // `parameters` set the exploration's limits and choice of search. At most
 // parameters.path_bound paths are written (all when 0); a line then says how
 // many were not. With `prover`, the exploration's work follows one schedule
-// (explore_parameters.h): its first share; at the end of it, unless a
-// violation was found (which decides), the prover's cheap try; then the
-// rest of the limit, and the complete prover if the exploration stops there
-// with no violation found. A decision of the prover is the result: the
+// (explore_parameters.h): its first share; at the end of it and of every
+// share that follows, unless a violation was found (which decides), the
+// prover's cheap try of that turn; then the next share, twice the one
+// before, up to the limit, and the complete prover if the exploration stops
+// there with no violation found. A decision of the prover is the result: the
 // exploration's summary says where it stopped, then a line names the
 // method and depth for a proof, or a path of input cubes and that line
 // give a counterexample (its steps copied into first_violation).

@@ -1,8 +1,8 @@
-// What decides past the exploration's first share of work: when the
-// exploration reaches the end of that share with no violation found, the
-// check hands the automaton to a prover through this hook for a cheap try,
-// and again, for a complete one, when the exploration stops at its limit;
-// it writes the answer in the result file.
+// What decides past the exploration's first share of work: each time the
+// exploration reaches the end of a share with no violation found, the check
+// hands the automaton to a prover through this hook for a cheap try, bounded
+// more loosely at each turn, and once more, for a complete one, when the
+// exploration stops at its limit; it writes the answer in the result file.
 #pragma once
 
 #include "automata/b_automaton.h"
@@ -12,9 +12,19 @@
 #include <functional>
 #include <string>
 
-// How far the prover goes: a first try of its cheap engines, which may
-// leave the question open, or every engine until one decides.
-enum class past_limit_effort { cheap, complete };
+// How far the prover goes: a try of its cheap engines, which may leave the
+// question open, at the end of the exploration's share `turn` (0 after the
+// first share, 1 after the second, ...); or every engine until one decides.
+struct past_limit_effort {
+  bool complete = false;
+  int turn = 0;
+
+  static past_limit_effort cheap(int turn) { return {false, turn}; }
+  static past_limit_effort whole() { return {true, 0}; }
+  bool operator==(const past_limit_effort& other) const {
+    return complete == other.complete && turn == other.turn;
+  }
+};
 
 struct past_limit_answer {
   bool decided = true;  // false only after a cheap try that decided nothing

@@ -7,6 +7,7 @@
 #include "run/terminal_line.h"
 
 #include <cctype>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -25,10 +26,14 @@ past_limit_answer run_prover(const prove_parameters& parameters,
                              past_limit_effort effort) {
   // On a terminal, the engine and its depth, rewritten as they change and
   // erased when the prover ends (also when a signal unwinds it).
+  const std::optional<prove_parameters> bounds =
+      effort.complete ? parameters : parameters.cheap_try(effort.turn);
+  past_limit_answer answer;
+  answer.decided = false;
+  if (!bounds) return answer;  // a turn that would try nothing new
   terminal_line line(standard_error_is_terminal());
   prove_outcome outcome = prove_always_true(
-      automaton,
-      effort == past_limit_effort::cheap ? parameters.cheap_try() : parameters,
+      automaton, *bounds,
       [&line](const prove_progress& progress) {
         throw_if_interrupted();
         const std::string text = "prover: " + progress.engine + ", depth " +
@@ -39,7 +44,6 @@ past_limit_answer run_prover(const prove_parameters& parameters,
           say(text, message_level::verbose);
       },
       output_index);
-  past_limit_answer answer;
   answer.decided = outcome.decided;
   if (!answer.decided) return answer;
   answer.holds = outcome.always_true;

@@ -6,8 +6,8 @@
 //   always_true_check.h  check_always_true_property: the schedule of the
 //                        exploration and the prover, and the result file
 //   path_steps.h         the concrete steps of a path of input conditions
-//   past_limit.h         the hook of the prover past the exploration's
-//                        first share and its limit
+//   past_limit.h         the hook of the prover past each of the
+//                        exploration's shares and its limit
 //   sat_prover.h         the prover of src/prove/ given to that hook
 //
 // The exploration itself, its per-state step and its searches, lives in

@@ -125,30 +125,44 @@ TEST(past_limit,
   EXPECT_EQ(calls, 0);
 }
 
-// The schedule: at the end of the first share the prover's cheap try runs;
-// when it decides, the exploration stops there; when it does not, the
-// exploration goes on with its queue and gives exactly what one run with
-// the whole limit gives, then the complete prover is not needed.
-TEST(past_limit,
-     the_cheap_try_at_the_first_share_decides_or_the_search_goes_on) {
+// The schedule: at the end of each share but the last, the prover's cheap
+// try of that turn runs; the first that decides stops the exploration at
+// that share; when none does, the exploration goes on with its queue and
+// gives exactly what one run with the whole limit gives, and the complete
+// prover is not needed.
+TEST(past_limit, each_share_ends_with_a_turn_of_the_prover_until_one_decides) {
   explore_parameters scheduled;
-  scheduled.first_share = 40;
+  scheduled.first_share = 10;
   scheduled.work_limit = 1000000000;
   std::vector<past_limit_effort> efforts;
-  const past_limit_prover proving = [&efforts](b_automaton&, int,
-                                               past_limit_effort effort) {
-    efforts.push_back(effort);
-    past_limit_answer answer;
-    answer.method = "INDUCTION";
-    answer.depth = 1;
-    return answer;
-  };
-  const check_run proved = run(shift_register(false).get(), scheduled, proving);
-  EXPECT_EQ(proved.holds, 1);
-  EXPECT_EQ(efforts, std::vector<past_limit_effort>{past_limit_effort::cheap});
-  EXPECT_EQ(proved.result.rfind("PROVED BY INDUCTION AT DEPTH 1\n"),
-            proved.result.size() - 31);
-  EXPECT_NE(proved.result.find("AT ITS LIMIT OF 40 STEPS"), std::string::npos);
+  // Shares of 10, 20 and 40 steps end at 10, 30 and 70 steps.
+  const std::vector<std::string> share_ends = {"10", "30", "70"};
+  for (int deciding = 0; deciding < 3; ++deciding) {
+    SCOPED_TRACE(deciding);
+    efforts.clear();
+    const past_limit_prover proving =
+        [&efforts, deciding](b_automaton&, int, past_limit_effort effort) {
+          efforts.push_back(effort);
+          past_limit_answer answer;
+          answer.decided = effort.turn == deciding;
+          answer.method = "INDUCTION";
+          answer.depth = 1;
+          return answer;
+        };
+    const check_run proved =
+        run(shift_register(false).get(), scheduled, proving);
+    EXPECT_EQ(proved.holds, 1);
+    std::vector<past_limit_effort> turns;
+    for (int turn = 0; turn <= deciding; ++turn)
+      turns.push_back(past_limit_effort::cheap(turn));
+    EXPECT_EQ(efforts, turns);
+    EXPECT_NE(proved.result.find("AT ITS LIMIT OF " + share_ends[deciding] +
+                                 " STEPS"),
+              std::string::npos)
+        << proved.result;
+    EXPECT_EQ(proved.result.rfind("PROVED BY INDUCTION AT DEPTH 1\n"),
+              proved.result.size() - 31);
+  }
 
   efforts.clear();
   const past_limit_prover undecided = [&efforts](b_automaton&, int,
@@ -165,16 +179,17 @@ TEST(past_limit,
   EXPECT_EQ(resumed.result,
             run(shift_register(false).get(), single, nullptr).result);
   EXPECT_EQ(resumed.holds, 1);
-  EXPECT_EQ(efforts, std::vector<past_limit_effort>{past_limit_effort::cheap});
+  ASSERT_FALSE(efforts.empty());
+  EXPECT_FALSE(efforts.back().complete);
 
-  // A difference found within the first share decides: the exploration
-  // stops at the share's end with what it listed, and no prover runs.
+  // A difference found within a share decides: the exploration stops at
+  // that share's end with what it listed, and no prover runs.
   efforts.clear();
   const check_run different =
       run(shift_register(true).get(), scheduled, undecided);
   EXPECT_EQ(different.holds, 0);
   EXPECT_TRUE(efforts.empty());
-  EXPECT_NE(different.result.find("AT ITS LIMIT OF 40 STEPS"),
+  EXPECT_NE(different.result.find("AT ITS LIMIT OF 10 STEPS"),
             std::string::npos);
 }
 

@@ -1,0 +1,69 @@
+// The prover's cheap turns in the schedule: bounds that grow with the turn
+// up to the complete prover's, never past what the options ask, without
+// reachability; and no turn once one would try no more than the one before.
+#include "prove/prove.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+struct turn_bounds {
+  int bmc_steps;
+  int induction_depth;
+  int candidate_conflicts;
+  bool operator==(const turn_bounds& o) const {
+    return bmc_steps == o.bmc_steps && induction_depth == o.induction_depth &&
+           candidate_conflicts == o.candidate_conflicts;
+  }
+};
+
+std::vector<turn_bounds> turns(const prove_parameters& parameters) {
+  std::vector<turn_bounds> found;
+  for (int turn = 0; turn < 20; ++turn) {
+    const std::optional<prove_parameters> cheap = parameters.cheap_try(turn);
+    if (!cheap) break;
+    EXPECT_FALSE(cheap->reachability);
+    found.push_back(
+        {cheap->bmc_steps, cheap->induction_depth, cheap->candidate_conflicts});
+  }
+  return found;
+}
+
+TEST(cheap_turns, grow_to_the_complete_provers_bounds_and_end) {
+  struct turns_case {
+    int bmc_steps, induction_depth, candidate_conflicts;
+    std::vector<turn_bounds> expected;
+  };
+  const std::vector<turns_case> cases = {
+      // The defaults.
+      {24, 2, 1000, {{8, 1, 100}, {16, 2, 400}, {24, 2, 1000}}},
+      // Deeper options: the turns go on to them.
+      {40,
+       5,
+       5000,
+       {{8, 1, 100},
+        {16, 2, 400},
+        {24, 3, 1600},
+        {32, 4, 5000},
+        {40, 5, 5000}}},
+      // Without bounded model checking and induction (--bmc-depth 0
+      // --induction-depth 0): one turn, of simulation.
+      {0, 0, 1000, {{0, 0, 100}}},
+      // Shallow options cap every turn.
+      {4, 1, 1000, {{4, 1, 100}, {4, 1, 400}, {4, 1, 1000}}},
+  };
+  for (const turns_case& c : cases) {
+    prove_parameters parameters;
+    parameters.bmc_steps = c.bmc_steps;
+    parameters.induction_depth = c.induction_depth;
+    parameters.candidate_conflicts = c.candidate_conflicts;
+    EXPECT_EQ(turns(parameters), c.expected)
+        << c.bmc_steps << " " << c.induction_depth << " "
+        << c.candidate_conflicts;
+  }
+}
+
+}  // namespace
