@@ -49,18 +49,22 @@ struct explore_parameters {
   // share, and the exploration stops before it at its limit.
   long first_share = 4000000;
 
-  // Memory the exploration may hold, in bytes, counted the same on every
-  // machine (work_budget::held: the blocks of every diagram manager, its
-  // nodes, unique table and operation cache, and the states a count keeps
-  // as strings): past it the exploration stops for good and the prover
-  // decides, so that no input drives the run into the system's memory
-  // limits. 0, or no work limit: no bound. 128 MB counted keeps a run of
-  // the small circuits under 200 MB (the forests, queues and memos not
-  // counted take the rest); a 20-bit counter's composed count reached 1.2
-  // GB, and an RTC core 21 GB, without it. What reading holds is not
-  // counted: with the largest ISCAS'89 circuits (about 100 MB read) a run
-  // still peaks at 250 to 270 MB.
-  long memory_limit = 128L << 20;
+  // Memory the run may hold while the exploration works, in bytes, counted
+  // the same in every run of one input (work_budget::held: the blocks of
+  // every diagram manager, its nodes, unique table and operation cache, and
+  // every block of operator new the process holds, what reading left as
+  // well as the states, queues and memos of the search): past it the
+  // exploration stops for good and the prover decides, so that no input
+  // drives the run into the system's memory limits. 0, or no work limit:
+  // no bound. 160 MB counted keeps every run of the published circuits
+  // under 200 MB of resident memory (the program, its libraries and the
+  // allocator's free blocks take the rest), also the largest ISCAS'89
+  // circuits, whose reading alone holds 40 to 90 MB; every pair of the
+  // published circuits of 12 registers or fewer that the exploration
+  // finishes holds under 90 MB (scf's mutant, the dearest). A 20-bit
+  // counter's composed count reached 1.2 GB, and an RTC core 21 GB, without
+  // a bound.
+  long memory_limit = 160L << 20;
 
   // PATH blocks an exploration writes; the count of violations stays
   // exact, the others are only counted. 0: every one is written. A
