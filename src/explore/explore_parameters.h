@@ -65,6 +65,14 @@ struct explore_parameters {
   // counter's composed count reached 1.2 GB, and an RTC core 21 GB, without
   // a bound.
   long memory_limit = 160L << 20;
+  // Whatever memory_limit says, the exploration may hold room_per_held
+  // times what the run holds when it begins beyond it: an input whose
+  // reading alone passes the bound is still explored, where it would
+  // otherwise stop before its first state (a chain of 200,000 buffers
+  // between two registers holds 190 MB read, and its exploration 100 MB
+  // more). The published circuits hold at most 80 MB when the exploration
+  // begins, so that for them memory_limit is the bound.
+  long room_per_held = 1;
 
   // PATH blocks an exploration writes; the count of violations stays
   // exact, the others are only counted. 0: every one is written. A

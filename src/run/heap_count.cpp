@@ -17,7 +17,7 @@ namespace {
 void* allocate(std::size_t bytes) {
   if (bytes == 0) bytes = 1;
   for (;;) {
-    void* block = std::malloc(bytes);  // NOLINT(cppcoreguidelines-no-malloc)
+    void* block = std::malloc(bytes);
     if (block != nullptr) {
       heap_bytes_held += static_cast<int64_t>(malloc_usable_size(block));
       return block;
@@ -39,7 +39,7 @@ void* allocate_or_null(std::size_t bytes) noexcept {
 void release(void* block) noexcept {
   if (block == nullptr) return;
   heap_bytes_held -= static_cast<int64_t>(malloc_usable_size(block));
-  std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
+  std::free(block);
 }
 
 }  // namespace

@@ -57,30 +57,43 @@ std::string example(const std::string& name) {
 }
 
 // A bound already passed by what the run holds before the search: each
-// search stops at once at the bound, having reached no state; with the
-// default bound the same search finishes.
+// search stops at once at the bound, having reached no state, unless the
+// exploration is left room beyond what the run holds; with that room, or
+// the default bound, the same search finishes.
 TEST(memory_bound, what_the_run_holds_before_the_search_counts) {
   const std::unique_ptr<b_automaton> product = product_of_files(
       example("controller_binary"), example("controller_onehot"));
   ASSERT_NE(product, nullptr);
+  const long held = bdd_block_bytes_held + heap_bytes_held;
+  const struct {
+    long limit;
+    long room_per_held;
+    bool stops;
+  } bounds[] = {{explore_parameters().memory_limit, 0, false},
+                {held, 0, true},
+                {1, explore_parameters().room_per_held, false}};
   for (const search_kind kind :
        {search_kind::reference, search_kind::filtered, search_kind::case_count,
         search_kind::composed_count}) {
-    SCOPED_TRACE(search_name(kind));
-    explore_parameters parameters;
-    parameters.forced_search = kind;
-    counting_listener listener;
-    const exploration_outcome finished =
-        explore_states(*product, "equiv", parameters, listener);
-    EXPECT_FALSE(finished.stopped);
-    EXPECT_GT(finished.state_count, 0);
-
-    parameters.memory_limit = bdd_block_bytes_held + heap_bytes_held;
-    const exploration_outcome bounded =
-        explore_states(*product, "equiv", parameters, listener);
-    EXPECT_TRUE(bounded.stopped);
-    EXPECT_TRUE(bounded.memory_full);
-    EXPECT_EQ(bounded.state_count, 0);
+    for (const auto& bound : bounds) {
+      SCOPED_TRACE(std::string(search_name(kind)) + ", bound " +
+                   std::to_string(bound.limit) + ", room per byte held " +
+                   std::to_string(bound.room_per_held));
+      explore_parameters parameters;
+      parameters.forced_search = kind;
+      parameters.memory_limit = bound.limit;
+      parameters.room_per_held = bound.room_per_held;
+      counting_listener listener;
+      const exploration_outcome found =
+          explore_states(*product, "equiv", parameters, listener);
+      EXPECT_EQ(found.stopped, bound.stops);
+      EXPECT_EQ(found.memory_full, bound.stops);
+      if (bound.stops) {
+        EXPECT_EQ(found.state_count, 0);
+      } else {
+        EXPECT_GT(found.state_count, 0);
+      }
+    }
   }
 }
 
