@@ -43,6 +43,11 @@ public:
   b_automaton& operator=(const b_automaton&) = delete;
   // Releases the forest and its manager, when it holds them.
   ~b_automaton();
+  // The same at once, keeping the names, the counts and the initial values:
+  // for the parts of a product once it is built, whose functions nothing
+  // reads any more. manager_associe() and wood_associee() give nothing
+  // after it.
+  void release_forest();
 
   vorbel_manager* manager_associe();
   Bddexpressionwood* wood_associee();

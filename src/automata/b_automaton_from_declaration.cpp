@@ -26,11 +26,15 @@ b_automaton::b_automaton(b_autom_dec* declaration, int* initial_values,
   keep_outputs_registers_equations();
 }
 
-b_automaton::~b_automaton() {
+b_automaton::~b_automaton() { release_forest(); }
+
+void b_automaton::release_forest() {
   // The carried functions hold nodes of the manager: they go before it.
   assertion = bdd();
   invariant = bdd();
   if (owns_wood_) delete wood;
+  owns_wood_ = false;
+  wood = nullptr;
 }
 
 void b_automaton::keep_outputs_registers_equations() {

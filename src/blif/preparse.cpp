@@ -1,6 +1,7 @@
 // class_blif_parser::preparse: the signals of a file collected by the pass,
 // checked for names of two exclusive kinds, then laid out in a new
 // declaration in which the grammar finds every name it reads.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <list>
@@ -62,7 +63,13 @@ std::string kinds_clash(const collected_signals& signals) {
   return "";
 }
 
-std::set<std::string> with_internal_names(const std::set<std::string>& names) {
+// The set itself when no name holds the mark, which is the rule.
+std::set<std::string> with_internal_names(std::set<std::string> names) {
+  const bool marked =
+      std::any_of(names.begin(), names.end(), [](const std::string& name) {
+        return name.find(internal_name_mark) != std::string::npos;
+      });
+  if (!marked) return names;
   std::set<std::string> renamed;
   for (const std::string& name : names) renamed.insert(internal_name(name));
   return renamed;
@@ -81,7 +88,7 @@ collected_signals with_internal_names(collected_signals signals) {
   for (std::set<std::string>* names :
        {&signals.inputs, &signals.outputs, &signals.latch_inputs,
         &signals.latch_outputs, &signals.locals, &signals.table_outputs})
-    *names = with_internal_names(*names);
+    *names = with_internal_names(std::move(*names));
   signals.latch_input_list = with_internal_names(signals.latch_input_list);
   signals.latch_output_list = with_internal_names(signals.latch_output_list);
   return signals;

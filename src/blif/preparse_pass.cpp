@@ -3,6 +3,7 @@
 #include "blif/preparse_pass.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "blif/preparse_words.h"
 #include "run/run_interruption.h"
@@ -38,7 +39,7 @@ public:
     signals_.exdc_line = words_.exdc_line();
     signals_.dropped_dot_word = words_.first_dropped_dot_word();
     signals_.dropped_dot_line = words_.first_dropped_dot_line();
-    return signals_;
+    return std::move(signals_);  // the pass runs once
   }
 
 private:

@@ -198,6 +198,11 @@ void read_and_check(const run_file_names& names, const command_options& options,
   const std::unique_ptr<b_automaton> product_object(
       observateur_equivalence(first, second));
   b_automaton* product = product_object.get();
+  // From here on only the product's functions are read, and of the files'
+  // automata only their names: their forests go now, before the search and
+  // the prover (a third of what reading holds for the largest circuits).
+  first->release_forest();
+  second->release_forest();
   const std::list<long> cycle = product->sort();
   throw_if_interrupted();
   if (!cycle.empty()) {

@@ -1,6 +1,8 @@
 // Reading an automaton's equations for their composition.
 #include "explore/composable_equations.h"
 
+#include <algorithm>
+
 namespace {
 
 bool is_abstract(const bdd& f) {
@@ -76,21 +78,37 @@ variable_order depth_first_order(vorbel_manager& source,
 }
 
 // Computed in latest-date order, where an equation comes after those it
-// reads.
-std::vector<std::vector<uint64_t>> register_cones(
-    const equation_table& equations, long registers) {
-  const std::size_t words = static_cast<std::size_t>((registers + 63) / 64);
-  std::vector<std::vector<uint64_t>> cones(
-      static_cast<std::size_t>(equations.count()),
-      std::vector<uint64_t>(words, 0));
+// reads, each into a dense scratch set of words, and kept in the order of
+// that walk.
+register_cones::register_cones(const equation_table& equations,
+                               long registers) {
+  const std::size_t count = static_cast<std::size_t>(equations.count());
+  std::vector<uint64_t> dense(static_cast<std::size_t>((registers + 63) / 64),
+                              0);
+  std::vector<uint32_t> touched;
+  first_.assign(count, 0);
+  last_.assign(count, 0);
   for (const long i : equations.latest_order()) {
     if (!equations.defined(i)) continue;
+    const auto add = [&](uint32_t position, uint64_t bits) {
+      if (dense[position] == 0) touched.push_back(position);
+      dense[position] |= bits;
+    };
     for (const long read : equations.reads(i)) {
       if (read < registers)
-        cones[i][read / 64] |= uint64_t(1) << (read % 64);
+        add(static_cast<uint32_t>(read / 64), uint64_t(1) << (read % 64));
       else if (equations.defined(read))
-        for (std::size_t w = 0; w < words; ++w) cones[i][w] |= cones[read][w];
+        for (std::size_t w = first_[read]; w < last_[read]; ++w)
+          add(words_[w].position, words_[w].bits);
     }
+    std::sort(touched.begin(), touched.end());
+    first_[i] = words_.size();
+    for (const uint32_t position : touched) {
+      words_.push_back({position, dense[position]});
+      dense[position] = 0;
+    }
+    last_[i] = words_.size();
+    touched.clear();
   }
-  return cones;
+  words_.shrink_to_fit();
 }

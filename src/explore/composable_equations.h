@@ -65,6 +65,26 @@ variable_order depth_first_order(vorbel_manager& source,
                                  const signal_layout& layout, long watched);
 
 // The registers each equation reads, directly or through the equations it
-// reads, as bits by source index.
-std::vector<std::vector<uint64_t>> register_cones(
-    const equation_table& equations, long registers);
+// reads: by source index, the words of 64 registers (register k is bit
+// k % 64 of word k / 64) that hold at least one, in increasing order. Kept
+// sparse: most equations read few registers, and a dense set per equation
+// took 20 MB for the largest circuits.
+class register_cones {
+public:
+  struct word {
+    uint32_t position;  // the word's place among the registers' words
+    uint64_t bits;
+  };
+
+  register_cones() = default;
+  register_cones(const equation_table& equations, long registers);
+
+  // The words of equation `index`: words()[first(index)] up to last(index).
+  const std::vector<word>& words() const { return words_; }
+  std::size_t first(long index) const { return first_[index]; }
+  std::size_t last(long index) const { return last_[index]; }
+
+private:
+  std::vector<word> words_;
+  std::vector<std::size_t> first_, last_;  // by source index
+};

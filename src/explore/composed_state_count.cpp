@@ -2,7 +2,9 @@
 // next-state functions (register_transition) without a single case. States
 // are strings of register values; the search gives up as soon as some input
 // lets the watched output be 0 from a state. Its work is the states
-// expanded and the next states visited.
+// expanded and the next states visited. A state reached is kept once,
+// packed a bit a register, in the set of states reached; the queue points
+// into that set (whose members never move).
 #include "explore/searches.h"
 
 #include "explore/breadth_first.h"
@@ -15,9 +17,21 @@
 namespace {
 
 struct queued_state {
-  std::string registers;
+  const std::string* packed;  // a member of the set of states reached
   std::size_t depth;
 };
+
+void pack(const std::string& registers, std::string& bits) {
+  bits.assign((registers.size() + 7) / 8, '\0');
+  for (std::size_t k = 0; k < registers.size(); ++k)
+    if (registers[k] == '1')
+      bits[k / 8] = static_cast<char>(bits[k / 8] | (1 << (k % 8)));
+}
+
+void unpack(const std::string& bits, std::string& registers) {
+  for (std::size_t k = 0; k < registers.size(); ++k)
+    registers[k] = ((bits[k / 8] >> (k % 8)) & 1) != 0 ? '1' : '0';
+}
 
 long depth_of(const queued_state& queued) {
   return static_cast<long>(queued.depth);
@@ -31,17 +45,24 @@ search_outcome composed_state_count(register_transition& transition,
   exploration_outcome& found = outcome.found;
   std::unordered_set<std::string> reached;
   std::deque<queued_state> queue;
-  queue.push_back({transition.initial_state(), 0});
+  std::string registers = transition.initial_state();
+  // The initial state is not one of the states reached until a transition
+  // reaches it.
+  std::string initial;
+  pack(registers, initial);
+  queue.push_back({&initial, 0});
+  std::string bits;
   breadth_first(queue, budget, found, [&](const queued_state& front) {
+    unpack(*front.packed, registers);
     const register_transition::expansion expanded = transition.expand(
-        front.registers,
+        registers,
         [&](const std::string& state) {
           budget.count_state_bytes(static_cast<long>(state.size()));
-          if (reached.insert(state).second) {
-            // The state in the set and in the queue, with their overhead.
-            budget.hold(2 * static_cast<long>(state.size()) + 160);
+          pack(state, bits);
+          const auto added = reached.insert(bits);
+          if (added.second) {
             ++found.state_count;
-            queue.push_back({state, front.depth + 1});
+            queue.push_back({&*added.first, front.depth + 1});
           }
         },
         budget);

@@ -3,8 +3,10 @@
 #include "explore/exploration.h"
 
 #include "explore/searches.h"
+#include "run/heap_count.h"
 #include "run/messages.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -69,8 +71,16 @@ exploration_outcome explore_states(b_automaton& automaton,
   const std::clock_t clock_before = std::clock();
   automaton.wood_associee()->compute_dates();
   const bdd property = automaton.manager_associe()->Bdd_var_by_name(watched);
+  // What reading holds counts, but never leaves the exploration less room
+  // than room_per_held times itself.
+  const long held = static_cast<long>(bdd_block_bytes_held + heap_bytes_held);
+  const long memory_bound =
+      parameters.memory_limit == 0
+          ? 0
+          : std::max(parameters.memory_limit,
+                     held + parameters.room_per_held * held);
   work_budget budget(parameters.work_limit, parameters.first_share,
-                     parameters.memory_limit);
+                     memory_bound);
   budget.at_share_end([&listener] { return listener.share_ended(); });
   next_state_evaluation evaluation(automaton);
 
@@ -103,6 +113,7 @@ exploration_outcome explore_states(b_automaton& automaton,
   outcome.found.work_done = budget.done();
   outcome.found.stop_share = budget.share();
   outcome.found.memory_full = budget.memory_full();
+  outcome.found.memory_bound = memory_bound;
   if (std::getenv("ORVANE_WORK_REPORT") != nullptr)
     std::cerr << "work: " << budget.done() << " steps, "
               << bdd_steps() - steps_before << " diagram steps, "

@@ -63,8 +63,10 @@ struct exploration_outcome {
   bool stopped = false;
   long stop_depth = 0;
   long stop_share = 0;
-  // It stopped because the memory it counts passed its bound.
+  // It stopped because the memory it counts passed its bound, of
+  // memory_bound bytes.
   bool memory_full = false;
+  long memory_bound = 0;
   long work_done = 0;
 };
 

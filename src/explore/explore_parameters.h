@@ -74,18 +74,30 @@ struct explore_parameters {
       first_share = large_pair_first_share;
   }
 
-  // Memory the exploration may hold, in bytes, counted the same on every
-  // machine (work_budget::held: the blocks of every diagram manager, its
-  // nodes, unique table and operation cache, and the states a count keeps
-  // as strings): past it the exploration stops for good and the prover
-  // decides, so that no input drives the run into the system's memory
-  // limits. 0, or no work limit: no bound. 128 MB counted keeps a run of
-  // the small circuits under 200 MB (the forests, queues and memos not
-  // counted take the rest); a 20-bit counter's composed count reached 1.2
-  // GB, and an RTC core 21 GB, without it. What reading holds is not
-  // counted: with the largest ISCAS'89 circuits (about 100 MB read) a run
-  // still peaks at 250 to 270 MB.
-  long memory_limit = 128L << 20;
+  // Memory the run may hold while the exploration works, in bytes, counted
+  // the same in every run of one input (work_budget::held: the blocks of
+  // every diagram manager, its nodes, unique table and operation cache, and
+  // every block of operator new the process holds, what reading left as
+  // well as the states, queues and memos of the search): past it the
+  // exploration stops for good and the prover decides, so that no input
+  // drives the run into the system's memory limits. 0, or no work limit:
+  // no bound. 150 MB counted keeps the exploration of every published
+  // circuit under 190 MB of resident memory (the program, its libraries
+  // and the allocator's free blocks take the rest: some 25 MB), also that
+  // of the largest ISCAS'89 circuits, of which the run holds 20 to 55 MB
+  // as the exploration begins; every pair of the published circuits of 12
+  // registers or fewer that the exploration finishes holds under 90 MB (scf's
+  // mutant, the dearest). A 20-bit counter's composed count reached 1.2 GB, and
+  // an RTC core 21 GB, without a bound.
+  long memory_limit = 150L << 20;
+  // Whatever memory_limit says, the exploration may hold room_per_held
+  // times what the run holds when it begins beyond it: an input whose
+  // reading alone passes the bound is still explored, where it would
+  // otherwise stop before its first state (a chain of 200,000 buffers
+  // between two registers holds 190 MB read, and its exploration 100 MB
+  // more). A run of the published circuits holds at most 55 MB as the
+  // exploration begins, so that for them memory_limit is the bound.
+  long room_per_held = 1;
 
   // PATH blocks an exploration writes; the count of violations stays
   // exact, the others are only counted. 0: every one is written. A

@@ -40,7 +40,6 @@ struct register_transition::parts {
     range_level.assign(static_cast<std::size_t>(registers), 0);
     for (std::size_t level = 0; level < order.registers.size(); ++level)
       range_level[order.registers[level]] = static_cast<int>(level);
-    register_cone = register_cones(equations, registers);
     packed_state.assign(static_cast<std::size_t>((registers + 63) / 64), 0);
     variable_value.resize(static_cast<std::size_t>(source.var_count));
     variable_stamp.assign(static_cast<std::size_t>(source.var_count), 0);
@@ -52,6 +51,10 @@ struct register_transition::parts {
       register_levels = 0;
       fresh_inputs();
     }
+    // Only the composition at each state reads the cones: they are made
+    // when it is taken.
+    if (register_levels == 0)
+      register_cone = register_cones(equations, registers);
   }
 
   // Declared first, destroyed last: every handle below lives in them.
@@ -88,7 +91,7 @@ struct register_transition::parts {
   std::vector<unsigned> node_stamp;
   // Composed anew at each state: the equations under the values of their
   // registers, and the state packed as those bits are.
-  std::vector<std::vector<uint64_t>> register_cone;  // by source index
+  register_cones register_cone;
   std::unordered_map<std::string, bdd> cone_memo;
   std::string cone_key;  // scratch of step_variable
   static constexpr long kStepsPerConeLookup = 7;
@@ -293,16 +296,19 @@ struct register_transition::parts {
     if (frames[f].stage == 0) {
       frames[f].stage = 1;
       if (state != nullptr) {
-        const std::vector<uint64_t>& cone = register_cone[index];
         // Built in a scratch string, whose storage serves every lookup, and
-        // copied into the frame only when the memo misses it.
+        // copied into the frame only when the memo misses it: the index,
+        // then the state's values in each word of the cone.
+        const std::size_t first = register_cone.first(index);
+        const std::size_t last = register_cone.last(index);
         std::string& key = cone_key;
-        key.assign(sizeof(long) + cone.size() * sizeof(uint64_t), '\0');
+        key.assign(sizeof(long) + (last - first) * sizeof(uint64_t), '\0');
         std::memcpy(&key[0], &index, sizeof(long));
-        for (std::size_t w = 0; w < cone.size(); ++w) {
-          const uint64_t values = packed_state[w] & cone[w];
-          std::memcpy(&key[sizeof(long) + w * sizeof(uint64_t)], &values,
-                      sizeof(uint64_t));
+        for (std::size_t w = first; w < last; ++w) {
+          const register_cones::word& cone = register_cone.words()[w];
+          const uint64_t values = packed_state[cone.position] & cone.bits;
+          std::memcpy(&key[sizeof(long) + (w - first) * sizeof(uint64_t)],
+                      &values, sizeof(uint64_t));
         }
         // A lookup in a memo of keys of many bytes costs about as much as
         // seven diagram steps (20- to 64-bit counters against their
@@ -319,7 +325,11 @@ struct register_transition::parts {
     }
     const bdd result = member.link_type() == 1 ? value : inputs->Bdd_not(value);
     if (state != nullptr) {
-      memo_bytes += static_cast<long>(frames[f].key.size()) + kEntryBytes;
+      // Counted as a key of every word of registers, as when the limits
+      // were set, so that the memos are emptied at the same states.
+      memo_bytes += static_cast<long>(sizeof(long) +
+                                      packed_state.size() * sizeof(uint64_t)) +
+                    kEntryBytes;
       cone_memo.emplace(std::move(frames[f].key), result);
     }
     finish_variable(f, result, value);

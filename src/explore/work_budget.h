@@ -28,6 +28,7 @@
 #include <utility>
 
 #include "bdd/vorbel.h"
+#include "run/heap_count.h"
 
 // Visits that no diagram operation counts: the equations the working
 // equations of evaluation visit (case_split_forest), whose number per case
@@ -85,16 +86,21 @@ public:
   bool exhausted() const {
     return ended_ || (share_ != 0 && done() > share_) || memory_full();
   }
-  // Memory held beside the diagrams' nodes (states kept as strings, for
-  // instance), in bytes.
-  void hold(long bytes) { held_ += bytes; }
-  // Memory counted: the blocks of every manager (nodes, unique tables,
-  // operation caches) and what hold() counted.
-  long held() const { return static_cast<long>(bdd_block_bytes_held) + held_; }
+  // Memory counted, in bytes: what the whole process holds, the blocks of
+  // every diagram manager (nodes, unique tables, operation caches) and
+  // every block of operator new (heap_count.h), what reading left as well
+  // as what the search keeps.
+  long held() const {
+    return static_cast<long>(bdd_block_bytes_held + heap_bytes_held);
+  }
   // Only a limited exploration has a memory bound: without a limit there
-  // is no prover to go to.
+  // is no prover to go to. Once passed, the bound stays passed: the
+  // exploration stops for good, and what it frees as it ends is no reason
+  // to go on.
   bool memory_full() const {
-    return limit_ != 0 && memory_limit_ != 0 && held() > memory_limit_;
+    if (limit_ != 0 && memory_limit_ != 0 && held() > memory_limit_)
+      memory_passed_ = true;
+    return memory_passed_;
   }
   // Nodes the managers may hold, all together, within the bound (0: no
   // bound).
@@ -102,8 +108,7 @@ public:
     if (limit_ == 0 || memory_limit_ == 0) return 0;
     const long node_bytes = static_cast<long>(bdd_nodes_held) *
                             static_cast<long>(vorbel_manager_state::kNodeBytes);
-    const long tables = static_cast<long>(bdd_block_bytes_held) - node_bytes;
-    const long room = memory_limit_ - held_ - std::max(0L, tables);
+    const long room = memory_limit_ - std::max(0L, held() - node_bytes);
     return std::max(1L,
                     room / static_cast<long>(vorbel_manager_state::kNodeBytes));
   }
@@ -145,8 +150,8 @@ private:
   long turn_;  // the current share's steps
   long memory_limit_;
   uint64_t start_;
-  long held_ = 0;
   long counted_ = 0;
   bool ended_ = false;
+  mutable bool memory_passed_ = false;
   std::function<bool()> go_on_;
 };

@@ -188,7 +188,7 @@ int check_always_true_property(std::ostream& result, b_automaton* automaton,
   const long seconds = static_cast<long>((end - start) / CLOCKS_PER_SEC);
   if (found.stopped && found.memory_full) {
     result << "EXPLORATION STOPPED IN " << seconds
-           << " SECONDS AT ITS MEMORY BOUND OF " << parameters.memory_limit
+           << " SECONDS AT ITS MEMORY BOUND OF " << found.memory_bound
            << " BYTES, AT DEPTH " << found.stop_depth << ", COVERING "
            << found.state_count << " REAL STATES:" << '\n';
   } else if (found.stopped) {
