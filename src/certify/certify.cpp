@@ -4,9 +4,13 @@
 #include "certify/aiger_trace.h"
 #include "certify/aiger_writer.h"
 #include "certify/product_model.h"
+#include "certify/reached_witness.h"
 #include "certify/witness_circuit.h"
 
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -41,6 +45,7 @@ certificate_outcome write_certificate(const certificate_file_names& names,
                                       bool holds,
                                       const concrete_trace& violation,
                                       const proof_invariant& invariant,
+                                      const bdd& reached,
                                       const prove_parameters& parameters,
                                       const prove_progress_callback& progress) {
   certificate_outcome outcome;
@@ -66,9 +71,28 @@ certificate_outcome write_certificate(const certificate_file_names& names,
     return outcome;
   }
 
+  const auto write_witness = [&](const aig& witness) {
+    note(outcome, names.witness,
+         write_file(names.witness, [&](std::ostream& out) {
+           write_binary_aiger(out, witness, witness_symbols(circuit));
+         }));
+  };
+  if (!invariant.present) {
+    const std::optional<aig> explored = reached_witness(
+        circuit, model.built.registers, *product.manager_associe(), reached);
+    if (explored) {
+      outcome.witness_origin =
+          "witness from the states the exploration reached: " +
+          std::to_string(explored->and_count() - circuit.and_count()) +
+          " gates";
+      write_witness(*explored);
+      return outcome;
+    }
+  }
   proof_invariant proof = invariant;
+  outcome.witness_origin = "witness from the prover's proof";
   if (!proof.present) {
-    // The exploration decided: a proof of the prover stands in for it.
+    // No set of the exploration serves: a proof of the prover stands in.
     prove_parameters complete = parameters;
     complete.keep_invariant = true;
     complete.reachability = true;
@@ -84,11 +108,8 @@ certificate_outcome write_certificate(const certificate_file_names& names,
       return outcome;
     }
     proof = std::move(proved.invariant);
+    outcome.witness_origin = "witness from a proof the prover was run for";
   }
-  const aig witness = witness_circuit(circuit, proof);
-  note(outcome, names.witness,
-       write_file(names.witness, [&](std::ostream& out) {
-         write_binary_aiger(out, witness, witness_symbols(circuit));
-       }));
+  write_witness(witness_circuit(circuit, proof));
   return outcome;
 }

@@ -11,6 +11,7 @@
 #include <deque>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -56,5 +57,6 @@ search_outcome composed_state_count(register_transition& transition,
     budget.spend(1);
     return true;
   });
+  outcome.reached = reached_set(std::move(reached));
   return outcome;
 }
