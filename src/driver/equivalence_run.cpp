@@ -147,9 +147,10 @@ void write_run_certificate(const run_file_names& names, b_automaton* product,
                            const prove_parameters& parameters,
                            run_outcome& outcome) {
   const certificate_file_names files = certificate_names(names.result);
-  const certificate_outcome written = write_certificate(
-      files, *product, product->nb_outputs() - 1, holds, violation, proof,
-      reached, parameters, [](const prove_progress&) { throw_if_interrupted(); });
+  const certificate_outcome written =
+      write_certificate(files, *product, product->nb_outputs() - 1, holds,
+                        violation, proof, reached, parameters,
+                        [](const prove_progress&) { throw_if_interrupted(); });
   throw_if_interrupted();
   if (!written.witness_origin.empty())
     say(written.witness_origin, message_level::verbose);
