@@ -3,9 +3,9 @@
 // library, and a set with one node of its diagram flipped is refused. On
 // the shipped examples, small published circuits and random small
 // circuits, each against itself or an equivalent copy.
+#include "certify/reached_witness.h"
 #include "certify/aiger_writer.h"
 #include "certify/product_model.h"
-#include "certify/reached_witness.h"
 #include "certify/witness_circuit.h"
 #include "check/certificate.h"
 #include "explore/exploration.h"
