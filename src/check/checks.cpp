@@ -113,21 +113,13 @@ bool base_fails(const aiger_circuit& witness) {
   return clauses.satisfiable();
 }
 
-// The query assumes bad is 0: the inputs and latches that says are equal
-// share one variable in the first frame (see implied_equalities.h).
+// The query assumes bad is 0: the signals that says are equal share one
+// literal in the first frame (see implied_equalities.h).
 bool step_fails(const aiger_circuit& witness) {
   clause_set clauses;
   circuit_frame now(witness);
-  const std::vector<unsigned> same =
-      implied_equalities(witness, witness.bad ^ 1u);
-  std::vector<char> stands_for_others(same.size(), 0);
-  for (unsigned v = 0; v < same.size(); ++v)
-    if (same[v] / 2 != v) stands_for_others[same[v] / 2] = 1;
-  for (unsigned v = 0; v < same.size(); ++v)
-    if (stands_for_others[v] != 0) now.fix(2 * v, clauses.fresh());
-  for (unsigned v = 0; v < same.size(); ++v)
-    if (same[v] / 2 != v) now.fix(2 * v, now.literal(same[v]));
-  now.encode(clauses, witness);
+  now.encode_merged(clauses, witness,
+                    implied_equalities(witness, witness.bad ^ 1u));
   const circuit_frame next = next_frame(clauses, witness, now);
   clauses.add({~now.literal(witness.bad)});
   clauses.add({next.literal(witness.bad)});

@@ -60,12 +60,17 @@ std::vector<unsigned> implied_equalities(const aiger_circuit& circuit,
   const std::size_t variables = std::size_t{circuit.max_variable} + 1;
   std::vector<const aiger_gate*> gate_of(variables, nullptr);
   for (const aiger_gate& gate : circuit.gates) gate_of[gate.lhs / 2] = &gate;
-  std::vector<char> free_variable(variables, 0);
-  for (unsigned input : circuit.inputs) free_variable[input / 2] = 1;
+  // The rank of each variable: inputs and latches first, then the gates in
+  // their order, so that a class's first member is defined before the
+  // others.
+  std::vector<unsigned> rank(variables, 0);
+  unsigned next_rank = 1;
+  for (unsigned input : circuit.inputs) rank[input / 2] = next_rank++;
   for (const aiger_latch& latch : circuit.latches)
-    free_variable[latch.literal / 2] = 1;
+    rank[latch.literal / 2] = next_rank++;
+  for (const aiger_gate& gate : circuit.gates) rank[gate.lhs / 2] = next_rank++;
 
-  // The two-literal clauses over inputs and latches among the conjuncts.
+  // The two-literal clauses among the conjuncts, the constant left out.
   std::set<std::pair<unsigned, unsigned>> clauses;
   std::vector<char> visited(2 * variables, 0);
   std::vector<unsigned> stack{holds};
@@ -79,8 +84,7 @@ std::vector<unsigned> implied_equalities(const aiger_circuit& circuit,
     if (literal % 2 == 0) {
       stack.push_back(gate->rhs0);
       stack.push_back(gate->rhs1);
-    } else if (free_variable[gate->rhs0 / 2] != 0 &&
-               free_variable[gate->rhs1 / 2] != 0) {
+    } else if (gate->rhs0 / 2 != 0 && gate->rhs1 / 2 != 0) {
       // NOT (x AND y) is the clause (NOT x OR NOT y).
       clauses.insert(std::minmax(gate->rhs0 ^ 1u, gate->rhs1 ^ 1u));
     }
@@ -92,10 +96,19 @@ std::vector<unsigned> implied_equalities(const aiger_circuit& circuit,
       // (p OR q) and (NOT p OR NOT q): p = NOT q.
       classes.join(p / 2, q / 2, (p % 2) ^ (q % 2) ^ 1u);
 
+  // Each class stands as its member of the least rank.
+  std::vector<unsigned> first(variables);
+  for (std::size_t v = 0; v < variables; ++v)
+    first[v] = static_cast<unsigned>(v);
+  for (std::size_t v = 0; v < variables; ++v) {
+    const unsigned root = classes.find(static_cast<unsigned>(v)).first;
+    if (rank[v] < rank[first[root]]) first[root] = static_cast<unsigned>(v);
+  }
   std::vector<unsigned> same(variables);
   for (std::size_t v = 0; v < variables; ++v) {
     const auto [root, parity] = classes.find(static_cast<unsigned>(v));
-    same[v] = 2 * root + parity;
+    const unsigned stands = first[root];
+    same[v] = 2 * stands + (parity ^ classes.find(stands).second);
   }
   return same;
 }

@@ -8,8 +8,8 @@
 // solver only learns to be equal; with the variables merged, the clauses'
 // structural hashing merges the copies' gates too. Only equalities the
 // literal states outright are taken: it is a conjunction (of AND gates,
-// seen through) of two-literal clauses over inputs and latches, and
-// (a OR NOT b) with (NOT a OR b) says a = b.
+// seen through) of two-literal clauses, and (a OR NOT b) with (NOT a OR b)
+// says a = b.
 #pragma once
 
 #include "check/aiger.h"
@@ -19,8 +19,9 @@
 namespace orvane_check {
 
 // Per variable of `circuit`, the literal it equals wherever `holds` is 1:
-// for inputs and latches merged with others, a literal of the one that
-// stands for them all; the variable's own positive literal otherwise.
+// for a variable merged with others, a literal of the one that stands for
+// them all, an input or latch when one is among them, else the first gate
+// in the circuit's order; the variable's own positive literal otherwise.
 std::vector<unsigned> implied_equalities(const aiger_circuit& circuit,
                                          unsigned holds);
 
