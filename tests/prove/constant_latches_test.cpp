@@ -115,8 +115,8 @@ TEST(ConstantLatchesTest, EachReducedNodeStandsForItsSourceLiteral) {
   masked.set_next(1, masked.and_of(zero, x));
   masked.set_next(2, masked.or_of(one, x));
   masked.set_next(3, masked.xor_of(count, masked.and_of(one, x)));
-  masked.bad = masked.and_of(masked.xor_of(free_latch, count),
-                             masked.or_of(zero, one));
+  masked.bad =
+      masked.and_of(masked.xor_of(free_latch, count), masked.or_of(zero, one));
   std::mt19937 random(7);
   const aig& source = masked;
   const std::vector<aig_lit> constants = constant_latches(source);
