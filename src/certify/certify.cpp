@@ -4,9 +4,14 @@
 #include "certify/aiger_trace.h"
 #include "certify/aiger_writer.h"
 #include "certify/product_model.h"
+#include "certify/reached_witness.h"
 #include "certify/witness_circuit.h"
 
+#include <cstdint>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -23,6 +28,16 @@ bool write_file(const std::string& name, Write write) {
 void note(certificate_outcome& outcome, const std::string& name, bool done) {
   (done ? outcome.written : outcome.unwritten).push_back(name);
 }
+
+// The gates of the largest reached set written as the witness of an
+// equivalence the exploration decided, before a proof of the prover is
+// asked for instead. A checker's Step query over a reached set grows hard
+// fast with its diagram (orvane-check against the published circuits'
+// resynthesised copies: s1494, 258 gates, 0.02 s; s298, 1,721 gates, 0.07
+// s; s344, 23,360 gates, 4.5 s; s382, 59,814 gates, 104 s), where the
+// prover's equalities check at once (0.01 s for each of these); a larger
+// set is written only when the prover finds no proof.
+constexpr uint32_t most_explored_witness_gates = 4000;
 
 }  // namespace
 
@@ -41,6 +56,7 @@ certificate_outcome write_certificate(const certificate_file_names& names,
                                       bool holds,
                                       const concrete_trace& violation,
                                       const proof_invariant& invariant,
+                                      const bdd& reached,
                                       const prove_parameters& parameters,
                                       const prove_progress_callback& progress) {
   certificate_outcome outcome;
@@ -66,9 +82,33 @@ certificate_outcome write_certificate(const certificate_file_names& names,
     return outcome;
   }
 
+  const auto write_witness = [&](const aig& witness) {
+    note(outcome, names.witness,
+         write_file(names.witness, [&](std::ostream& out) {
+           write_binary_aiger(out, witness, witness_symbols(circuit));
+         }));
+  };
+  std::optional<aig> explored;
+  if (!invariant.present)
+    explored = reached_witness(circuit, model.built.registers,
+                               *product.manager_associe(), reached);
+  const auto write_explored = [&] {
+    const uint32_t gates = explored->and_count() - circuit.and_count();
+    outcome.witness_origin =
+        "witness from the states the exploration reached: " +
+        std::to_string(gates) + " gates";
+    write_witness(*explored);
+  };
+  if (explored && explored->and_count() - circuit.and_count() <=
+                      most_explored_witness_gates) {
+    write_explored();
+    return outcome;
+  }
   proof_invariant proof = invariant;
+  outcome.witness_origin = "witness from the prover's proof";
   if (!proof.present) {
-    // The exploration decided: a proof of the prover stands in for it.
+    // No set of the exploration serves, or a proof of the prover is
+    // cheaper to check: the prover is run for one.
     prove_parameters complete = parameters;
     complete.keep_invariant = true;
     complete.reachability = true;
@@ -77,6 +117,10 @@ certificate_outcome write_certificate(const certificate_file_names& names,
     prove_outcome proved =
         prove_always_true(product, complete, progress, output_index);
     if (!proved.decided || !proved.always_true || !proved.invariant.present) {
+      if (explored) {
+        write_explored();
+        return outcome;
+      }
       outcome.problem =
           "no witness written: the prover found no proof of "
           "the equivalence for " +
@@ -84,11 +128,8 @@ certificate_outcome write_certificate(const certificate_file_names& names,
       return outcome;
     }
     proof = std::move(proved.invariant);
+    outcome.witness_origin = "witness from a proof the prover was run for";
   }
-  const aig witness = witness_circuit(circuit, proof);
-  note(outcome, names.witness,
-       write_file(names.witness, [&](std::ostream& out) {
-         write_binary_aiger(out, witness, witness_symbols(circuit));
-       }));
+  write_witness(witness_circuit(circuit, proof));
   return outcome;
 }

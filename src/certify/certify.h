@@ -8,6 +8,8 @@
 //   aiger_writer.h     binary AIGER
 //   witness_circuit.h  for an equivalence, a witness circuit: the model
 //                      with the proof's inductive invariant folded in
+//   reached_witness.h  the same for an equivalence the exploration
+//                      decided, from the states it reached
 //   aiger_trace.h      for a difference, the trace in the competition's
 //                      witness format
 //
@@ -39,16 +41,23 @@ struct certificate_outcome {
   // Empty, or why no witness or trace could be given (a line for
   // standard error).
   std::string problem;
+  // Empty, or what the witness written rests on (a line a verbose run
+  // says).
+  std::string witness_origin;
 };
 
 // Writes the model of `product` watching its output at `output_index`,
-// then, when `holds`, the witness of `invariant` (or, when it holds none,
-// of a proof the prover is run for with `parameters`), otherwise the trace
-// `violation`. The run of the trace is replayed on the model first, and a
-// witness is written only from a proof. `progress` (may be empty) hears
-// the prover that is run for a proof, as prove_always_true says.
+// then, when `holds`, the witness of `invariant`, or when it holds none of
+// `reached` (the states the exploration reached when it decided, with the
+// initial ones: explore_parameters::reached_receiver; a null handle when
+// it did not), or when neither serves of a proof the prover is run for
+// with `parameters`; otherwise the trace `violation`. The run of the trace
+// is replayed on the model first, and a witness is written only from a
+// proof. `progress` (may be empty) hears the prover that is run for a
+// proof, as prove_always_true says.
 certificate_outcome write_certificate(
     const certificate_file_names& names, b_automaton& product, int output_index,
     bool holds, const concrete_trace& violation,
-    const proof_invariant& invariant, const prove_parameters& parameters,
+    const proof_invariant& invariant, const bdd& reached,
+    const prove_parameters& parameters,
     const prove_progress_callback& progress = {});

@@ -75,6 +75,18 @@ private:
     }
     return lit;
   }
+  // The cone's nodes in the current step: the model's own nodes where the
+  // invariant names them (equal to the cone's while the constants hold,
+  // which the invariant asks too), so that the witness is the model and
+  // the invariant's gates; otherwise rebuilt over the model's latches.
+  std::vector<aig_lit> cone_at_model(const step& now) {
+    const std::vector<aig_lit>& source = invariant_.cone_source;
+    if (source.size() != cone_.node_count()) return cone_in(now);
+    std::vector<aig_lit> lit(cone_.node_count());
+    for (uint32_t n = 0; n < cone_.node_count(); ++n)
+      lit[n] = model_literal(source[n]);
+    return lit;
+  }
   static aig_lit of(const std::vector<aig_lit>& lit, aig_lit l) {
     return lit[aig_node(l)] ^ (l & 1);
   }
@@ -131,7 +143,7 @@ private:
       all = witness_.and_of(all, value ? l : aig_not(l));
     }
     const step now = current_step();
-    const std::vector<aig_lit> cone_now = cone_in(now);
+    const std::vector<aig_lit> cone_now = cone_at_model(now);
     all = witness_.and_of(all, equalities(cone_now));
     all = witness_.and_of(all, outside_blocked(now.latches));
     if (!invariant_.equal.empty() && invariant_.equal_depth > 1)

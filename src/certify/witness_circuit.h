@@ -7,8 +7,10 @@
 // bad' = bad OR NOT Inv. Inv says that the constant latches hold their
 // constant, that every equality the proof rests on holds, that no state
 // lies in a cube reachability blocked, and that bad is 0 (proof_invariant.h
-// says over which circuits each part is told; each is rebuilt here over the
-// model's latches and inputs).
+// says over which circuits each part is told). The equalities speak of the
+// model's own nodes where the invariant names the model node of each node
+// of its cone, so that the witness is the model and the invariant's gates
+// only; otherwise the cone is rebuilt over the model's latches and inputs.
 //
 // Equalities proved by induction over k > 1 steps are only inductive over
 // k steps. The witness then also keeps the last k - 1 steps of the run:

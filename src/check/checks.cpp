@@ -5,6 +5,9 @@
 #include "check/checks.h"
 
 #include "check/clauses.h"
+#include "check/implied_equalities.h"
+
+#include <vector>
 
 namespace orvane_check {
 namespace {
@@ -110,10 +113,13 @@ bool base_fails(const aiger_circuit& witness) {
   return clauses.satisfiable();
 }
 
+// The query assumes bad is 0: the signals that says are equal share one
+// literal in the first frame (see implied_equalities.h).
 bool step_fails(const aiger_circuit& witness) {
   clause_set clauses;
   circuit_frame now(witness);
-  now.encode(clauses, witness);
+  now.encode_merged(clauses, witness,
+                    implied_equalities(witness, witness.bad ^ 1u));
   const circuit_frame next = next_frame(clauses, witness, now);
   clauses.add({~now.literal(witness.bad)});
   clauses.add({next.literal(witness.bad)});

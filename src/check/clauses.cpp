@@ -60,4 +60,39 @@ void circuit_frame::encode(clause_set& clauses, const aiger_circuit& circuit) {
   }
 }
 
+void circuit_frame::encode_merged(clause_set& clauses,
+                                  const aiger_circuit& circuit,
+                                  const std::vector<unsigned>& same) {
+  of_variable_[0] = clauses.false_literal();
+  const auto merged = [&same](unsigned aiger_literal) {
+    return same[aiger_literal / 2] / 2 != aiger_literal / 2;
+  };
+  const auto give_fresh = [&](unsigned aiger_literal) {
+    if (!merged(aiger_literal) &&
+        of_variable_[aiger_literal / 2] == CMSat::lit_Undef)
+      of_variable_[aiger_literal / 2] = clauses.fresh();
+  };
+  for (unsigned input : circuit.inputs) give_fresh(input);
+  for (const aiger_latch& latch : circuit.latches) give_fresh(latch.literal);
+  for (unsigned input : circuit.inputs)
+    if (merged(input)) of_variable_[input / 2] = literal(same[input / 2]);
+  for (const aiger_latch& latch : circuit.latches)
+    if (merged(latch.literal))
+      of_variable_[latch.literal / 2] = literal(same[latch.literal / 2]);
+  for (const aiger_gate& gate : circuit.gates) {
+    const CMSat::Lit defined =
+        clauses.and_of(literal(gate.rhs0), literal(gate.rhs1));
+    if (!merged(gate.lhs)) {
+      of_variable_[gate.lhs / 2] = defined;
+      continue;
+    }
+    const CMSat::Lit stands = literal(same[gate.lhs / 2]);
+    if (defined != stands) {
+      clauses.add({~defined, stands});
+      clauses.add({defined, ~stands});
+    }
+    of_variable_[gate.lhs / 2] = stands;
+  }
+}
+
 }  // namespace orvane_check

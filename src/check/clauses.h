@@ -55,6 +55,12 @@ public:
   // Gives the unfixed inputs and latches fresh literals and defines the
   // gates.
   void encode(clause_set& clauses, const aiger_circuit& circuit);
+  // The same where every variable v equals the literal same[v]
+  // (implied_equalities.h): a variable merged into another takes its
+  // literal, so that gates over merged variables are one; a gate keeps its
+  // definition, stated equal to the literal it takes.
+  void encode_merged(clause_set& clauses, const aiger_circuit& circuit,
+                     const std::vector<unsigned>& same);
 
 private:
   std::vector<CMSat::Lit> of_variable_;

@@ -143,14 +143,17 @@ bool has_output(b_automaton* automaton, const std::string& name) {
 // of the run, after a line that says why when there is one.
 void write_run_certificate(const run_file_names& names, b_automaton* product,
                            bool holds, const concrete_trace& violation,
-                           const proof_invariant& proof,
+                           const proof_invariant& proof, const bdd& reached,
                            const prove_parameters& parameters,
                            run_outcome& outcome) {
   const certificate_file_names files = certificate_names(names.result);
-  const certificate_outcome written = write_certificate(
-      files, *product, product->nb_outputs() - 1, holds, violation, proof,
-      parameters, [](const prove_progress&) { throw_if_interrupted(); });
+  const certificate_outcome written =
+      write_certificate(files, *product, product->nb_outputs() - 1, holds,
+                        violation, proof, reached, parameters,
+                        [](const prove_progress&) { throw_if_interrupted(); });
   throw_if_interrupted();
+  if (!written.witness_origin.empty())
+    say(written.witness_origin, message_level::verbose);
   if (!written.problem.empty()) {
     std::cerr << written.problem << std::endl;
     outcome.file_failures.push_back(
@@ -248,6 +251,12 @@ void read_and_check(const run_file_names& names, const command_options& options,
   const past_limit_prover prover = sat_prover(prover_parameters);
   explore_parameters exploration = options.exploration;
   exploration.share_for_pair(first->state_var_count, second->state_var_count);
+  // The states the exploration reached, when it decided the equivalence.
+  bdd reached;
+  if (options.certificate)
+    exploration.reached_receiver = [&reached](const bdd& states) {
+      reached = states;
+    };
   const int holds = check_always_true_property(
       files.result, product, product->nb_outputs() - 1, &first_violation,
       exploration,
@@ -261,7 +270,7 @@ void read_and_check(const run_file_names& names, const command_options& options,
   outcome.end = holds != 0 ? run_end::equivalent : run_end::not_equivalent;
   if (options.certificate)
     write_run_certificate(names, product, holds != 0, first_violation, proof,
-                          options.prover, outcome);
+                          reached, options.prover, outcome);
   if (holds == 0) {
     std::cerr << first_difference_line(product, {first, names.first_blif},
                                        {second, names.second_blif},

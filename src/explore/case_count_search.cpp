@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <utility>
 
 namespace {
 
@@ -70,5 +71,6 @@ search_outcome case_count_search(b_automaton& automaton,
     }
     return true;
   });
+  outcome.reached = reached_set(std::move(reached));
   return outcome;
 }

@@ -13,6 +13,7 @@
 #include <deque>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -77,5 +78,6 @@ search_outcome composed_state_count(register_transition& transition,
     budget.spend(1);
     return true;
   });
+  outcome.reached = reached_set(std::move(reached));
   return outcome;
 }

@@ -110,6 +110,12 @@ exploration_outcome explore_states(b_automaton& automaton,
     outcome =
         filtered_search(automaton, evaluation, property, listener, budget);
   }
+  if (parameters.reached_receiver && !outcome.gave_up &&
+      !outcome.found.stopped && outcome.found.bad_count == 0) {
+    vorbel_manager& manager = *automaton.manager_associe();
+    parameters.reached_receiver(manager.Bdd_or(
+        automaton.bdd_etat_init(), outcome.reached.diagram(manager)));
+  }
   outcome.found.work_done = budget.done();
   outcome.found.stop_share = budget.share();
   outcome.found.memory_full = budget.memory_full();

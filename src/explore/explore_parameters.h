@@ -3,6 +3,9 @@
 // records: the caller starts from the defaults and changes what it needs).
 #pragma once
 
+#include "bdd/vorbel.h"
+
+#include <functional>
 #include <optional>
 
 // The searches of the exploration (exploration.h says what each does).
@@ -144,4 +147,11 @@ struct explore_parameters {
   // under the state: giving up at a twentieth rather than a tenth took
   // s1196 against its resynthesised copy from 1.08 s to 0.63 s.
   long compose_once_fraction = 20;
+
+  // Told the states the exploration reached when it ran to its end and
+  // found no violation: a diagram over the state variables that holds the
+  // initial states, is closed under the transition and lies inside the
+  // property, the exploration's own proof (a certificate's witness is
+  // written from it). Empty: the diagram is not built.
+  std::function<void(const bdd&)> reached_receiver;
 };

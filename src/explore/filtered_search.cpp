@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <iostream>
+#include <utility>
 
 search_outcome filtered_search(b_automaton& automaton,
                                next_state_evaluation& evaluation,
@@ -56,5 +57,6 @@ search_outcome filtered_search(b_automaton& automaton,
     }
     return true;
   });
+  outcome.reached = reached_set(std::move(reached));
   return outcome;
 }

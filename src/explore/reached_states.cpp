@@ -43,3 +43,8 @@ void reached_states::add(const bdd& state) {
   if (members_only_) switch_to_union();
   union_ = manager_->Bdd_or(union_, state);
 }
+
+bdd reached_states::states() {
+  if (members_only_) switch_to_union();
+  return union_;
+}

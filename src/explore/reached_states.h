@@ -29,6 +29,8 @@ public:
   }
   // Whether the state is a cube of one literal per state variable.
   bool is_full(const bdd& state) const;
+  // The union of the states added.
+  bdd states();
 
 private:
   static std::uintptr_t key(const bdd& state);

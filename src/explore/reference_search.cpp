@@ -47,5 +47,6 @@ search_outcome reference_search(b_automaton& automaton,
     }
     return true;
   });
+  outcome.reached = reached_set(reached);
   return outcome;
 }

@@ -6,12 +6,15 @@
 
 #include "explore/exploration.h"
 #include "explore/next_state_evaluation.h"
+#include "explore/reached_set.h"
 #include "explore/work_budget.h"
 
-// What a search found, and whether a counting search gave up.
+// What a search found, whether a counting search gave up, and the states
+// it reached (the initial one only if reached again).
 struct search_outcome {
   exploration_outcome found;
   bool gave_up = false;
+  reached_set reached;
 };
 
 search_outcome reference_search(b_automaton& automaton,

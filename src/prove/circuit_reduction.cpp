@@ -56,6 +56,16 @@ reduced_circuit reduce_circuit(const aig& source,
   for (uint32_t l = 0; l < result.original_latch.size(); ++l)
     target.set_next(l, mapped(source.next(result.original_latch[l])));
   target.bad = mapped(source.bad);
+  result.source_literal.assign(target.node_count(), aig::false_lit);
+  std::vector<uint8_t> named(target.node_count(), 0);
+  named[0] = 1;
+  for (uint32_t n = 1; n < nodes; ++n) {
+    const aig_lit l = image[n];
+    const bool kept = source.node_kind(n) == aig::kind::input || in_cone[n];
+    if (!kept || named[aig_node(l)]) continue;
+    named[aig_node(l)] = 1;
+    result.source_literal[aig_node(l)] = aig_literal(n, aig_negated(l));
+  }
   return result;
 }
 

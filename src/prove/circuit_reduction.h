@@ -15,6 +15,9 @@ struct reduced_circuit {
   aig circuit;
   // original_latch[l]: the original latch that reduced latch l stands for.
   std::vector<uint32_t> original_latch;
+  // Per node of `circuit`, a literal of the source with its value in every
+  // state where the replacement holds (false for a node none stands for).
+  std::vector<aig_lit> source_literal;
 };
 
 // `replacement` (empty, or one literal per node of `source`, each naming a

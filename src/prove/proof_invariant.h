@@ -33,6 +33,9 @@ struct proof_invariant {
   // circuit's latch cone_latch[l].
   aig cone;
   std::vector<uint32_t> cone_latch;
+  // Per node of `cone`, a literal of the product's circuit with its value
+  // in every state where the constants hold; empty when not known.
+  std::vector<aig_lit> cone_source;
   // Per node of `cone`, the literal it was proved equal to (itself when
   // none); empty when no equality was proved.
   std::vector<aig_lit> equal;

@@ -117,6 +117,7 @@ private:
     }
     invariant.cone = cone_.circuit;
     invariant.cone_latch = cone_.original_latch;
+    invariant.cone_source = cone_.source_literal;
     invariant.equal = equal;
     invariant.equal_depth = equal.empty() ? 1 : depth;
   }

@@ -65,6 +65,42 @@ INSTANTIATE_TEST_SUITE_P(
                      "aag 6 1 2 0 3 1\n2\n4 2\n6 2\n13\n8 7 4\n10 6 5\n"
                      "12 11 9\n",
                      valid, 0},
+        // The Step check gives latches the property says are equal (or
+        // opposite) one variable in its first frame, and only there.
+        witness_case{"latches said equal that the step parts",
+                     // a takes x, b takes not x; bad = a xor b
+                     "aag 6 1 2 0 3 1\n2\n4 2\n6 3\n13\n8 7 4\n10 6 5\n"
+                     "12 11 9\n",
+                     "aag 6 1 2 0 3 1\n2\n4 2\n6 3\n13\n8 7 4\n10 6 5\n"
+                     "12 11 9\n",
+                     "certificate invalid: the Step check fails\n", 1},
+        witness_case{"latches said opposite that stay so",
+                     // a takes x from 0, b takes not x from 1; bad = a xnor b
+                     "aag 6 1 2 0 3 1\n2\n4 2\n6 3 1\n13\n8 6 4\n10 7 5\n"
+                     "12 11 9\n",
+                     "aag 6 1 2 0 3 1\n2\n4 2\n6 3 1\n13\n8 6 4\n10 7 5\n"
+                     "12 11 9\n",
+                     valid, 0},
+        witness_case{"latches said opposite that the step makes equal",
+                     "aag 6 1 2 0 3 1\n2\n4 2\n6 2 1\n13\n8 6 4\n10 7 5\n"
+                     "12 11 9\n",
+                     "aag 6 1 2 0 3 1\n2\n4 2\n6 2 1\n13\n8 6 4\n10 7 5\n"
+                     "12 11 9\n",
+                     "certificate invalid: the Step check fails\n", 1},
+        witness_case{"gates said equal that the step parts",
+                     // a takes x, b not x, c goes to 1; bad = (a and c) xor
+                     // (b and c)
+                     "aag 9 1 3 0 5 1\n2\n4 2\n6 3\n8 1\n19\n10 8 4\n"
+                     "12 8 6\n14 13 10\n16 12 11\n18 17 15\n",
+                     "aag 9 1 3 0 5 1\n2\n4 2\n6 3\n8 1\n19\n10 8 4\n"
+                     "12 8 6\n14 13 10\n16 12 11\n18 17 15\n",
+                     "certificate invalid: the Step check fails\n", 1},
+        witness_case{"gates said equal that stay so",
+                     "aag 9 1 3 0 5 1\n2\n4 2\n6 2\n8 1\n19\n10 8 4\n"
+                     "12 8 6\n14 13 10\n16 12 11\n18 17 15\n",
+                     "aag 9 1 3 0 5 1\n2\n4 2\n6 2\n8 1\n19\n10 8 4\n"
+                     "12 8 6\n14 13 10\n16 12 11\n18 17 15\n",
+                     valid, 0},
         witness_case{"the invariant folded into the bad output", model,
                      folded("8 2", "10 7 5"), valid, 0},
         witness_case{"a witness latch may start uninitialised", model,

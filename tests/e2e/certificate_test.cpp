@@ -66,6 +66,14 @@ const std::string two_step_machine =
     ".names q0 q1 o\n11 1\n.end\n";
 const std::string constant_zero_of_x =
     ".model zero\n.inputs x\n.outputs o\n.names o\n.end\n";
+// Two registers without an initial value (at 0, or free under --free),
+// the output read through an inverter pair in the second file.
+const std::string shift_without_start =
+    ".model shift\n.inputs x\n.outputs y\n.latch x q\n.latch q r\n"
+    ".names q r y\n11 1\n.end\n";
+const std::string shift_through_inverters =
+    ".model inverted\n.inputs x\n.outputs y\n.latch x q\n.latch q r\n"
+    ".names q nq\n0 1\n.names nq r y\n01 1\n.end\n";
 
 struct certified_pair {
   const char* name;
@@ -73,7 +81,8 @@ struct certified_pair {
   std::vector<std::string> options;
   bool equivalent;
   // A line of the result file that names the deciding engine; empty when
-  // the exploration decides (it writes no such line).
+  // the exploration decides (it writes no such line). The witness of an
+  // equivalence the exploration decided is the set of states it reached.
   std::string method;
 };
 
@@ -107,6 +116,30 @@ std::vector<certified_pair> certified_pairs() {
       {"two_step_machine_by_correspondence_at_depth_2", two_step_machine,
        constant_zero_of_x, prover, true,
        "PROVED BY INDUCTION WITH SIGNAL CORRESPONDENCE AT DEPTH 2"},
+      {"counter_by_reference_search",
+       counter,
+       constant_zero,
+       {"--reference"},
+       true,
+       ""},
+      {"registers_at_zero_by_exploration",
+       shift_without_start,
+       shift_through_inverters,
+       {},
+       true,
+       ""},
+      {"free_registers_by_exploration",
+       shift_without_start,
+       shift_through_inverters,
+       {"--free"},
+       true,
+       ""},
+      {"free_registers_by_reference_search",
+       shift_without_start,
+       shift_through_inverters,
+       {"--free", "--reference"},
+       true,
+       ""},
       // Reachability over the classes proved by induction over 2 and 3
       // steps: the witness keeps the earlier steps.
       {"counter_by_reachability_over_classes", counter, constant_zero, prover,
@@ -148,7 +181,8 @@ void run_certified(certified_run& run, const certified_pair& pair,
   write_file(run.folder.file("two.blif"), pair.second);
   std::vector<std::string> arguments = pair.options;
   arguments.insert(arguments.end(), extra.begin(), extra.end());
-  arguments.insert(arguments.end(), {"--certificate", "one", "two"});
+  arguments.insert(arguments.end(),
+                   {"--verbose", "--certificate", "one", "two"});
   run.outcome = run_orvane_headless(arguments, run.folder.path());
   run.result = read_file(run.folder.file("one_two.rst"));
 }
@@ -173,6 +207,14 @@ TEST_P(certificate_table, every_certificate_checks_and_the_model_agrees) {
     EXPECT_EQ(run.result.find(" BY "), std::string::npos) << run.result;
   else
     EXPECT_NE(run.result.find(pair.method), std::string::npos) << run.result;
+  if (pair.equivalent) {
+    EXPECT_NE(run.outcome.standard_error.find(
+                  pair.method.empty()
+                      ? "\nwitness from the states the exploration reached: "
+                      : "\nwitness from the prover's proof\n"),
+              std::string::npos)
+        << run.outcome.standard_error;
+  }
 
   const std::string& folder = run.folder.path();
   ASSERT_TRUE(file_exists(run.folder.file("one_two.aig")));
