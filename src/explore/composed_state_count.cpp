@@ -78,6 +78,6 @@ search_outcome composed_state_count(register_transition& transition,
     budget.spend(1);
     return true;
   });
-  outcome.reached = reached_set(std::move(reached));
+  outcome.reached = reached_set(std::move(reached), registers.size());
   return outcome;
 }
