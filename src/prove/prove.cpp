@@ -203,16 +203,20 @@ std::optional<prove_parameters> prove_parameters::cheap_try(int turn) const {
     t = std::min(t, 8);  // past the complete prover's bounds, and no overflow
     prove_parameters cheap = *this;
     cheap.bmc_steps = std::min(bmc_steps, cheap_bmc_steps * (t + 1));
+    cheap.bmc_conflicts =
+        std::min(bmc_conflicts, cheap_bmc_conflicts << (3 * t));
     cheap.induction_depth = std::min(induction_depth, 1 + t);
     cheap.candidate_conflicts =
         std::min(candidate_conflicts, cheap_candidate_conflicts << (2 * t));
     cheap.reachability = false;
     return cheap;
   };
-  // Simulation is the same at every turn; the candidates' conflicts count
-  // only where there is induction.
+  // Simulation is the same at every turn; the conflicts of a depth count
+  // only where there is bounded model checking, the candidates' only where
+  // there is induction.
   auto same_tries = [](const prove_parameters& a, const prove_parameters& b) {
     return a.bmc_steps == b.bmc_steps &&
+           (a.bmc_steps == 0 || a.bmc_conflicts == b.bmc_conflicts) &&
            a.induction_depth == b.induction_depth &&
            (a.induction_depth == 0 ||
             a.candidate_conflicts == b.candidate_conflicts);

@@ -48,7 +48,13 @@ struct prove_parameters {
   int bmc_steps = 24;
   // ... and stops at the first depth whose query needs more conflicts than
   // this, so that a hard equivalence goes to the proof engines quickly.
-  int bmc_conflicts = 200;
+  // 3,200: the mutants whose difference lies 8 to 11 steps deep (a FIFO's
+  // buggy twin, s820's and s832's mutants) need 1,000 to 3,000 conflicts
+  // at those depths, and property-directed reachability then took them
+  // after the exploration's whole limit; an equivalence spends at most one
+  // query of 3,200 conflicts more than with 200 (s38417 against its
+  // resynthesised copy: 0.05 s in all).
+  int bmc_conflicts = 3200;
   // Signal correspondence is tried with 1 to this many steps of induction
   // before property-directed reachability takes over.
   int induction_depth = 2;
@@ -67,10 +73,10 @@ struct prove_parameters {
   // simulation, bounded model checking, signal correspondence, no
   // reachability, every query bounded in conflicts, the bounds growing with
   // the turn up to the complete prover's:
-  //   turn  bmc steps  induction depth  candidate conflicts
-  //   0     8          1                100
-  //   1     16         2                400
-  //   2     24         2                1000
+  //   turn  bmc steps  bmc conflicts  induction depth  candidate conflicts
+  //   0     8          200            1                100
+  //   1     16         1600           2                400
+  //   2     24         3200           2                1000
   // (each at most this record's own). Empty for a turn that would try no
   // more than the one before: the exploration then goes on to its limit.
   // Mutants of published circuits fail within a few steps, and
@@ -89,6 +95,7 @@ struct prove_parameters {
   std::optional<prove_parameters> cheap_try(int turn) const;
   static constexpr int cheap_bmc_steps = 8;
   static constexpr int cheap_candidate_conflicts = 100;
+  static constexpr int cheap_bmc_conflicts = 200;
 
   // Each engine's work (SAT calls, conflicts, classes, depth or frames,
   // seconds) printed on standard error when the prover ends.

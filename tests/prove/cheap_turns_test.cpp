@@ -12,10 +12,12 @@ namespace {
 
 struct turn_bounds {
   int bmc_steps;
+  int bmc_conflicts;
   int induction_depth;
   int candidate_conflicts;
   bool operator==(const turn_bounds& o) const {
-    return bmc_steps == o.bmc_steps && induction_depth == o.induction_depth &&
+    return bmc_steps == o.bmc_steps && bmc_conflicts == o.bmc_conflicts &&
+           induction_depth == o.induction_depth &&
            candidate_conflicts == o.candidate_conflicts;
   }
 };
@@ -26,8 +28,8 @@ std::vector<turn_bounds> turns(const prove_parameters& parameters) {
     const std::optional<prove_parameters> cheap = parameters.cheap_try(turn);
     if (!cheap) break;
     EXPECT_FALSE(cheap->reachability);
-    found.push_back(
-        {cheap->bmc_steps, cheap->induction_depth, cheap->candidate_conflicts});
+    found.push_back({cheap->bmc_steps, cheap->bmc_conflicts,
+                     cheap->induction_depth, cheap->candidate_conflicts});
   }
   return found;
 }
@@ -39,21 +41,24 @@ TEST(cheap_turns, grow_to_the_complete_provers_bounds_and_end) {
   };
   const std::vector<turns_case> cases = {
       // The defaults.
-      {24, 2, 1000, {{8, 1, 100}, {16, 2, 400}, {24, 2, 1000}}},
+      {24,
+       2,
+       1000,
+       {{8, 200, 1, 100}, {16, 1600, 2, 400}, {24, 3200, 2, 1000}}},
       // Deeper options: the turns go on to them.
       {40,
        5,
        5000,
-       {{8, 1, 100},
-        {16, 2, 400},
-        {24, 3, 1600},
-        {32, 4, 5000},
-        {40, 5, 5000}}},
+       {{8, 200, 1, 100},
+        {16, 1600, 2, 400},
+        {24, 3200, 3, 1600},
+        {32, 3200, 4, 5000},
+        {40, 3200, 5, 5000}}},
       // Without bounded model checking and induction (--bmc-depth 0
       // --induction-depth 0): one turn, of simulation.
-      {0, 0, 1000, {{0, 0, 100}}},
+      {0, 0, 1000, {{0, 200, 0, 100}}},
       // Shallow options cap every turn.
-      {4, 1, 1000, {{4, 1, 100}, {4, 1, 400}, {4, 1, 1000}}},
+      {4, 1, 1000, {{4, 200, 1, 100}, {4, 1600, 1, 400}, {4, 3200, 1, 1000}}},
   };
   for (const turns_case& c : cases) {
     prove_parameters parameters;
