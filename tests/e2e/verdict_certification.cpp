@@ -55,6 +55,10 @@ void certify_verdict(const std::vector<std::string>& arguments,
       arguments.end())
     return;  // the test checks its own certificates
 
+  // A run that read a pipe or a device cannot be made again.
+  for (const auto& entry : fs::recursive_directory_iterator(working_folder))
+    if (!entry.is_regular_file() && !entry.is_directory()) return;
+
   const std::string run = arguments_text(arguments);
   scratch_folder copy;
   fs::copy(working_folder, copy.path(), fs::copy_options::recursive);
