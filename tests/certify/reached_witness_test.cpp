@@ -4,6 +4,7 @@
 // the shipped examples, small published circuits and random small
 // circuits, each against itself or an equivalent copy.
 #include "certify/reached_witness.h"
+#include "blif_reading.h"
 #include "certify/aiger_writer.h"
 #include "certify/product_model.h"
 #include "certify/witness_circuit.h"
@@ -25,13 +26,6 @@
 #include <vector>
 
 namespace {
-
-std::string file_text(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct equivalent_pair {
   std::string name;

@@ -3,6 +3,7 @@
 // published machines finish within it); as soon as one circuit has more,
 // the smaller share brings the pair to the prover sooner.
 #include "orvane_process.h"
+#include "wide_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +12,9 @@
 
 namespace {
 
-// `width` registers, each loading an input of its own, of which the output
-// reads the first 12: 2^width states, each with 2^width cases, far more
-// work than either share for the reference search, which builds every
-// case.
-std::string wide_loader(int width) {
-  std::string inputs, latches, registers, row;
-  for (int k = 0; k < width; ++k) {
-    const std::string n = std::to_string(k);
-    inputs += " i" + n;
-    latches += ".latch i" + n + " q" + n + " 0\n";
-    if (k >= 12) continue;
-    registers += " q" + n;
-    row += '1';
-  }
-  return ".model wide\n.inputs" + inputs + "\n.outputs y\n" + latches +
-         ".names" + registers + " y\n" + row + " 1\n.end\n";
-}
-
+// The output reads the first 12 registers of each loader: 2^width states,
+// each with 2^width cases, far more work than either share for the
+// reference search, which builds every case.
 TEST(first_share,
      is_the_smaller_one_when_a_circuit_has_more_than_12_registers) {
   struct share_case {
@@ -41,8 +27,8 @@ TEST(first_share,
     SCOPED_TRACE(std::to_string(c.first_width) + " and " +
                  std::to_string(c.second_width) + " registers");
     scratch_folder folder;
-    write_file(folder.file("one.blif"), wide_loader(c.first_width));
-    write_file(folder.file("two.blif"), wide_loader(c.second_width));
+    write_file(folder.file("one.blif"), wide_loader(c.first_width, 12));
+    write_file(folder.file("two.blif"), wide_loader(c.second_width, 12));
 
     orvane_process process({"--reference", "one", "two"}, folder.path(), "");
     const process_outcome outcome = process.wait_for_exit(120);

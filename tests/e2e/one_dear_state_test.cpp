@@ -3,6 +3,7 @@
 // limit, and the prover decides; with no limit, an interruption still ends
 // the run in the middle of that state.
 #include "orvane_process.h"
+#include "wide_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +15,6 @@
 #include <vector>
 
 namespace {
-
-// `width` registers, each loading an input of its own: the initial state
-// alone has 2^width next states, and as many cases.
-std::string wide_loader(int width) {
-  std::string inputs, latches, registers, row;
-  for (int k = 0; k < width; ++k) {
-    const std::string n = std::to_string(k);
-    inputs += " i" + n;
-    latches += ".latch i" + n + " q" + n + " 0\n";
-    registers += " q" + n;
-    row += '1';
-  }
-  return ".model wide\n.inputs" + inputs + "\n.outputs y\n" + latches +
-         ".names" + registers + " y\n" + row + " 1\n.end\n";
-}
 
 struct dear_state_case {
   const char* name;

@@ -3,6 +3,7 @@
 // the shipped examples, on small published circuits and on random small
 // circuits, each against itself and against mutants with one cover literal
 // flipped.
+#include "blif_reading.h"
 #include "cover_mutation.h"
 #include "explore/exploration.h"
 #include "product_reading.h"
@@ -22,13 +23,6 @@
 #include <vector>
 
 namespace {
-
-std::string file_text(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The product of two files as a run builds it; null when it has more than
 // one output (a pair the run refuses).

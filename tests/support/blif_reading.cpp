@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -16,6 +17,13 @@ std::string write_blif_file(const std::string& text) {
                            std::to_string(files_written++) + ".blif";
   std::ofstream(path, std::ios::binary) << text;
   return path;
+}
+
+std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 blif_reading read_blif_file(const std::string& path, bool free_open_values) {

@@ -30,6 +30,8 @@ struct blif_reading {
 
 // Writes `text` into a file of the test's temporary folder; returns its path.
 std::string write_blif_file(const std::string& text);
+// The whole text of the file at `path` ("" when it cannot be read).
+std::string file_text(const std::string& path);
 
 // Reads the file at `path` with a new reader and scanner; the values the
 // file leaves open are 0, or free when `free_open_values` (as with the
