@@ -53,19 +53,16 @@ struct register_transition::parts {
   // their runs went from 51 to 65 ms of processor time to 35 to 46 ms).
   // Stopped so, it goes on where it stopped when the next share begins:
   // what it built stays in `inputs`, memoised under the same stamp. The
-  // share's end is looked at after each node is composed, so that one
-  // operation on large functions still runs to its end (s5378 against its
-  // retimed copy: 3.6 million steps in a few, before they pass the nodes
-  // allowed). Throws out_of_work when the budget is passed.
+  // share's end is looked at after each node is composed. Throws
+  // out_of_work when the budget is passed.
   void compose() {
     if (composed) return;
     try {
       compose_once();
     } catch (const too_large&) {
-      composed_next.clear();
-      composed_watched = bdd();
-      register_levels = 0;
-      fresh_inputs();
+      compose_at_each_state();
+    } catch (const bdd_node_cap_reached&) {
+      compose_at_each_state();
     }
     // Only the composition at each state reads the cones: they are made
     // when it is taken.
@@ -167,6 +164,14 @@ struct register_transition::parts {
     if (budget->memory_full()) throw out_of_work{};
   }
 
+  void compose_at_each_state() {
+    frames.clear();
+    composed_next.clear();
+    composed_watched = bdd();
+    register_levels = 0;
+    fresh_inputs();
+  }
+
   void compose_once() {
     if (!composing_once) {
       composing_once = true;
@@ -175,9 +180,15 @@ struct register_transition::parts {
       new_inputs();
       ++stamp;
     }
+    // An operation that takes the manager past the nodes allowed is
+    // stopped where it passes them, rather than checked once it returns:
+    // one such operation took 0.6 million of s641's 0.75 million steps of
+    // composition, 3.2 million of s5378's 3.6 million.
+    inputs->Set_node_cap(node_limit / compose_once_fraction);
     for (long k = static_cast<long>(composed_next.size()); k < registers; ++k)
       composed_next.push_back(variable(layout.next(k), nullptr));
     composed_watched = variable(watched, nullptr);
+    inputs->Set_node_cap(0);
     fresh_ranges();
   }
 
