@@ -182,8 +182,10 @@ struct register_transition::parts {
     }
     // An operation that takes the manager past the nodes allowed is
     // stopped where it passes them, rather than checked once it returns:
-    // one such operation took 0.6 million of s641's 0.75 million steps of
-    // composition, 3.2 million of s5378's 3.6 million.
+    // one such operation took 0.59 million of s641's 0.75 million steps of
+    // composition (against its resynthesised copy: 47 ms of processor time
+    // before, 31 ms after; s713's copy 53 and 32 ms, s5378's retimed copy
+    // 362 and 245 ms).
     inputs->Set_node_cap(node_limit / compose_once_fraction);
     for (long k = static_cast<long>(composed_next.size()); k < registers; ++k)
       composed_next.push_back(variable(layout.next(k), nullptr));
