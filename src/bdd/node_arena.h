@@ -9,6 +9,10 @@
 
 #include "bdd/zeroed_blocks.h"
 
+// Thrown where the node storage would grow past the nodes its owner allowed
+// (vorbel_manager::Set_node_cap).
+struct bdd_node_cap_reached {};
+
 class bdd_node_arena {
 public:
   explicit bdd_node_arena(size_t node_size) : node_size_(node_size) {}
@@ -25,6 +29,11 @@ public:
     return room;
   }
 
+  // Nodes past which the storage refuses to grow (0: no bound): the
+  // allocation of one node more throws bdd_node_cap_reached instead of
+  // adding a chunk. Set while the chunks hold fewer than `nodes`.
+  void set_cap(size_t nodes) { cap_ = nodes; }
+
 private:
   struct chunk {
     void* block;
@@ -36,4 +45,6 @@ private:
   std::vector<chunk> chunks_;
   unsigned char* next_ = nullptr;
   size_t left_ = 0;
+  size_t capacity_ = 0;  // nodes the chunks hold
+  size_t cap_ = 0;
 };

@@ -320,6 +320,13 @@ public:
   // 2 up to below Next_node_id(), so that tables by node stay dense.
   long Node_id(const bdd& f) const;
   long Next_node_id() const { return next_node_id; }
+  // Lets an operation that would take the manager past `nodes` nodes
+  // (arena rooms, the terminal included; 0: no bound) stop by throwing
+  // bdd_node_cap_reached, checked where the node storage grows: the
+  // manager is then only fit to be destroyed.
+  void Set_node_cap(long nodes) {
+    this->nodes.set_cap(static_cast<size_t>(nodes));
+  }
   // The number of decision nodes (variables included) of the manager.
   size_t Node_count() const { return unique_table.size(); }
   // The printed signature of f's node (see bdd_node_signature).

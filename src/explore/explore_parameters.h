@@ -55,20 +55,24 @@ struct explore_parameters {
   // share, and the exploration stops before it at its limit.
   long first_share = 4000000;
   // The first share of a pair with a larger circuit: the exploration rarely
-  // finishes those (counters of 20 to 64 bits, s1423, the mutants of s382,
-  // s641 and s713 of 15 to 21 registers never do), while the prover's
-  // first turn decides most of them in milliseconds; 1,000,000 steps
-  // (about 0.1 s) brings them to it without a long wait. Measured on the
-  // published circuits of 13 to 211 registers against their resynthesised
-  // and retimed copies and two mutants, and the counters of 20 to 64 bits
-  // against their resynthesised copies (65 pairs, processor time against
-  // berkeley-abc's dsec): 62 end within the first share (16 finished by
-  // the exploration, 46 decided at its end), 2 at the end of the second and
-  // third, and one (s838.1 against a mutant) neither here nor by dsec in
-  // 60 s; the geometric mean of the time against dsec's went from 2.33
-  // with a first share of 4,000,000 steps to 1.16, counter64 from 0.61 s
-  // to 0.09 s, s1423's mutants from 0.34 s to 0.09 s.
-  long large_pair_first_share = 1000000;
+  // finishes those (counters of 20 to 64 bits, s1196, s1423, s5378, the
+  // copies of s382, s400, s420.1, s444, s641 and s713, the mutants of s344,
+  // s349, s641 and s713 never do), while the prover's first turn decides
+  // most of them in milliseconds; 250,000 steps (about 0.025 s) bring them
+  // to it without a long wait. Measured on the published circuits of 13 to
+  // 211 registers against their resynthesised and retimed copies and two
+  // mutants, the counters of 16 to 64 bits against their resynthesised
+  // copies and the Verilog designs of more than 12 registers against their
+  // retimed copies and buggy twins (71 pairs, processor time against
+  // berkeley-abc's dsec), the geometric mean of the time against dsec's
+  // was 0.99 with a first share of 1,000,000 steps, 0.60 with 250,000 and
+  // 0.49 with 100,000 (s1196's copies and mutants from 0.09 to 0.13 s to
+  // 0.03 to 0.05 s, the mutants of s344 and s349 from 0.12 s to 0.03 s).
+  // Of the pairs the exploration finished within 1,000,000 steps, those of
+  // s526 against its copies and its second mutant no longer do within
+  // 250,000 (the prover decides them, in half the time); with 100,000 the
+  // copies of s344 and s349 and the first mutant of s298 would not either.
+  long large_pair_first_share = 250000;
   int small_circuit_registers = 12;
   // first_share for a pair of circuits of `first` and `second` registers,
   // as read.

@@ -43,18 +43,32 @@ struct register_transition::parts {
     packed_state.assign(static_cast<std::size_t>((registers + 63) / 64), 0);
     variable_value.resize(static_cast<std::size_t>(source.var_count));
     variable_stamp.assign(static_cast<std::size_t>(source.var_count), 0);
+  }
+
+  // The functions composed once, or the composition at each state chosen
+  // when they grow too large: done before the first state is expanded,
+  // within that state's budget, so that a share that ends first ends the
+  // composition too, and the prover may decide without it (s1196 against
+  // its resynthesised copy and two mutants composes for 0.7 million steps:
+  // their runs went from 51 to 65 ms of processor time to 35 to 46 ms).
+  // Stopped so, it goes on where it stopped when the next share begins:
+  // what it built stays in `inputs`, memoised under the same stamp. The
+  // share's end is looked at after each node is composed. Throws
+  // out_of_work when the budget is passed.
+  void compose() {
+    if (composed) return;
     try {
       compose_once();
     } catch (const too_large&) {
-      composed_next.clear();
-      composed_watched = bdd();
-      register_levels = 0;
-      fresh_inputs();
+      compose_at_each_state();
+    } catch (const bdd_node_cap_reached&) {
+      compose_at_each_state();
     }
     // Only the composition at each state reads the cones: they are made
     // when it is taken.
     if (register_levels == 0)
       register_cone = register_cones(equations, registers);
+    composed = true;
   }
 
   // Declared first, destroyed last: every handle below lives in them.
@@ -76,6 +90,9 @@ struct register_transition::parts {
   std::vector<long>
       input_index;  // level in `inputs` by source index, -1 if none
 
+  // Whether compose() has ended, and whether compose_once() has begun.
+  bool composed = false;
+  bool composing_once = false;
   // Composed once: the levels of the registers at the top of `inputs`.
   long register_levels = 0;
   std::vector<long> register_at_level;
@@ -147,14 +164,33 @@ struct register_transition::parts {
     if (budget->memory_full()) throw out_of_work{};
   }
 
+  void compose_at_each_state() {
+    frames.clear();
+    composed_next.clear();
+    composed_watched = bdd();
+    register_levels = 0;
+    fresh_inputs();
+  }
+
   void compose_once() {
-    register_at_level = order.registers;
-    register_levels = registers;
-    new_inputs();
-    ++stamp;
-    for (long k = 0; k < registers; ++k)
+    if (!composing_once) {
+      composing_once = true;
+      register_at_level = order.registers;
+      register_levels = registers;
+      new_inputs();
+      ++stamp;
+    }
+    // An operation that takes the manager past the nodes allowed is
+    // stopped where it passes them, rather than checked once it returns:
+    // one such operation took 0.59 million of s641's 0.75 million steps of
+    // composition (against its resynthesised copy: 47 ms of processor time
+    // before, 31 ms after; s713's copy 53 and 32 ms, s5378's retimed copy
+    // 362 and 245 ms).
+    inputs->Set_node_cap(node_limit / compose_once_fraction);
+    for (long k = static_cast<long>(composed_next.size()); k < registers; ++k)
       composed_next.push_back(variable(layout.next(k), nullptr));
     composed_watched = variable(watched, nullptr);
+    inputs->Set_node_cap(0);
     fresh_ranges();
   }
 
@@ -402,6 +438,10 @@ struct register_transition::parts {
     node_stamp[id] = stamp;
     value = result;
     frames.pop_back();
+    if (state == nullptr && budget != nullptr && budget->exhausted()) {
+      frames.clear();
+      throw out_of_work{};
+    }
   }
 
   void pack_state(const std::string& state) {
@@ -533,8 +573,9 @@ bool register_transition::expand(const std::string& state,
 register_transition::expansion register_transition::expand(
     const std::string& state, const state_visitor& visit, work_budget& budget) {
   parts_->budget = &budget;
-  parts_->first_work = budget.done();
   try {
+    parts_->compose();
+    parts_->first_work = budget.done();
     return expand_state(state, visit) ? expansion::done
                                       : expansion::property_may_break;
   } catch (const out_of_work&) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "bdd/vorbel_internal.h"
 
@@ -317,3 +319,23 @@ TEST(CoreNodes, IncrementalIdOnNullWarns) {
 }
 
 }  // namespace
+
+// A cap on the nodes stops the operation that would pass it at the first
+// node past it, although the arena's next chunk would reach further; a
+// manager without a cap, or with room enough, builds the whole function.
+TEST(CoreNodes, NodeCapStopsTheOperationThatPassesIt) {
+  // The terminal, 70 variables and the 69 nodes of their conjunction: 140.
+  const auto conjunction_under_cap = [](long cap) {
+    vorbel_manager m;
+    std::vector<bdd> vars;
+    for (int i = 0; i < 70; ++i)
+      vars.push_back(m.New_var_last("x" + std::to_string(i)));
+    m.Set_node_cap(cap);
+    bdd all = m.Bdd_one();
+    for (int i = 69; i >= 0; --i) all = m.Bdd_and(vars[i], all);
+    return m.Next_node_id();
+  };
+  EXPECT_EQ(conjunction_under_cap(0), 141);
+  EXPECT_EQ(conjunction_under_cap(140), 141);
+  EXPECT_THROW(conjunction_under_cap(139), bdd_node_cap_reached);
+}

@@ -22,7 +22,7 @@ TEST(first_share,
     const char* share;
   };
   const share_case cases[] = {
-      {12, 12, "4000000"}, {12, 13, "1000000"}, {13, 12, "1000000"}};
+      {12, 12, "4000000"}, {12, 13, "250000"}, {13, 12, "250000"}};
   for (const share_case& c : cases) {
     SCOPED_TRACE(std::to_string(c.first_width) + " and " +
                  std::to_string(c.second_width) + " registers");

@@ -148,6 +148,44 @@ TEST(register_transition,
   EXPECT_EQ(reached_states(product.get(), 1), reached);
 }
 
+// The composition is made at the first state, within that state's share:
+// a share that ends during it stops it, and the next share goes on where it
+// stopped. Shares of 1, 2, 4 ... steps stop it many times; the states
+// reached must be those of a composition made at once.
+TEST(register_transition, a_composition_stopped_by_its_share_goes_on_after_it) {
+  const std::string folder = benchmark_folder("iscas89");
+  if (folder.empty()) GTEST_SKIP() << "shared/blif/iscas89 is not there";
+  const std::unique_ptr<b_automaton> product =
+      product_of(folder + "/s386.blif", folder + "/s386.blif");
+  ASSERT_NE(product, nullptr);
+  const std::set<std::string> expected = reached_states(product.get(), 1000000);
+
+  const auto transition = register_transition::compose(*product, "equiv");
+  work_budget budget(1L << 40, 1);
+  std::set<std::string> reached{transition->initial_state()};
+  std::deque<std::string> queue{transition->initial_state()};
+  int stops_at_first_state = 0;
+  while (!queue.empty()) {
+    const std::string state = queue.front();
+    const register_transition::expansion expanded = transition->expand(
+        state,
+        [&](const std::string& next) {
+          if (reached.insert(next).second) queue.push_back(next);
+        },
+        budget);
+    ASSERT_NE(expanded, register_transition::expansion::property_may_break);
+    if (expanded == register_transition::expansion::out_of_work) {
+      if (state == transition->initial_state() && reached.size() == 1)
+        ++stops_at_first_state;
+      ASSERT_TRUE(budget.next_share());
+      continue;
+    }
+    queue.pop_front();
+  }
+  EXPECT_GT(stops_at_first_state, 1);
+  EXPECT_EQ(reached, expected);
+}
+
 // Evaluation of these automata leaves a register without a value or reports
 // an output beside the watched one: the cases are not the composed values.
 TEST(register_transition,

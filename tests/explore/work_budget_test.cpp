@@ -28,7 +28,7 @@ TEST(work_budget, shares_double_until_the_limit) {
   };
   const std::vector<schedule_case> cases = {
       // The defaults: a pair of larger circuits, then of small ones.
-      {20000000, 1000000, {1000000, 3000000, 7000000, 20000000}},
+      {20000000, 250000, {250000, 750000, 1750000, 3750000, 7750000, 20000000}},
       {20000000, 4000000, {4000000, 12000000, 20000000}},
       // Twice the share would leave less than itself: the rest, at once.
       {1000, 100, {100, 300, 1000}},
