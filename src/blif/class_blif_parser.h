@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "automata/automata.h"
@@ -187,6 +188,6 @@ std::string internal_name(std::string name);
 extern class_blif_parser* pblif_parser;
 
 // When debug is 1: writes "group[,alternative] --> message" and a line end
-// to `stream` and flushes it (the alternative is shown unless it is 1).
-void blif_debuger_law(int group, int alternative, const std::string& message,
+// to `stream` (the alternative is shown unless it is 1).
+void blif_debuger_law(int group, int alternative, std::string_view message,
                       int debug, std::ostream& stream);
