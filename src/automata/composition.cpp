@@ -159,22 +159,29 @@ b_automaton::b_automaton(int n, b_automaton** parts, std::string* names, int m,
   local_count = static_cast<int32_t>(local_names.size());
 
   // Connected signals find their local by name; the last equal name wins.
+  // The locals are many (every part's), the connected signals few: the
+  // positions are looked up by name, not searched for.
+  std::unordered_map<std::string, int> last_local_position;
+  if (!pending_locals.empty())
+    for (int r = 0; r < local_count; ++r)
+      last_local_position[local_names[r]] = r;
+  const auto connected_local = [&](const std::string& local, int& entry) {
+    const auto found = last_local_position.find(local);
+    if (found != last_local_position.end())
+      entry = product.local(found->second);
+  };
   for (int i = 0; i < n; ++i) {
     const b_automaton* part = parts[i];
     const signal_layout layout = part->layout();
     for (int k = 0; k < part->input_count; ++k) {
       int& entry = maps[i][layout.input(k)];
       if (entry != -1) continue;
-      const std::string local = part_signal(names[i], part->input_names[k]);
-      for (int r = 0; r < local_count; ++r)
-        if (local_names[r] == local) entry = product.local(r);
+      connected_local(part_signal(names[i], part->input_names[k]), entry);
     }
     for (int k = 0; k < part->output_count; ++k) {
       int& entry = maps[i][layout.output(k)];
       if (entry != -1) continue;
-      const std::string local = part_signal(names[i], part->output_names[k]);
-      for (int r = 0; r < local_count; ++r)
-        if (local_names[r] == local) entry = product.local(r);
+      connected_local(part_signal(names[i], part->output_names[k]), entry);
     }
   }
 

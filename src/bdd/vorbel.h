@@ -56,6 +56,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "bdd/node_arena.h"
@@ -141,7 +142,8 @@ struct vorbel_manager_state {
   int32_t* index_of_id = nullptr;
   int32_t* id_of_index = nullptr;
   bdd_unique_table unique_table;
-  std::map<std::string, int32_t> name_table;
+  // Looked up by name only, never walked: a hash table.
+  std::unordered_map<std::string, int32_t> name_table;
   bdd_node* one_node = nullptr;
 
   // --- speed only: none of these changes a result
