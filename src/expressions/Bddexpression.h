@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bdd/vorbel.h"
+#include "expressions/index_set.h"
 
 class Bddexpressionwood;
 
@@ -65,7 +66,7 @@ public:
   std::string exp_def;
   bdd bdd_exp;                 // right member; empty when abstract
   int weight;                  // weight in the critical-path walks
-  std::set<long> dependances;  // indexes of the support of bdd_exp
+  index_set dependances;  // indexes of the support of bdd_exp
   int early_date;
   int user_type;  // 1: kept by constants propagation
 };

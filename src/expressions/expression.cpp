@@ -98,7 +98,7 @@ Bddexpression::~Bddexpression() = default;
 
 void Bddexpression::internal_build_dependances() {
   if (abstraction != 0 || !has_manager(wood)) return;
-  dependances = wood->manager->set_of_index_depend_on(bdd_exp);
+  dependances = index_set::ascending(wood->manager->indexes_depend_on(bdd_exp));
 }
 
 void Bddexpression::build_normal_dependances() {
@@ -107,7 +107,7 @@ void Bddexpression::build_normal_dependances() {
 }
 
 std::set<long> Bddexpression::set_of_index_used_variables() const {
-  std::set<long> used = dependances;
+  std::set<long> used(dependances.begin(), dependances.end());
   if (has_manager(wood)) used.insert(wood->manager->Bdd_if_index(bdd_var));
   return used;
 }
