@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "automata/automata.h"
@@ -144,9 +145,10 @@ public:
   std::set<std::string> input_names;
   std::set<std::string> register_name_set;
   // The line of the table that drives a signal, and of the first reading
-  // of a signal, by name, in the current parse.
-  std::map<std::string, int> table_lines;
-  std::map<std::string, int> first_reads;
+  // of a signal, by name, in the current parse; looked up by name, and
+  // walked only to be sorted by line.
+  std::unordered_map<std::string, int> table_lines;
+  std::unordered_map<std::string, int> first_reads;
   // Set when the current parse is refused.
   bool refused;
 
