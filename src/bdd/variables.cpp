@@ -37,7 +37,7 @@ bdd_node* vorbel_manager::New_node_var_last(const std::string& name) {
     grow_array(index_of_id, var_count, var_capacity);
     grow_array(id_of_index, var_count, var_capacity);
   }
-  const auto [known, added] = name_table.emplace(name, var_count);
+  const auto [known, added] = name_table.try_emplace(name, var_count);
   if (!added) return var_node_by_id[known->second];
 
   var_names[var_count] = name;
