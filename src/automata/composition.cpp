@@ -188,6 +188,9 @@ b_automaton::b_automaton(int n, b_automaton** parts, std::string* names, int m,
   // The product's manager, forest and variables, in layout order.
   vorbel_manager* manager = new vorbel_manager();
   wood = new Bddexpressionwood(manager);
+  manager->Expect_variables(static_cast<long>(
+      state_var_names.size() + next_state_var_names.size() +
+      input_names.size() + output_names.size() + local_names.size()));
   for (const auto* table : {&state_var_names, &next_state_var_names,
                             &input_names, &output_names, &local_names})
     for (const std::string& name : *table) create_product_variable(wood, name);

@@ -27,6 +27,10 @@ bdd vorbel_manager::New_var_last(const std::string& name) {
   return bdd(this, 1, New_node_var_last(name));
 }
 
+void vorbel_manager::Expect_variables(long count) {
+  if (count > 0) name_table.reserve(static_cast<std::size_t>(count));
+}
+
 bdd_node* vorbel_manager::New_node_var_last(const std::string& name) {
   // The arrays grow before the lookup, so asking again for a known name can
   // still enlarge them.

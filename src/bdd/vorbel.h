@@ -183,6 +183,9 @@ public:
   long Bdd_incremental_id(bdd_node* node, long start);
 
   // --- variables (variables.cpp)
+  // Room for `count` names in all: their table is then not rebuilt as
+  // they come. Changes nothing else.
+  void Expect_variables(long count);
   bdd New_var_last(const std::string& name);
   bdd_node* New_node_var_last(const std::string& name);
   bdd Bdd_var_by_id(long id);
