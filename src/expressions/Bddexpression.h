@@ -64,8 +64,8 @@ public:
   bdd bdd_var;      // left member: positive literal
   int abstraction;  // 1: no right-member function, only exp_def
   std::string exp_def;
-  bdd bdd_exp;                 // right member; empty when abstract
-  int weight;                  // weight in the critical-path walks
+  bdd bdd_exp;            // right member; empty when abstract
+  int weight;             // weight in the critical-path walks
   index_set dependances;  // indexes of the support of bdd_exp
   int early_date;
   int user_type;  // 1: kept by constants propagation
