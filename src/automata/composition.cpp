@@ -160,15 +160,32 @@ b_automaton::b_automaton(int n, b_automaton** parts, std::string* names, int m,
 
   // Connected signals find their local by name; the last equal name wins.
   // The locals are many (every part's), the connected signals few: the
-  // positions are looked up by name, not searched for.
+  // names wanted are gathered first, then one pass over the locals notes
+  // the last position of each.
+  const auto connected_name = [&](int i, const std::string& name) {
+    return part_signal(names[i], name);
+  };
   std::unordered_map<std::string, int> last_local_position;
-  if (!pending_locals.empty())
-    for (int r = 0; r < local_count; ++r)
-      last_local_position[local_names[r]] = r;
+  for (int i = 0; i < n; ++i) {
+    const b_automaton* part = parts[i];
+    const signal_layout layout = part->layout();
+    for (int k = 0; k < part->input_count; ++k)
+      if (maps[i][layout.input(k)] == -1)
+        last_local_position.emplace(connected_name(i, part->input_names[k]),
+                                    -1);
+    for (int k = 0; k < part->output_count; ++k)
+      if (maps[i][layout.output(k)] == -1)
+        last_local_position.emplace(connected_name(i, part->output_names[k]),
+                                    -1);
+  }
+  if (!last_local_position.empty())
+    for (int r = 0; r < local_count; ++r) {
+      const auto wanted = last_local_position.find(local_names[r]);
+      if (wanted != last_local_position.end()) wanted->second = r;
+    }
   const auto connected_local = [&](const std::string& local, int& entry) {
-    const auto found = last_local_position.find(local);
-    if (found != last_local_position.end())
-      entry = product.local(found->second);
+    const int position = last_local_position.at(local);
+    if (position >= 0) entry = product.local(position);
   };
   for (int i = 0; i < n; ++i) {
     const b_automaton* part = parts[i];
@@ -176,12 +193,12 @@ b_automaton::b_automaton(int n, b_automaton** parts, std::string* names, int m,
     for (int k = 0; k < part->input_count; ++k) {
       int& entry = maps[i][layout.input(k)];
       if (entry != -1) continue;
-      connected_local(part_signal(names[i], part->input_names[k]), entry);
+      connected_local(connected_name(i, part->input_names[k]), entry);
     }
     for (int k = 0; k < part->output_count; ++k) {
       int& entry = maps[i][layout.output(k)];
       if (entry != -1) continue;
-      connected_local(part_signal(names[i], part->output_names[k]), entry);
+      connected_local(connected_name(i, part->output_names[k]), entry);
     }
   }
 
