@@ -59,14 +59,19 @@ std::set<long> vorbel_manager::set_of_index_depend_on(const bdd& f) {
 
 std::vector<long> vorbel_manager::indexes_depend_on(const bdd& f) {
   std::vector<long> indexes;
+  indexes_depend_on(f, indexes);
+  return indexes;
+}
+
+void vorbel_manager::indexes_depend_on(const bdd& f,
+                                       std::vector<long>& indexes) {
+  indexes.clear();
   const bdd_support* support = support_of(this, f);
-  if (support == nullptr) return indexes;
-  indexes.reserve(support->size());
+  if (support == nullptr) return;
   for (int32_t id : *support) indexes.push_back(index_of_id[id]);
   // Ids ascend; indexes do too unless the order was changed.
   if (!std::is_sorted(indexes.begin(), indexes.end()))
     std::sort(indexes.begin(), indexes.end());
-  return indexes;
 }
 
 void vorbel_manager::Present_variables(const bdd& f, int* presence) {

@@ -239,8 +239,10 @@ public:
   int Bdd_depends_on(const bdd& f, const bdd& g);
   std::set<long> set_of_id_depend_on(const bdd& f);
   std::set<long> set_of_index_depend_on(const bdd& f);
-  // The same indexes in one ascending array.
+  // The same indexes in one ascending array; or into `indexes`, whose
+  // room is kept.
   std::vector<long> indexes_depend_on(const bdd& f);
+  void indexes_depend_on(const bdd& f, std::vector<long>& indexes);
   void Present_variables(const bdd& f, int* presence);
   int exists_common_variables(const bdd& f, const bdd& g);
   int Bdd_is_cube(const bdd& f);
