@@ -53,6 +53,8 @@ void b_autom_dec::create_variables() {
   output_count = static_cast<int32_t>(output_names.size());
   local_count = static_cast<int32_t>(local_names.size());
   wood = new Bddexpressionwood(new vorbel_manager());
+  wood->manager->Expect_variables(2L * state_var_count + input_count +
+                                  output_count + local_count);
   try {
     for (const std::vector<std::string>* table :
          {&state_var_names, &next_state_var_names, &input_names, &output_names,

@@ -159,28 +159,55 @@ b_automaton::b_automaton(int n, b_automaton** parts, std::string* names, int m,
   local_count = static_cast<int32_t>(local_names.size());
 
   // Connected signals find their local by name; the last equal name wins.
+  // The locals are many (every part's), the connected signals few: the
+  // names wanted are gathered first, then one pass over the locals notes
+  // the last position of each.
+  const auto connected_name = [&](int i, const std::string& name) {
+    return part_signal(names[i], name);
+  };
+  std::unordered_map<std::string, int> last_local_position;
+  for (int i = 0; i < n; ++i) {
+    const b_automaton* part = parts[i];
+    const signal_layout layout = part->layout();
+    for (int k = 0; k < part->input_count; ++k)
+      if (maps[i][layout.input(k)] == -1)
+        last_local_position.emplace(connected_name(i, part->input_names[k]),
+                                    -1);
+    for (int k = 0; k < part->output_count; ++k)
+      if (maps[i][layout.output(k)] == -1)
+        last_local_position.emplace(connected_name(i, part->output_names[k]),
+                                    -1);
+  }
+  if (!last_local_position.empty())
+    for (int r = 0; r < local_count; ++r) {
+      const auto wanted = last_local_position.find(local_names[r]);
+      if (wanted != last_local_position.end()) wanted->second = r;
+    }
+  const auto connected_local = [&](const std::string& local, int& entry) {
+    const int position = last_local_position.at(local);
+    if (position >= 0) entry = product.local(position);
+  };
   for (int i = 0; i < n; ++i) {
     const b_automaton* part = parts[i];
     const signal_layout layout = part->layout();
     for (int k = 0; k < part->input_count; ++k) {
       int& entry = maps[i][layout.input(k)];
       if (entry != -1) continue;
-      const std::string local = part_signal(names[i], part->input_names[k]);
-      for (int r = 0; r < local_count; ++r)
-        if (local_names[r] == local) entry = product.local(r);
+      connected_local(connected_name(i, part->input_names[k]), entry);
     }
     for (int k = 0; k < part->output_count; ++k) {
       int& entry = maps[i][layout.output(k)];
       if (entry != -1) continue;
-      const std::string local = part_signal(names[i], part->output_names[k]);
-      for (int r = 0; r < local_count; ++r)
-        if (local_names[r] == local) entry = product.local(r);
+      connected_local(connected_name(i, part->output_names[k]), entry);
     }
   }
 
   // The product's manager, forest and variables, in layout order.
   vorbel_manager* manager = new vorbel_manager();
   wood = new Bddexpressionwood(manager);
+  manager->Expect_variables(static_cast<long>(
+      state_var_names.size() + next_state_var_names.size() +
+      input_names.size() + output_names.size() + local_names.size()));
   for (const auto* table : {&state_var_names, &next_state_var_names,
                             &input_names, &output_names, &local_names})
     for (const std::string& name : *table) create_product_variable(wood, name);

@@ -1,11 +1,12 @@
 // Finding the names a composed automaton gives to more than one signal.
 #include "automata/name_clashes.h"
 
-#include <set>
+#include <unordered_set>
 
 std::list<std::string> repeated_signal_names(const b_automaton& automaton) {
-  std::set<std::string> seen;
-  std::set<std::string> reported;
+  // Only looked up: the order of the result is the tables'.
+  std::unordered_set<std::string> seen;
+  std::unordered_set<std::string> reported;
   std::list<std::string> repeated;
   for (const auto* table :
        {&automaton.state_var_names, &automaton.next_state_var_names,

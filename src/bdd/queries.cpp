@@ -4,6 +4,7 @@
 // 1 positive literal, 0 negative literal, 2 variable absent).
 #include "bdd/vorbel_internal.h"
 
+#include <algorithm>
 #include <cassert>
 #include <iostream>
 #include <vector>
@@ -54,6 +55,23 @@ std::set<long> vorbel_manager::set_of_index_depend_on(const bdd& f) {
   if (support == nullptr) return indexes;
   for (int32_t id : *support) indexes.insert(index_of_id[id]);
   return indexes;
+}
+
+std::vector<long> vorbel_manager::indexes_depend_on(const bdd& f) {
+  std::vector<long> indexes;
+  indexes_depend_on(f, indexes);
+  return indexes;
+}
+
+void vorbel_manager::indexes_depend_on(const bdd& f,
+                                       std::vector<long>& indexes) {
+  indexes.clear();
+  const bdd_support* support = support_of(this, f);
+  if (support == nullptr) return;
+  for (int32_t id : *support) indexes.push_back(index_of_id[id]);
+  // Ids ascend; indexes do too unless the order was changed.
+  if (!std::is_sorted(indexes.begin(), indexes.end()))
+    std::sort(indexes.begin(), indexes.end());
 }
 
 void vorbel_manager::Present_variables(const bdd& f, int* presence) {

@@ -27,6 +27,10 @@ bdd vorbel_manager::New_var_last(const std::string& name) {
   return bdd(this, 1, New_node_var_last(name));
 }
 
+void vorbel_manager::Expect_variables(long count) {
+  if (count > 0) name_table.reserve(static_cast<std::size_t>(count));
+}
+
 bdd_node* vorbel_manager::New_node_var_last(const std::string& name) {
   // The arrays grow before the lookup, so asking again for a known name can
   // still enlarge them.
@@ -37,11 +41,10 @@ bdd_node* vorbel_manager::New_node_var_last(const std::string& name) {
     grow_array(index_of_id, var_count, var_capacity);
     grow_array(id_of_index, var_count, var_capacity);
   }
-  auto known = name_table.find(name);
-  if (known != name_table.end()) return var_node_by_id[known->second];
+  const auto [known, added] = name_table.try_emplace(name, var_count);
+  if (!added) return var_node_by_id[known->second];
 
   var_names[var_count] = name;
-  name_table[name] = var_count;
   bdd_node* node =
       Allocate_node(next_node_id, var_count, -1, one_node, one_node);
   ++next_node_id;

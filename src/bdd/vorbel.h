@@ -56,6 +56,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "bdd/node_arena.h"
@@ -141,7 +142,8 @@ struct vorbel_manager_state {
   int32_t* index_of_id = nullptr;
   int32_t* id_of_index = nullptr;
   bdd_unique_table unique_table;
-  std::map<std::string, int32_t> name_table;
+  // Looked up by name only, never walked: a hash table.
+  std::unordered_map<std::string, int32_t> name_table;
   bdd_node* one_node = nullptr;
 
   // --- speed only: none of these changes a result
@@ -181,6 +183,9 @@ public:
   long Bdd_incremental_id(bdd_node* node, long start);
 
   // --- variables (variables.cpp)
+  // Room for `count` names in all: their table is then not rebuilt as
+  // they come. Changes nothing else.
+  void Expect_variables(long count);
   bdd New_var_last(const std::string& name);
   bdd_node* New_node_var_last(const std::string& name);
   bdd Bdd_var_by_id(long id);
@@ -234,6 +239,10 @@ public:
   int Bdd_depends_on(const bdd& f, const bdd& g);
   std::set<long> set_of_id_depend_on(const bdd& f);
   std::set<long> set_of_index_depend_on(const bdd& f);
+  // The same indexes in one ascending array; or into `indexes`, whose
+  // room is kept.
+  std::vector<long> indexes_depend_on(const bdd& f);
+  void indexes_depend_on(const bdd& f, std::vector<long>& indexes);
   void Present_variables(const bdd& f, int* presence);
   int exists_common_variables(const bdd& f, const bdd& g);
   int Bdd_is_cube(const bdd& f);

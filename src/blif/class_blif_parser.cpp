@@ -90,10 +90,8 @@ bool class_blif_parser::convert_table(const std::list<std::string>& names,
   row_lines.clear();
   for (auto name = names.begin(); std::next(name) != names.end(); ++name)
     note_read(*name, header_line);
-  class_equation_blif equation;
-  equation.add_vars(names);
-  equation.add_pla(rows);
-  if (equation.bddexpression_convert(declaration->wood_associee()) == nullptr) {
+  if (class_equation_blif::convert(declaration->wood_associee(), names, rows) ==
+      nullptr) {
     report(diagnostic::kind::error, 0,
            "error in blif definition about " + names.back() + " variable");
     return refuse(header_line,

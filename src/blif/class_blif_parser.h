@@ -17,6 +17,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "automata/automata.h"
@@ -143,9 +145,10 @@ public:
   std::set<std::string> input_names;
   std::set<std::string> register_name_set;
   // The line of the table that drives a signal, and of the first reading
-  // of a signal, by name, in the current parse.
-  std::map<std::string, int> table_lines;
-  std::map<std::string, int> first_reads;
+  // of a signal, by name, in the current parse; looked up by name, and
+  // walked only to be sorted by line.
+  std::unordered_map<std::string, int> table_lines;
+  std::unordered_map<std::string, int> first_reads;
   // Set when the current parse is refused.
   bool refused;
 
@@ -187,6 +190,6 @@ std::string internal_name(std::string name);
 extern class_blif_parser* pblif_parser;
 
 // When debug is 1: writes "group[,alternative] --> message" and a line end
-// to `stream` and flushes it (the alternative is shown unless it is 1).
-void blif_debuger_law(int group, int alternative, const std::string& message,
+// to `stream` (the alternative is shown unless it is 1).
+void blif_debuger_law(int group, int alternative, std::string_view message,
                       int debug, std::ostream& stream);

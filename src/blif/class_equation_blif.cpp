@@ -59,6 +59,12 @@ std::list<std::string>& class_equation_blif::my_vars() { return names; }
 
 Bddexpression* class_equation_blif::bddexpression_convert(
     Bddexpressionwood* wood) {
+  return convert(wood, names, rows);
+}
+
+Bddexpression* class_equation_blif::convert(
+    Bddexpressionwood* wood, const std::list<std::string>& names,
+    const std::list<std::list<int>>& rows) {
   vorbel_manager* manager = wood->manager;
   const std::string out = names.back();
   const cover_kind kind = checked_cover_kind(rows, names.size());

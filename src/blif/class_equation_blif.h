@@ -27,6 +27,10 @@ public:
   // The equation of the defined signal, entered in `wood`, which owns it;
   // null, after the message, for a cover that is not BLIF.
   Bddexpression* bddexpression_convert(Bddexpressionwood* wood);
+  // The same for a table given by its names and rows, which are not copied.
+  static Bddexpression* convert(Bddexpressionwood* wood,
+                                const std::list<std::string>& names,
+                                const std::list<std::list<int>>& rows);
 
 private:
   std::list<std::string> names;

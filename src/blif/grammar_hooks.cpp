@@ -8,6 +8,10 @@
 #include "blif/class_blif_parser.h"
 #include "run/run_interruption.h"
 
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
 int bliflex(BLIFSTYPE* /*value*/) {
   if (interruption_signal() != 0) return BLIFerror;
   return pblif_parser->lexer->yylex();
@@ -17,12 +21,47 @@ void bliferror(const char* message) {
   pblif_parser->report(diagnostic::kind::error, 0, message);
 }
 
-void blif_debuger_law(int group, int alternative, const std::string& message,
+namespace {
+
+// What ostream::write does, without its sentry, which costs more than the
+// copy of a short line: the bytes go to the stream's buffer (the one the
+// scanner's copies go to, so the order holds), and a short write marks the
+// stream bad. Nothing is written to a stream already failed.
+void put_bytes(std::ostream& stream, const char* bytes, std::size_t count) {
+  if (!stream.good()) {
+    stream.setstate(std::ios::failbit);
+    return;
+  }
+  const auto wanted = static_cast<std::streamsize>(count);
+  if (stream.rdbuf()->sputn(bytes, wanted) != wanted)
+    stream.setstate(std::ios::badbit);
+}
+
+}  // namespace
+
+void blif_debuger_law(int group, int alternative, std::string_view message,
                       int debug, std::ostream& stream) {
   if (debug != 1) return;
-  stream << group;
-  if (alternative != 1) stream << ',' << alternative;
-  // No flush per line: the log is a file, closed (and so flushed) when
-  // the run ends, also when a signal unwinds it.
-  stream << " --> " << message << '\n';
+  // The log of a large file has a line per reduction, close to a million:
+  // each line is laid out here and handed to the stream's buffer at once.
+  // No flush per line: the log is a file, closed (and so flushed) when the
+  // run ends, also when a signal unwinds it.
+  char line[256];
+  char* end = std::to_chars(line, line + 12, group).ptr;
+  if (alternative != 1) {
+    *end++ = ',';
+    end = std::to_chars(end, end + 12, alternative).ptr;
+  }
+  static constexpr std::string_view arrow = " --> ";
+  end = std::copy(arrow.begin(), arrow.end(), end);
+  const std::size_t head = static_cast<std::size_t>(end - line);
+  if (head + message.size() + 1 <= sizeof line) {
+    end = std::copy(message.begin(), message.end(), end);
+    *end++ = '\n';
+    put_bytes(stream, line, static_cast<std::size_t>(end - line));
+    return;
+  }
+  put_bytes(stream, line, head);
+  put_bytes(stream, message.data(), message.size());
+  put_bytes(stream, "\n", 1);
 }

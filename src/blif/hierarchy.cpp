@@ -221,7 +221,25 @@ private:
 
 }  // namespace
 
+namespace {
+
+// True when the text plainly needs no flattening: no ".subckt" or ".conn"
+// anywhere in it and ".model" at most once. A look for bytes, much cheaper
+// than cutting a large file into lines; any text it is unsure of goes to
+// the full pass.
+bool plainly_flat(const std::string& text) {
+  if (text.find(".subckt") != std::string::npos ||
+      text.find(".conn") != std::string::npos)
+    return false;
+  const std::size_t first_model = text.find(".model");
+  return first_model == std::string::npos ||
+         text.find(".model", first_model + 1) == std::string::npos;
+}
+
+}  // namespace
+
 flattened_text flatten_hierarchy(const std::string& text) {
+  if (plainly_flat(text)) return {};
   const std::vector<logical_line> lines = logical_lines(text);
   flattener flat(lines);
   if (!flat.needed()) return {};

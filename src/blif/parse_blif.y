@@ -38,7 +38,7 @@ void bliferror(const char* message);
 
 namespace {
 
-void trace(int group, int alternative, const std::string& message)
+void trace(int group, int alternative, std::string_view message)
 {
     blif_debuger_law(group, alternative, message, pblif_parser->debug,
                      *pblif_parser->log);

@@ -223,7 +223,7 @@ int class_blif_parser::preparse(std::istream& input,
   std::set<std::string> inputs = signals.inputs;
   inputs.insert(layout.initial_inputs.begin(), layout.initial_inputs.end());
   for (const copy_equation& copy : undriven_outputs) inputs.insert(copy.source);
-  std::set<std::string> locals = signals.locals;
+  std::set<std::string> locals = std::move(signals.locals);
   locals.insert(layout.chosen_locals.begin(), layout.chosen_locals.end());
   declaration =
       std::make_unique<b_autom_dec>(layout.state_names, layout.next_state_names,

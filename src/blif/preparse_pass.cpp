@@ -3,6 +3,9 @@
 #include "blif/preparse_pass.h"
 
 #include <initializer_list>
+#include <set>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "blif/preparse_words.h"
@@ -57,30 +60,34 @@ private:
         // A repeated .inputs line adds to the inputs.
         if (!leave_on_directive(
                 word, {".inputs", ".outputs", ".names", ".latch", ".end"}) &&
-            !signals_.inputs.insert(word).second)
+            !note(word, kind_input, signals_.inputs))
           signals_.repeated_inputs.emplace_back(words_.word_line(), word);
         break;
       case preparse_state::outputs:
         if (!leave_on_directive(word,
                                 {".outputs", ".names", ".latch", ".end"}) &&
-            !signals_.outputs.insert(word).second)
+            !note(word, kind_output, signals_.outputs))
           signals_.repeated_outputs.emplace_back(words_.word_line(), word);
         break;
       case preparse_state::tables:
         if (is_cover_word(word) || is_directive(word)) {
           // The last name before a table's rows (or the next directive,
           // for a table without rows) is the signal it drives.
-          if (!table_name_.empty()) signals_.table_outputs.insert(table_name_);
+          if (!table_name_.empty())
+            note(table_name_, kind_table_output, signals_.table_outputs);
           table_name_.clear();
         }
         if (leave_on_directive(word, {".end", ".latch", ".names"})) break;
         if (is_cover_word(word)) break;
         table_name_ = word;
-        if (signals_.inputs.count(word) != 0 ||
-            signals_.outputs.count(word) != 0 ||
-            signals_.latch_outputs.count(word) != 0)
-          break;
-        signals_.locals.insert(word);
+        {
+          unsigned char& kinds = kinds_[word];
+          if ((kinds & (kind_input | kind_output | kind_latch_output |
+                        kind_local)) != 0)
+            break;
+          kinds |= kind_local;
+          signals_.locals.insert(word);
+        }
         break;
       case preparse_state::latch:
         if (leave_on_directive(word, {".end", ".names"})) break;
@@ -107,15 +114,16 @@ private:
   // The latch input is `word`; the latch output is the next word, read
   // whatever it is.
   void read_latch_line(std::string& word) {
-    signals_.latch_inputs.insert(word);
+    note(word, kind_latch_input, signals_.latch_inputs);
     signals_.latch_input_list.push_back(word);
     words_.read(word);
-    signals_.latch_outputs.insert(word);
+    note(word, kind_latch_output, signals_.latch_outputs);
     signals_.latch_output_list.push_back(word);
     signals_.latch_field_lists.emplace_back();
   }
 
   static bool is_directive(const std::string& word) {
+    if (word.empty() || word[0] != '.') return false;
     for (const char* directive :
          {".model", ".inputs", ".outputs", ".latch", ".names", ".end"})
       if (word == directive) return true;
@@ -125,6 +133,7 @@ private:
   // Moves to the state of `word` when it is one of `directives`.
   bool leave_on_directive(const std::string& word,
                           std::initializer_list<const char*> directives) {
+    if (word.empty() || word[0] != '.') return false;
     for (const char* directive : directives) {
       if (word != directive) continue;
       state_ = next_state(word);
@@ -141,6 +150,29 @@ private:
     return preparse_state::after_end;
   }
 
+  // What each name was met as so far, a bit per set of collected_signals:
+  // a name is looked up once per reading in one hash table, instead of in
+  // the ordered sets, and enters each of those once.
+  enum name_kind : unsigned char {
+    kind_input = 1,
+    kind_output = 2,
+    kind_latch_input = 4,
+    kind_latch_output = 8,
+    kind_local = 16,
+    kind_table_output = 32,
+  };
+
+  // Enters `name` in `names`, the set of `kind`; false when it was there.
+  bool note(const std::string& name, name_kind kind,
+            std::set<std::string>& names) {
+    unsigned char& kinds = kinds_[name];
+    if ((kinds & kind) != 0) return false;
+    kinds |= kind;
+    names.insert(name);
+    return true;
+  }
+
+  std::unordered_map<std::string, unsigned char> kinds_;
   preparse_word_reader words_;
   preparse_state state_ = preparse_state::before_model;
   int latch_fields_dropped_ = 0;

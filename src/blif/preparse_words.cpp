@@ -1,6 +1,8 @@
 // Cutting a BLIF file into pre-parse words.
 #include "blif/preparse_words.h"
 
+#include <utility>
+
 namespace {
 
 bool is_white_space(int c) {
@@ -36,6 +38,7 @@ const char* const annotation_directives[19] = {".cname",
                                                ".clock"};
 
 bool is_annotation_directive(const std::string& word) {
+  if (word.empty() || word[0] != '.') return false;
   for (const char* directive : annotation_directives)
     if (word == directive) return true;
   return false;
@@ -76,11 +79,15 @@ bool preparse_word_reader::at_end() const {
 
 bool preparse_word_reader::read(std::string& word) {
   while (pending_.empty()) {
-    std::string raw;
-    if (!read_meaningful_raw_word(raw)) return false;
-    split_leading_dots(raw);
+    if (!read_meaningful_raw_word(raw_)) return false;
+    // Most words are names or cover rows: no dot to split, and no copy.
+    if (!raw_.empty() && raw_[0] != '.') {
+      word.swap(raw_);
+      return true;
+    }
+    split_leading_dots(raw_);
   }
-  word = pending_.front();
+  word = std::move(pending_.front());
   pending_.pop_front();
   return true;
 }
@@ -154,7 +161,7 @@ bool preparse_word_reader::read_meaningful_raw_word(std::string& raw) {
     if (!read_raw_word(raw)) return false;
     if (is_annotation_directive(raw)) {
       skip_line();
-    } else if (raw == ".exdc") {
+    } else if (!raw.empty() && raw[0] == '.' && raw == ".exdc") {
       if (exdc_line_ == 0) exdc_line_ = word_line_;
       do {
         raw.clear();

@@ -65,6 +65,7 @@ private:
   const std::string& text_;
   std::size_t position_ = 0;
   std::deque<std::string> pending_;
+  std::string raw_;  // the raw word being read, kept for its room
   bool end_reached_;
   int line_;       // the line being read, from 1
   int word_line_;  // the line of the last raw word

@@ -61,12 +61,11 @@ bool class_blif_parser::check_table_target(const std::string& name) {
     return refuse(line,
                   "register " + name +
                       " (a latch output) is also driven by a .names table");
-  const auto earlier = table_lines.find(name);
-  if (earlier != table_lines.end())
+  const auto [earlier, first] = table_lines.try_emplace(name, line);
+  if (!first)
     return refuse(line,
                   name + " is driven by two .names tables (the first on line " +
                       std::to_string(file_line(earlier->second)) + ")");
-  table_lines.emplace(name, line);
   return true;
 }
 
@@ -90,7 +89,7 @@ void class_blif_parser::warn_on_rows(const std::list<std::string>& names,
 }
 
 void class_blif_parser::note_read(const std::string& name, int scanner_line) {
-  first_reads.emplace(name, scanner_line);
+  first_reads.try_emplace(name, scanner_line);
 }
 
 void class_blif_parser::note_latch_input(const std::string& name) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bdd/vorbel.h"
+#include "expressions/index_set.h"
 
 class Bddexpressionwood;
 
@@ -63,9 +64,9 @@ public:
   bdd bdd_var;      // left member: positive literal
   int abstraction;  // 1: no right-member function, only exp_def
   std::string exp_def;
-  bdd bdd_exp;                 // right member; empty when abstract
-  int weight;                  // weight in the critical-path walks
-  std::set<long> dependances;  // indexes of the support of bdd_exp
+  bdd bdd_exp;            // right member; empty when abstract
+  int weight;             // weight in the critical-path walks
+  index_set dependances;  // indexes of the support of bdd_exp
   int early_date;
   int user_type;  // 1: kept by constants propagation
 };

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bdd/vorbel.h"
+#include "expressions/index_set.h"
 
 class Bddexpression;
 
@@ -77,7 +78,7 @@ public:
   int nb_bdd_vars;                        // meaningful entries of the tables
   int length;                             // allocated entries: a power of two
   std::vector<Bddexpression*> exp_table;  // owned equations, or null
-  std::vector<std::set<long>> users;      // readers of each variable
+  std::vector<index_set> users;           // readers of each variable
   std::vector<int> late_dates;
   int nb_level;  // 1 + greatest date; 0 before compute_dates
 };

@@ -46,7 +46,7 @@ public:
   }
 
 private:
-  const std::set<long>& neighbours(long index) const {
+  const index_set& neighbours(long index) const {
     return direction_ == down ? wood_.users[index]
                               : wood_.exp_table[index]->dependances;
   }
@@ -86,8 +86,8 @@ private:
   // A vertex whose neighbours are being walked.
   struct Frame {
     long index;
-    std::set<long>::const_iterator next;
-    std::set<long>::const_iterator end;
+    index_set::const_iterator next;
+    index_set::const_iterator end;
     Chain best;
     long step_weight;  // of the neighbour being walked
   };
@@ -105,7 +105,7 @@ private:
       chain = Chain{0, 0};
       return true;
     }
-    const std::set<long>& around = neighbours(index);
+    const index_set& around = neighbours(index);
     stack.push_back({index, around.begin(), around.end(), Chain{0, 0}, 0});
     return false;
   }
@@ -145,7 +145,7 @@ long down_every_path(Bddexpressionwood& wood, long index, long depth, long w) {
 long up_every_path(Bddexpressionwood& wood, long index, long depth, long w) {
   Bddexpression* e = equation_at(wood, index);
   if (e == nullptr) return w;
-  std::set<long> read = e->dependances;
+  const index_set read = e->dependances;
   long c = e->weight;
   long best = c;
   if (depth >= wood.nb_bdd_vars) wood.useless_local(index);

@@ -38,7 +38,7 @@ long Bddexpressionwood::compute_dates() {
       nb_level = e->early_date + 1;
     }
     if (e != nullptr) {
-      std::set<long> read = e->dependances;
+      const index_set read = e->dependances;
       for (long v : read)
         if (v < nb_bdd_vars) late_propagation(v, e->getLateDate() + 1);
     }
@@ -52,8 +52,8 @@ long Bddexpressionwood::compute_dates() {
 namespace {
 
 struct propagation_frame {
-  std::set<long>::const_iterator next;
-  std::set<long>::const_iterator end;
+  index_set::const_iterator next;
+  index_set::const_iterator end;
   long depth;
 };
 
@@ -64,7 +64,7 @@ template <class Raise>
 void propagate(long index, long depth, long limit, Raise raise) {
   std::vector<propagation_frame> stack;
   const auto visit = [&stack, &raise](long i, long d) {
-    if (const std::set<long>* next = raise(i, d))
+    if (const index_set* next = raise(i, d))
       stack.push_back({next->begin(), next->end(), d});
   };
   visit(index, depth);
@@ -85,7 +85,7 @@ void propagate(long index, long depth, long limit, Raise raise) {
 void Bddexpressionwood::early_propagation(long index, long depth) {
   // Raises the early date of the equation at i; its readers follow.
   propagate(index, depth, nb_bdd_vars,
-            [this](long i, long d) -> const std::set<long>* {
+            [this](long i, long d) -> const index_set* {
               if (!in_tables(*this, i)) return nullptr;
               Bddexpression* e = exp_table[i];
               if (e == nullptr || e->early_date >= d) return nullptr;
@@ -100,7 +100,7 @@ void Bddexpressionwood::late_propagation(long index, long depth) {
   // Raises the late date of the variable at i; what its equation reads
   // follows.
   propagate(index, depth, nb_bdd_vars,
-            [this](long i, long d) -> const std::set<long>* {
+            [this](long i, long d) -> const index_set* {
               if (!in_tables(*this, i)) return nullptr;
               if (late_dates[i] >= d && late_dates[i] != 0) return nullptr;
               late_dates[i] = static_cast<int>(d);

@@ -6,6 +6,7 @@
 #include "expressions/Bddexpression.h"
 
 #include <iostream>
+#include <vector>
 
 #include "expressions/Bddexpressionwood.h"
 #include "expressions/forest_checks.h"
@@ -98,7 +99,10 @@ Bddexpression::~Bddexpression() = default;
 
 void Bddexpression::internal_build_dependances() {
   if (abstraction != 0 || !has_manager(wood)) return;
-  dependances = wood->manager->set_of_index_depend_on(bdd_exp);
+  // One scratch array for every equation: the set copies what it keeps.
+  static std::vector<long> indexes;
+  wood->manager->indexes_depend_on(bdd_exp, indexes);
+  dependances.assign_ascending(indexes.data(), indexes.data() + indexes.size());
 }
 
 void Bddexpression::build_normal_dependances() {
@@ -107,7 +111,7 @@ void Bddexpression::build_normal_dependances() {
 }
 
 std::set<long> Bddexpression::set_of_index_used_variables() const {
-  std::set<long> used = dependances;
+  std::set<long> used(dependances.begin(), dependances.end());
   if (has_manager(wood)) used.insert(wood->manager->Bdd_if_index(bdd_var));
   return used;
 }

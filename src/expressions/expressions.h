@@ -19,6 +19,8 @@
 //   simplification.cpp   constants propagation and reduction by an assumption
 //   printing.cpp         text forms of an equation, a forest, its statistics
 //   set_form.cpp         text form of an ordered set of indexes
+//   index_set.h          the ascending arrays of an equation's reads and of a
+//                        variable's readers
 //   forest_checks.h      small checks shared by these sources (internal)
 //   forest_capacity.h    the most variables a forest holds, and its error
 //

@@ -29,7 +29,7 @@ void Bddexpression::setBddExp(const bdd& f) {
   }
   const long a = swap_right_member(f);
   wood->down_critical_path(a, 0, 0);
-  std::set<long> read = dependances;
+  const index_set read = dependances;
   for (long v : read) {
     if (in_tables(*wood, a) && in_tables(*wood, v)) wood->users[v].insert(a);
     wood->up_critical_path(a, 0, 1);

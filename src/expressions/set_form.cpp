@@ -3,7 +3,12 @@
 #include <ostream>
 #include <set>
 
-std::ostream& operator<<(std::ostream& os, const std::set<long>& s) {
+#include "expressions/index_set.h"
+
+namespace {
+
+template <class Members>
+std::ostream& write_set_form(std::ostream& os, const Members& s) {
   os << "{";
   bool first = true;
   for (long member : s) {
@@ -12,4 +17,14 @@ std::ostream& operator<<(std::ostream& os, const std::set<long>& s) {
     first = false;
   }
   return os << "}";
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& os, const std::set<long>& s) {
+  return write_set_form(os, s);
+}
+
+std::ostream& operator<<(std::ostream& os, const index_set& s) {
+  return write_set_form(os, s);
 }

@@ -41,7 +41,7 @@ Bddexpressionwood::Bddexpressionwood(vorbel_manager* m)
   nb_bdd_vars = static_cast<int>(count);
   while (length < count) length *= 2;
   exp_table.assign(length, nullptr);
-  users.assign(length, std::set<long>());
+  users.assign(length, index_set());
   late_dates.assign(length, 0);
 }
 

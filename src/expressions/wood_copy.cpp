@@ -28,7 +28,7 @@ Bddexpressionwood::Bddexpressionwood(Bddexpressionwood* src)
   // The source's length, unless its manager has outgrown its tables.
   while (length < nb_bdd_vars) length *= 2;
   exp_table.assign(length, nullptr);
-  users.assign(length, std::set<long>());
+  users.assign(length, index_set());
   late_dates.assign(length, 0);
   for (long i = 0; i < nb_bdd_vars && i < src->length; ++i) {
     if (src->exp_table[i] != nullptr)

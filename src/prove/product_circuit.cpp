@@ -99,7 +99,7 @@ private:
         continue;
       }
       stack.push_back({u, true});
-      for (long w : manager_.set_of_index_depend_on(table_[u]->bdd_exp))
+      for (long w : manager_.indexes_depend_on(table_[u]->bdd_exp))
         if (literal_[w] == unset) stack.push_back({w, false});
     }
     return literal_[v];

@@ -181,7 +181,7 @@ TEST(evaluation_cases, the_automaton_forest_is_left_as_it_was) {
     early_dates.push_back(wood->Exp_table()[i]->early_date);
   }
   const std::vector<int> late_dates = wood->late_dates;
-  const std::vector<std::set<long>> users = wood->users;
+  const std::vector<index_set> users = wood->users;
   const int level = wood->nb_level;
 
   EXPECT_EQ(evaluate(automaton, b.no("x")).count, 4);

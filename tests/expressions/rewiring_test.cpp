@@ -15,11 +15,11 @@ TEST(UselessLocal, SubstitutesTheEquationIntoItsReaders) {
   forest.wood->useless_local(forest.index("a"));
   EXPECT_EQ(c->bdd_exp, forest.Or(forest.And(forest.var("x"), forest.var("y")),
                                   forest.var("z")));
-  EXPECT_EQ(c->dependances, (std::set<long>{0, 1, 2}));
+  EXPECT_EQ(c->dependances, (index_set{0, 1, 2}));
   // a's inputs list a's former reader in place of a, which nobody reads now.
-  EXPECT_EQ(forest.users_of("x"), std::set<long>{4});
-  EXPECT_EQ(forest.users_of("y"), std::set<long>{4});
-  EXPECT_EQ(forest.users_of("z"), std::set<long>{4});
+  EXPECT_EQ(forest.users_of("x"), index_set{4});
+  EXPECT_EQ(forest.users_of("y"), index_set{4});
+  EXPECT_EQ(forest.users_of("z"), index_set{4});
   EXPECT_TRUE(forest.users_of("a").empty());
   EXPECT_EQ(forest.equation("a"), a);
   EXPECT_EQ(forest.wood->exp_ids, (std::set<long>{3, 4}));
@@ -35,7 +35,7 @@ TEST(UselessLocal, LeavesUnreadOrConstantEquationsAlone) {
   forest.wood->useless_local(forest.index("k"));
   EXPECT_EQ(a->bdd_exp, forest.var("x"));
   EXPECT_EQ(c->bdd_exp, forest.And(forest.var("k"), forest.var("x")));
-  EXPECT_EQ(forest.users_of("k"), std::set<long>{3});
+  EXPECT_EQ(forest.users_of("k"), index_set{3});
 }
 
 // Both ways of replacing a right member rewire the forest alike.
@@ -49,10 +49,10 @@ TEST_P(ReplacingARightMember, RewiresTheForest) {
   forest.define("b", forest.var("a"));
   (a->*GetParam())(forest.Not(forest.var("y")));
   EXPECT_EQ(a->bdd_exp, forest.Not(forest.var("y")));
-  EXPECT_EQ(a->dependances, std::set<long>{1});
+  EXPECT_EQ(a->dependances, index_set{1});
   EXPECT_TRUE(forest.users_of("x").empty());
-  EXPECT_EQ(forest.users_of("y"), std::set<long>{2});
-  EXPECT_EQ(forest.users_of("a"), std::set<long>{3});
+  EXPECT_EQ(forest.users_of("y"), index_set{2});
+  EXPECT_EQ(forest.users_of("a"), index_set{3});
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewiring, ReplacingARightMember,
@@ -68,8 +68,8 @@ TEST(ReplaceRightMember, ClosesACycleForTheSortToFind) {
   a->replace_right_member(forest.var("b"));
   EXPECT_EQ(a->bdd_exp, forest.var("b"));
   EXPECT_EQ(b->bdd_exp, forest.var("a"));
-  EXPECT_EQ(forest.users_of("a"), std::set<long>{2});
-  EXPECT_EQ(forest.users_of("b"), std::set<long>{1});
+  EXPECT_EQ(forest.users_of("a"), index_set{2});
+  EXPECT_EQ(forest.users_of("b"), index_set{1});
   EXPECT_TRUE(forest.users_of("x").empty());
   EXPECT_EQ(forest.wood->loop_detection(), (std::list<long>{1, 2}));
 }
@@ -80,7 +80,7 @@ TEST(SetBddExp, MakesAnAbstractEquationConcrete) {
   a->abstraction = 1;
   a->setBddExp(forest.Not(forest.var("x")));
   EXPECT_EQ(a->abstraction, 0);
-  EXPECT_EQ(forest.users_of("x"), std::set<long>{1});
+  EXPECT_EQ(forest.users_of("x"), index_set{1});
 }
 
 TEST(SetBddExp, WithoutForestChangesNothing) {

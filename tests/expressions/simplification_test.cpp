@@ -22,7 +22,7 @@ TEST(ConstantsPropagation, ATrueLocalIsSubstitutedAndDeleted) {
   EXPECT_EQ(forest.equation("o")->bdd_exp, forest.var("x"));
   EXPECT_EQ(forest.equation("l"), nullptr);
   EXPECT_EQ(forest.wood->exp_ids, std::set<long>{2});
-  EXPECT_EQ(forest.users_of("x"), std::set<long>{2});
+  EXPECT_EQ(forest.users_of("x"), index_set{2});
   EXPECT_TRUE(forest.users_of("l").empty());
 }
 
@@ -68,7 +68,7 @@ TEST(ConstantsPropagation, ConstantsReachReadersThroughChains) {
   forest.wood->constants_propagation(kept);
   EXPECT_EQ(forest.equation("o")->bdd_exp, forest.var("x"));
   EXPECT_EQ(forest.wood->exp_ids, std::set<long>{3});
-  EXPECT_EQ(forest.users_of("x"), std::set<long>{3});
+  EXPECT_EQ(forest.users_of("x"), index_set{3});
 }
 
 TEST(ConstantsPropagation, AbstractEquationsAreLeftAlone) {
@@ -96,9 +96,9 @@ TEST(ReduceExpressions, RestrictsEveryEquationAndUpdatesReaders) {
   std::list<int> kept{1};
   forest.wood->reduce_expressions(forest.var("x"), kept);
   EXPECT_EQ(o->bdd_exp, forest.var("y"));
-  EXPECT_EQ(o->dependances, std::set<long>{1});
+  EXPECT_EQ(o->dependances, index_set{1});
   EXPECT_TRUE(forest.users_of("x").empty());
-  EXPECT_EQ(forest.users_of("y"), std::set<long>{2});
+  EXPECT_EQ(forest.users_of("y"), index_set{2});
 }
 
 TEST(ReduceExpressions, PropagatesTheConstantsThatAppear) {

@@ -55,7 +55,7 @@ TEST(Wood, GrowingKeepsEquationsReadersAndDates) {
     forest.wood->New_var_last("w" + std::to_string(k));
   EXPECT_EQ(forest.wood->length, 16);
   EXPECT_EQ(forest.wood->exp_table[1], a);
-  EXPECT_EQ(forest.wood->users[0], std::set<long>{1});
+  EXPECT_EQ(forest.wood->users[0], index_set{1});
   EXPECT_EQ(forest.wood->late_dates[1], 7);
   for (int i = 2; i < 12; ++i) {
     EXPECT_EQ(forest.wood->exp_table[i], nullptr);
@@ -75,11 +75,11 @@ TEST(Wood, AnEquationEntersItsForest) {
   EXPECT_EQ(y->exp_def, "");
   EXPECT_EQ(y->user_type, 1);
   EXPECT_EQ(y->early_date, 2);
-  EXPECT_EQ(y->dependances, (std::set<long>{0, 1}));
+  EXPECT_EQ(y->dependances, (index_set{0, 1}));
   EXPECT_EQ(forest.wood->exp_table[2], y);
   EXPECT_EQ(forest.wood->exp_ids, std::set<long>{2});
-  EXPECT_EQ(forest.users_of("a"), std::set<long>{2});
-  EXPECT_EQ(forest.users_of("b"), std::set<long>{2});
+  EXPECT_EQ(forest.users_of("a"), index_set{2});
+  EXPECT_EQ(forest.users_of("b"), index_set{2});
   EXPECT_EQ(forest.wood->late_dates[2], 3);
   EXPECT_EQ(y->getLateDate(), 3);
   // The late date is stored after learning, so nb_level only saw the early one.
@@ -110,7 +110,7 @@ TEST(Wood, LearningTwiceChangesNothing) {
   a->early_date = 4;
   forest.wood->learn_expression(a);
   EXPECT_EQ(forest.wood->exp_ids, std::set<long>{1});
-  EXPECT_EQ(forest.users_of("x"), std::set<long>{1});
+  EXPECT_EQ(forest.users_of("x"), index_set{1});
   EXPECT_EQ(forest.wood->nb_level, 0);
 }
 
@@ -121,7 +121,7 @@ TEST(Wood, ASecondEquationReplacesTheFirst) {
   EXPECT_EQ(forest.equation("a"), second);
   EXPECT_EQ(forest.wood->exp_ids, std::set<long>{2});
   EXPECT_TRUE(forest.users_of("x").empty());
-  EXPECT_EQ(forest.users_of("y"), std::set<long>{2});
+  EXPECT_EQ(forest.users_of("y"), index_set{2});
   delete first;  // dropped from the table, no longer the forest's
 }
 
@@ -299,7 +299,7 @@ TEST(WoodCopy, ACopyOfAnEquationForAnotherForest) {
   EXPECT_EQ(nowhere.abstraction, 1);
   EXPECT_EQ(nowhere.bdd_var.node(), nullptr);
   EXPECT_EQ(nowhere.exp_def, "f");
-  EXPECT_EQ(nowhere.dependances, std::set<long>{0});
+  EXPECT_EQ(nowhere.dependances, index_set{0});
 
   Forest other{"x", "a"};
   Bddexpression abstract_copy(other.wood, *a);
@@ -317,7 +317,7 @@ TEST(WoodCopy, CoversVariablesItsSourceHasNotYetTaken) {
   Bddexpressionwood* copy = new Bddexpressionwood(forest.wood);
   EXPECT_EQ(copy->nb_bdd_vars, 4);
   EXPECT_EQ(copy->length, 4);
-  EXPECT_EQ(copy->users[0], std::set<long>{1});
+  EXPECT_EQ(copy->users[0], index_set{1});
   EXPECT_TRUE(copy->users[3].empty());
   delete copy;
 }

@@ -49,7 +49,7 @@ struct Forest {
   Bddexpression* equation(const std::string& name) {
     return wood->exp_table[index(name)];
   }
-  const std::set<long>& users_of(const std::string& name) {
+  const index_set& users_of(const std::string& name) {
     return wood->users[index(name)];
   }
 };
