@@ -55,6 +55,12 @@ struct prove_parameters {
   // query of 3,200 conflicts more than with 200 (s38417 against its
   // resynthesised copy: 0.05 s in all).
   int bmc_conflicts = 3200;
+  // When induction decided nothing, bounded model checking looks again,
+  // this many steps deep (0: not again) and under this many conflicts a
+  // depth, before property-directed reachability; only the cheap tries
+  // ask for it (cheap_try).
+  int late_bmc_steps = 0;
+  int late_bmc_conflicts = 0;
   // Signal correspondence is tried with 1 to this many steps of induction
   // before property-directed reachability takes over.
   int induction_depth = 2;
@@ -70,13 +76,15 @@ struct prove_parameters {
 
   // The cheap try of the prover's turn `turn` in the schedule (0 after the
   // exploration's first share, then one after each share that follows):
-  // simulation, bounded model checking, signal correspondence, no
-  // reachability, every query bounded in conflicts, the bounds growing with
-  // the turn up to the complete prover's:
-  //   turn  bmc steps  bmc conflicts  induction depth  candidate conflicts
-  //   0     8          200            1                100
-  //   1     16         1600           2                400
-  //   2     24         3200           2                1000
+  // simulation, bounded model checking, signal correspondence, bounded
+  // model checking again to the next turn's bounds, no reachability, every
+  // query bounded in conflicts, the bounds growing with the turn up to the
+  // complete prover's:
+  //   turn  bmc steps  bmc conflicts  induction  candidate  late bmc steps
+  //                                   depth      conflicts  and conflicts
+  //   0     8          200            1          100        16, 1600
+  //   1     16         1600           2          400        24, 3200
+  //   2     24         3200           2          1000       -
   // (each at most this record's own). Empty for a turn that would try no
   // more than the one before: the exploration then goes on to its limit.
   // Mutants of published circuits fail within a few steps, and
@@ -92,6 +100,15 @@ struct prove_parameters {
   // 4 million steps (0.1, 0.2 and 0.4 s); where turn 0 decides, it takes
   // what the complete prover takes (0.04 s on counter64, 0.25 s on s9234.1
   // against its retimed copy).
+  // Bounded model checking comes back after induction (late_bmc_steps)
+  // for the differences 8 to 11 steps deep (a FIFO's buggy twin, s820's
+  // and s832's mutants): they need up to 1,600 conflicts at those depths
+  // (2,700 to 5,900 in all, 0.07 to 0.36 s), so that with turn 0's bounds
+  // alone they waited for turn 1, after a second share of the exploration
+  // (0.5 to 1.4 s in all where dsec takes 0.09 to 0.47 s; now 0.2 to
+  // 0.4 s). Before induction rather than after, those bounds cost an
+  // equivalence the queries that induction would have made needless
+  // (a FIFO against its retimed copy: 0.11 s more, twice dsec's time).
   std::optional<prove_parameters> cheap_try(int turn) const;
   static constexpr int cheap_bmc_steps = 8;
   static constexpr int cheap_candidate_conflicts = 100;

@@ -10,15 +10,21 @@
 
 namespace {
 
+// The bounds of one turn; the last two are those of bounded model checking
+// after induction (0: none).
 struct turn_bounds {
   int bmc_steps;
   int bmc_conflicts;
   int induction_depth;
   int candidate_conflicts;
+  int late_bmc_steps;
+  int late_bmc_conflicts;
   bool operator==(const turn_bounds& o) const {
     return bmc_steps == o.bmc_steps && bmc_conflicts == o.bmc_conflicts &&
            induction_depth == o.induction_depth &&
-           candidate_conflicts == o.candidate_conflicts;
+           candidate_conflicts == o.candidate_conflicts &&
+           late_bmc_steps == o.late_bmc_steps &&
+           late_bmc_conflicts == o.late_bmc_conflicts;
   }
 };
 
@@ -29,7 +35,8 @@ std::vector<turn_bounds> turns(const prove_parameters& parameters) {
     if (!cheap) break;
     EXPECT_FALSE(cheap->reachability);
     found.push_back({cheap->bmc_steps, cheap->bmc_conflicts,
-                     cheap->induction_depth, cheap->candidate_conflicts});
+                     cheap->induction_depth, cheap->candidate_conflicts,
+                     cheap->late_bmc_steps, cheap->late_bmc_conflicts});
   }
   return found;
 }
@@ -40,25 +47,34 @@ TEST(cheap_turns, grow_to_the_complete_provers_bounds_and_end) {
     std::vector<turn_bounds> expected;
   };
   const std::vector<turns_case> cases = {
-      // The defaults.
+      // The defaults: after induction, bounded model checking goes on to
+      // the next turn's bounds.
       {24,
        2,
        1000,
-       {{8, 200, 1, 100}, {16, 1600, 2, 400}, {24, 3200, 2, 1000}}},
+       {{8, 200, 1, 100, 16, 1600},
+        {16, 1600, 2, 400, 24, 3200},
+        {24, 3200, 2, 1000, 0, 0}}},
       // Deeper options: the turns go on to them.
       {40,
        5,
        5000,
-       {{8, 200, 1, 100},
-        {16, 1600, 2, 400},
-        {24, 3200, 3, 1600},
-        {32, 3200, 4, 5000},
-        {40, 3200, 5, 5000}}},
+       {{8, 200, 1, 100, 16, 1600},
+        {16, 1600, 2, 400, 24, 3200},
+        {24, 3200, 3, 1600, 32, 3200},
+        {32, 3200, 4, 5000, 40, 3200},
+        {40, 3200, 5, 5000, 0, 0}}},
       // Without bounded model checking and induction (--bmc-depth 0
       // --induction-depth 0): one turn, of simulation.
-      {0, 0, 1000, {{0, 200, 0, 100}}},
-      // Shallow options cap every turn.
-      {4, 1, 1000, {{4, 200, 1, 100}, {4, 1600, 1, 400}, {4, 3200, 1, 1000}}},
+      {0, 0, 1000, {{0, 200, 0, 100, 0, 0}}},
+      // Shallow options cap every turn; bounded model checking after
+      // induction then only gets more conflicts.
+      {4,
+       1,
+       1000,
+       {{4, 200, 1, 100, 4, 1600},
+        {4, 1600, 1, 400, 4, 3200},
+        {4, 3200, 1, 1000, 0, 0}}},
   };
   for (const turns_case& c : cases) {
     prove_parameters parameters;
