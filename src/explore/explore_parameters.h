@@ -54,8 +54,9 @@ struct explore_parameters {
   // or of billions of next states (s5378, s13207.1) is left for the next
   // share, and the exploration stops before it at its limit.
   long first_share = 4000000;
-  // Steps one state may take within the first share (0: the whole share;
-  // in later shares a state may take the whole share). The four mutants of
+  // Steps one state may take within the first share, when a share follows
+  // it (0: the whole share; in later shares a state may take the whole
+  // share). The four mutants of
   // s820 and s832 meet a state of some 200,000 cases at depth 0 to 3, which
   // used to take the whole first share of 4,000,000 steps before it was
   // left (0.35 s), where the prover's first turn then decided in 0.01 to

@@ -65,7 +65,7 @@ public:
   // limit: one share, the whole limit. memory_limit (bytes, 0: none) bounds the
   // memory the exploration counts (held): past it the exploration ends for
   // good. first_state_steps (0: the share) bounds the steps of one state in
-  // the first share only.
+  // the first share only, when a share follows it.
   explicit work_budget(long limit, long first_share = 0, long memory_limit = 0,
                        long first_state_steps = 0)
       : limit_(limit),
@@ -145,10 +145,10 @@ public:
   long limit() const { return limit_; }
   long share() const { return share_; }
   // Steps the expansion of one state may take: the whole current share
-  // (0: no bound), in the first share at most first_state_steps. A state
-  // dearer than that is left for the next share.
+  // (0: no bound), in a first share that another follows at most
+  // first_state_steps. A state dearer than that is left for the next share.
   long state_allowance() const {
-    if (first_share_ && first_state_steps_ > 0)
+    if (first_share_ && share_ != limit_ && first_state_steps_ > 0)
       return std::min(share_, first_state_steps_);
     return share_;
   }

@@ -109,6 +109,8 @@ struct prove_parameters {
   // 0.4 s). Before induction rather than after, those bounds cost an
   // equivalence the queries that induction would have made needless
   // (a FIFO against its retimed copy: 0.11 s more, twice dsec's time).
+  // Where it decides nothing, it adds 0.01 to 0.02 s to turns 0 and 1
+  // (s382's mutant; a UART's buggy twin 0.07 s).
   std::optional<prove_parameters> cheap_try(int turn) const;
   static constexpr int cheap_bmc_steps = 8;
   static constexpr int cheap_candidate_conflicts = 100;

@@ -79,6 +79,9 @@ TEST(work_budget, one_state_of_the_first_share_is_bounded_on_its_own) {
       // A bound past the share, or none: the share.
       {20000000, 1000000, 4000000, {1000000, 3000000, 7000000, 20000000}},
       {20000000, 4000000, 0, {4000000, 12000000, 20000000}},
+      // A first share that is the whole limit: nothing follows, so a state
+      // left would only be lost.
+      {3000000, 4000000, 1000000, {3000000}},
       // Without a limit, no bound at all.
       {0, 4000000, 1000000, {0}},
   };
