@@ -22,7 +22,8 @@
 //                                the complete engine (IC3/PDR), on the
 //                                circuit reduced by the proved classes
 // A cheap try (prove_parameters::cheap_try) runs only the first three
-// under tighter bounds and may end undecided.
+// under tighter bounds, bounded model checking once more and deeper after
+// induction, and may end undecided.
 // Every counterexample is replayed on the circuit before it is returned.
 #pragma once
 
