@@ -80,7 +80,7 @@ exploration_outcome explore_states(b_automaton& automaton,
           : std::max(parameters.memory_limit,
                      held + parameters.room_per_held * held);
   work_budget budget(parameters.work_limit, parameters.first_share,
-                     memory_bound);
+                     memory_bound, parameters.first_share_state_steps);
   budget.at_share_end([&listener] { return listener.share_ended(); });
   next_state_evaluation evaluation(automaton);
 

@@ -54,6 +54,17 @@ struct explore_parameters {
   // or of billions of next states (s5378, s13207.1) is left for the next
   // share, and the exploration stops before it at its limit.
   long first_share = 4000000;
+  // Steps one state may take within the first share, when a share follows
+  // it (0: the whole share; in later shares a state may take the whole
+  // share). The four mutants of
+  // s820 and s832 meet a state of some 200,000 cases at depth 0 to 3, which
+  // used to take the whole first share of 4,000,000 steps before it was
+  // left (0.35 s), where the prover's first turn then decided in 0.01 to
+  // 0.25 s; with 1,000,000 the state is left after 0.09 s and the runs end
+  // in 0.1 to 0.4 s (dsec: 0.07 to 0.47 s). Every pair that finishes within
+  // the first share keeps its outputs byte for byte (bench/identity over
+  // every published circuit against its copies and mutants).
+  long first_share_state_steps = 1000000;
   // The first share of a pair with a larger circuit: the exploration rarely
   // finishes those (counters of 20 to 64 bits, s1196, s1423, s5378, the
   // copies of s382, s400, s420.1, s444, s641 and s713, the mutants of s344,

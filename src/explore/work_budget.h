@@ -64,12 +64,15 @@ public:
   // limit 0: no limit, and no share. first_share 0 or not below the
   // limit: one share, the whole limit. memory_limit (bytes, 0: none) bounds the
   // memory the exploration counts (held): past it the exploration ends for
-  // good.
-  explicit work_budget(long limit, long first_share = 0, long memory_limit = 0)
+  // good. first_state_steps (0: the share) bounds the steps of one state in
+  // the first share only, when a share follows it.
+  explicit work_budget(long limit, long first_share = 0, long memory_limit = 0,
+                       long first_state_steps = 0)
       : limit_(limit),
         share_(first_share > 0 && first_share < limit ? first_share : limit),
         turn_(share_),
         memory_limit_(memory_limit),
+        first_state_steps_(first_state_steps),
         start_(exploration_steps()) {}
 
   // Counts `cases` states or cases; false once the share is passed.
@@ -131,6 +134,7 @@ public:
     turn_ = rest / 4 < turn_ ? rest : 2 * turn_;
     share_ += turn_;
     ended_ = false;
+    first_share_ = false;
     return true;
   }
   // Work done since the budget was made, in steps.
@@ -141,14 +145,21 @@ public:
   long limit() const { return limit_; }
   long share() const { return share_; }
   // Steps the expansion of one state may take: the whole current share
-  // (0: no bound). A state dearer than that is left for the next share.
-  long state_allowance() const { return share_; }
+  // (0: no bound), in a first share that another follows at most
+  // first_state_steps. A state dearer than that is left for the next share.
+  long state_allowance() const {
+    if (first_share_ && share_ != limit_ && first_state_steps_ > 0)
+      return std::min(share_, first_state_steps_);
+    return share_;
+  }
 
 private:
   long limit_;
   long share_;
   long turn_;  // the current share's steps
   long memory_limit_;
+  long first_state_steps_;
+  bool first_share_ = true;
   uint64_t start_;
   long counted_ = 0;
   bool ended_ = false;

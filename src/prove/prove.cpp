@@ -83,6 +83,15 @@ private:
         accepted(induction_method, induction.result.trace))
       return outcome_;
 
+    if (parameters_.late_bmc_steps > 0) {
+      const engine_result deeper = bounded_model_check(
+          circuit, parameters_.late_bmc_steps, parameters_.late_bmc_conflicts,
+          reporter(bmc_method));
+      if (deeper.answer == engine_result::verdict::fails &&
+          accepted(bmc_method, deeper.trace))
+        return outcome_;
+    }
+
     if (!parameters_.reachability) return outcome_;  // undecided
 
     const std::vector<aig_lit>& proved = induction.proved;
@@ -209,6 +218,8 @@ std::optional<prove_parameters> prove_parameters::cheap_try(int turn) const {
     cheap.candidate_conflicts =
         std::min(candidate_conflicts, cheap_candidate_conflicts << (2 * t));
     cheap.reachability = false;
+    cheap.late_bmc_steps = 0;
+    cheap.late_bmc_conflicts = 0;
     return cheap;
   };
   // Simulation is the same at every turn; the conflicts of a depth count
@@ -219,10 +230,24 @@ std::optional<prove_parameters> prove_parameters::cheap_try(int turn) const {
            (a.bmc_steps == 0 || a.bmc_conflicts == b.bmc_conflicts) &&
            a.induction_depth == b.induction_depth &&
            (a.induction_depth == 0 ||
-            a.candidate_conflicts == b.candidate_conflicts);
+            a.candidate_conflicts == b.candidate_conflicts) &&
+           a.late_bmc_steps == b.late_bmc_steps &&
+           a.late_bmc_conflicts == b.late_bmc_conflicts;
   };
-  const prove_parameters now = at_turn(turn);
-  if (turn > 0 && same_tries(now, at_turn(turn - 1))) return std::nullopt;
+  // After induction, bounded model checking goes on to the next turn's
+  // bounds, when they are wider.
+  auto with_late_bmc = [&at_turn](int t) {
+    prove_parameters cheap = at_turn(t);
+    const prove_parameters next = at_turn(t + 1);
+    if (next.bmc_steps > cheap.bmc_steps ||
+        (next.bmc_steps > 0 && next.bmc_conflicts > cheap.bmc_conflicts)) {
+      cheap.late_bmc_steps = next.bmc_steps;
+      cheap.late_bmc_conflicts = next.bmc_conflicts;
+    }
+    return cheap;
+  };
+  const prove_parameters now = with_late_bmc(turn);
+  if (turn > 0 && same_tries(now, with_late_bmc(turn - 1))) return std::nullopt;
   return now;
 }
 

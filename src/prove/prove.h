@@ -22,7 +22,8 @@
 //                                the complete engine (IC3/PDR), on the
 //                                circuit reduced by the proved classes
 // A cheap try (prove_parameters::cheap_try) runs only the first three
-// under tighter bounds and may end undecided.
+// under tighter bounds, bounded model checking once more and deeper after
+// induction, and may end undecided.
 // Every counterexample is replayed on the circuit before it is returned.
 #pragma once
 
@@ -55,6 +56,12 @@ struct prove_parameters {
   // query of 3,200 conflicts more than with 200 (s38417 against its
   // resynthesised copy: 0.05 s in all).
   int bmc_conflicts = 3200;
+  // When induction decided nothing, bounded model checking looks again,
+  // this many steps deep (0: not again) and under this many conflicts a
+  // depth, before property-directed reachability; only the cheap tries
+  // ask for it (cheap_try).
+  int late_bmc_steps = 0;
+  int late_bmc_conflicts = 0;
   // Signal correspondence is tried with 1 to this many steps of induction
   // before property-directed reachability takes over.
   int induction_depth = 2;
@@ -70,13 +77,15 @@ struct prove_parameters {
 
   // The cheap try of the prover's turn `turn` in the schedule (0 after the
   // exploration's first share, then one after each share that follows):
-  // simulation, bounded model checking, signal correspondence, no
-  // reachability, every query bounded in conflicts, the bounds growing with
-  // the turn up to the complete prover's:
-  //   turn  bmc steps  bmc conflicts  induction depth  candidate conflicts
-  //   0     8          200            1                100
-  //   1     16         1600           2                400
-  //   2     24         3200           2                1000
+  // simulation, bounded model checking, signal correspondence, bounded
+  // model checking again to the next turn's bounds, no reachability, every
+  // query bounded in conflicts, the bounds growing with the turn up to the
+  // complete prover's:
+  //   turn  bmc steps  bmc conflicts  induction  candidate  late bmc steps
+  //                                   depth      conflicts  and conflicts
+  //   0     8          200            1          100        16, 1600
+  //   1     16         1600           2          400        24, 3200
+  //   2     24         3200           2          1000       -
   // (each at most this record's own). Empty for a turn that would try no
   // more than the one before: the exploration then goes on to its limit.
   // Mutants of published circuits fail within a few steps, and
@@ -84,14 +93,27 @@ struct prove_parameters {
   // correspondence over one step (counters of 20 to 64 bits, s9234.1
   // against its retimed copy), so turn 0 decides most pairs the
   // exploration cannot finish. A candidate dropped for its conflicts only
-  // weakens the try. A turn costs about what the exploration's share before
-  // it did, or less: at 10,000 to 35,000 conflicts a second (the encoding
-  // counted in) and some 10 million exploration steps a second, turns 0, 1
-  // and 2 took 0.01 to 0.04 s, 0.06 to 0.14 s and 0.15 s where they
-  // decided nothing (s382's and s838.1's mutants), after shares of 1, 2 and
-  // 4 million steps (0.1, 0.2 and 0.4 s); where turn 0 decides, it takes
+  // weakens the try. A turn costs at most about twice what the
+  // exploration's share before it did: at 10,000 to 35,000 conflicts a
+  // second (the encoding counted in) and some 10 million exploration steps
+  // a second, turns 0, 1 and 2 took 0.01 to 0.04 s, 0.06 to 0.14 s and
+  // 0.15 s where they decided nothing (s382's and s838.1's mutants), after
+  // shares of 0.25, 0.5 and 1 million steps for such larger pairs (0.025,
+  // 0.05 and 0.1 s; 4 and 8 million, 0.4 and 0.8 s, for pairs of a dozen
+  // registers or fewer); where turn 0 decides, it takes
   // what the complete prover takes (0.04 s on counter64, 0.25 s on s9234.1
   // against its retimed copy).
+  // Bounded model checking comes back after induction (late_bmc_steps)
+  // for the differences 8 to 11 steps deep (a FIFO's buggy twin, s820's
+  // and s832's mutants): they need up to 1,600 conflicts at those depths
+  // (2,700 to 5,900 in all, 0.07 to 0.36 s), so that with turn 0's bounds
+  // alone they waited for turn 1, after a second share of the exploration
+  // (0.5 to 1.4 s in all where dsec takes 0.09 to 0.47 s; now 0.2 to
+  // 0.4 s). Before induction rather than after, those bounds cost an
+  // equivalence the queries that induction would have made needless
+  // (a FIFO against its retimed copy: 0.11 s more, twice dsec's time).
+  // Where it decides nothing, it adds 0.01 to 0.02 s to turns 0 and 1
+  // (s382's mutant; a UART's buggy twin 0.07 s).
   std::optional<prove_parameters> cheap_try(int turn) const;
   static constexpr int cheap_bmc_steps = 8;
   static constexpr int cheap_candidate_conflicts = 100;

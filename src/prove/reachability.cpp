@@ -5,6 +5,7 @@
 #include "prove/sat_gates.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <queue>
@@ -60,6 +61,10 @@ struct transition {
   int bad = 0;
 };
 
+// Thrown when the engine's conflicts are spent: a query stopped so says
+// neither sat nor unsat.
+struct conflicts_spent {};
+
 struct obligation {
   cube state;
   int level;
@@ -70,12 +75,14 @@ struct obligation {
 class pdr {
 public:
   pdr(const aig& circuit, int frames, const engine_report& report,
-      long worn_out)
+      long worn_out, long conflicts)
       : circuit_(circuit),
         frame_bound_(frames),
         report_(report),
         lift_(circuit, lift_solver_),
-        worn_out_(worn_out) {
+        worn_out_(worn_out),
+        conflict_bound_(conflicts),
+        first_conflicts_(sat_work_so_far().conflicts) {
     new_main_solver();
   }
 
@@ -84,7 +91,7 @@ public:
     // Depth 0: a start state that is already bad.
     assume_level(0);
     main_solver_->assume(main_->bad);
-    if (solve_or_stop(*main_solver_) == 10) {
+    if (solve(*main_solver_) == 10) {
       obligations_.push_back({model_state(), 0, model_inputs(), -1});
       return counterexample(0);
     }
@@ -95,7 +102,7 @@ public:
         recycle_if_worn();
         assume_level(top_);
         main_solver_->assume(main_->bad);
-        if (solve_or_stop(*main_solver_) != 10) break;
+        if (solve(*main_solver_) != 10) break;
         std::vector<bool> inputs = model_inputs();
         cube lifted = lift(model_state(), inputs, {});
         obligations_.clear();
@@ -120,6 +127,20 @@ public:
   }
 
 private:
+  // A query's answer, 10 (sat) or 20 (unsat): one that the bound of
+  // conflicts stops throws conflicts_spent instead, so that no caller
+  // reads it as either.
+  int solve(CaDiCaL::Solver& solver) {
+    if (conflict_bound_ == 0) return solve_or_stop(solver);
+    const long left =
+        conflict_bound_ - (sat_work_so_far().conflicts - first_conflicts_);
+    if (left <= 0) throw conflicts_spent{};
+    solver.limit("conflicts", int(std::min<long>(left, INT_MAX)));
+    const int answer = solve_or_stop(solver);
+    if (answer != 10 && answer != 20) throw conflicts_spent{};
+    return answer;
+  }
+
   // The transition relation in a new main solver, with a new activation
   // literal per frame and the clauses of the cubes the frames hold.
   void new_main_solver() {
@@ -204,7 +225,7 @@ private:
     else
       for (int literal : target) lift_solver_.constrain(-lift_.primed(literal));
     lift_solver_.constrain(0);
-    if (solve_or_stop(lift_solver_) != 20) return state;
+    if (solve(lift_solver_) != 20) return state;
     cube kept;
     for (int literal : state)
       if (lift_solver_.failed(lift_.current(literal))) kept.push_back(literal);
@@ -220,7 +241,7 @@ private:
       for (int literal : c) main_solver_->constrain(-main_->current(literal));
       main_solver_->constrain(0);
     }
-    if (solve_or_stop(*main_solver_) == 10) return false;
+    if (solve(*main_solver_) == 10) return false;
     if (core) {
       core->clear();
       for (int literal : c)
@@ -386,6 +407,8 @@ private:
   std::unique_ptr<transition> main_;  // over *main_solver_
   transition lift_;
   long worn_out_;
+  long conflict_bound_;  // 0: none
+  long first_conflicts_;
   long dead_cubes_ = 0;  // clauses of cubes gone from their frame
   int top_ = 0;
   std::vector<std::vector<cube>> frames_{
@@ -397,7 +420,11 @@ private:
 }  // namespace
 
 engine_result prove_by_reachability(const aig& circuit, int frames,
-                                    const engine_report& report,
-                                    long worn_out) {
-  return pdr(circuit, frames, report, worn_out).run();
+                                    const engine_report& report, long worn_out,
+                                    long conflicts) {
+  try {
+    return pdr(circuit, frames, report, worn_out, conflicts).run();
+  } catch (const conflicts_spent&) {
+    return {};  // unknown
+  }
 }

@@ -16,11 +16,14 @@
 #include "prove/aig.h"
 #include "prove/engine_report.h"
 
-// `frames` bounds the frames (0: none); unknown only when it is reached.
+// `frames` bounds the frames (0: none), `conflicts` the conflicts of all
+// its SAT queries together (0: none); unknown only when one is reached. A
+// query stopped by the bound of conflicts ends the engine: no answer is
+// read from it.
 // The clauses of cubes pushed on or subsumed stay in the solver and slow
 // it down: once they number at least `worn_out` and more than the live
 // ones, a new solver takes over with the live ones only (0: as soon as
 // one is there).
 engine_result prove_by_reachability(const aig& circuit, int frames,
                                     const engine_report& report,
-                                    long worn_out = 1000);
+                                    long worn_out = 1000, long conflicts = 0);

@@ -66,4 +66,32 @@ TEST(work_budget, the_listener_ends_the_shares) {
   EXPECT_EQ(budget.share(), 7000000);
 }
 
+// One state may take the whole share, but within the first share no more
+// than its own bound: a state dearer than that is left at once, and gets
+// the whole of every later share.
+TEST(work_budget, one_state_of_the_first_share_is_bounded_on_its_own) {
+  struct allowance_case {
+    long limit, first_share, first_state_steps;
+    std::vector<long> allowances;  // in the first share and those after it
+  };
+  const std::vector<allowance_case> cases = {
+      {20000000, 4000000, 1000000, {1000000, 12000000, 20000000}},
+      // A bound past the share, or none: the share.
+      {20000000, 1000000, 4000000, {1000000, 3000000, 7000000, 20000000}},
+      {20000000, 4000000, 0, {4000000, 12000000, 20000000}},
+      // A first share that is the whole limit: nothing follows, so a state
+      // left would only be lost.
+      {3000000, 4000000, 1000000, {3000000}},
+      // Without a limit, no bound at all.
+      {0, 4000000, 1000000, {0}},
+  };
+  for (const allowance_case& c : cases) {
+    work_budget budget(c.limit, c.first_share, 0, c.first_state_steps);
+    std::vector<long> allowances{budget.state_allowance()};
+    while (budget.next_share()) allowances.push_back(budget.state_allowance());
+    EXPECT_EQ(allowances, c.allowances)
+        << c.limit << " " << c.first_share << " " << c.first_state_steps;
+  }
+}
+
 }  // namespace

@@ -76,6 +76,28 @@ TEST_P(small_circuits_test, ReachabilityDecides) {
   }
 }
 
+// A bound of conflicts may stop reachability in any query, whose answer
+// must then be read as neither sat nor unsat: every answer is unknown or
+// right, and an ample bound decides.
+TEST_P(small_circuits_test, ReachabilityWithinConflictsIsUnknownOrRight) {
+  const small_circuit& s = GetParam();
+  for (long conflicts : {1L, 2L, 3L, 5L, 8L, 13L, 21L, 1000000L}) {
+    SCOPED_TRACE("within " + std::to_string(conflicts) + " conflicts");
+    const engine_result r =
+        prove_by_reachability(s.circuit, 0, {}, 1000, conflicts);
+    if (conflicts == 1000000L) {
+      EXPECT_NE(r.answer, engine_result::verdict::unknown);
+    }
+    if (r.answer == engine_result::verdict::holds) {
+      EXPECT_TRUE(s.safe);
+    }
+    if (r.answer == engine_result::verdict::fails) {
+      EXPECT_FALSE(s.safe);
+      EXPECT_TRUE(trace_violates(s.circuit, r.trace));
+    }
+  }
+}
+
 TEST_P(small_circuits_test, SimulationAndCorrespondenceNeverClaimWhatIsFalse) {
   const small_circuit& s = GetParam();
   const random_simulation sim = simulate_randomly(s.circuit, 16, 2, 7);
