@@ -66,7 +66,7 @@ Bddexpression* class_equation_blif::convert(
     Bddexpressionwood* wood, const std::list<std::string>& names,
     const std::list<std::list<int>>& rows) {
   vorbel_manager* manager = wood->manager;
-  const std::string out = names.back();
+  const std::string& out = names.back();
   const cover_kind kind = checked_cover_kind(rows, names.size());
   if (kind == cover_kind::not_blif) return nullptr;
   const bdd defined = manager->Bdd_var_by_name(out);
