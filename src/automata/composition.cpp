@@ -18,6 +18,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -162,45 +163,30 @@ b_automaton::b_automaton(int n, b_automaton** parts, std::string* names, int m,
   // The locals are many (every part's), the connected signals few: the
   // names wanted are gathered first, then one pass over the locals notes
   // the last position of each.
-  const auto connected_name = [&](int i, const std::string& name) {
-    return part_signal(names[i], name);
-  };
-  std::unordered_map<std::string, int> last_local_position;
+  std::vector<std::pair<int*, std::string>> connected;
   for (int i = 0; i < n; ++i) {
     const b_automaton* part = parts[i];
     const signal_layout layout = part->layout();
     for (int k = 0; k < part->input_count; ++k)
-      if (maps[i][layout.input(k)] == -1)
-        last_local_position.emplace(connected_name(i, part->input_names[k]),
-                                    -1);
+      if (int& entry = maps[i][layout.input(k)]; entry == -1)
+        connected.emplace_back(&entry,
+                               part_signal(names[i], part->input_names[k]));
     for (int k = 0; k < part->output_count; ++k)
-      if (maps[i][layout.output(k)] == -1)
-        last_local_position.emplace(connected_name(i, part->output_names[k]),
-                                    -1);
+      if (int& entry = maps[i][layout.output(k)]; entry == -1)
+        connected.emplace_back(&entry,
+                               part_signal(names[i], part->output_names[k]));
   }
-  if (!last_local_position.empty())
+  std::unordered_map<std::string, int> last_local_position;
+  for (const auto& [entry, name] : connected)
+    last_local_position.emplace(name, -1);
+  if (!connected.empty())
     for (int r = 0; r < local_count; ++r) {
       const auto wanted = last_local_position.find(local_names[r]);
       if (wanted != last_local_position.end()) wanted->second = r;
     }
-  const auto connected_local = [&](const std::string& local, int& entry) {
-    const int position = last_local_position.at(local);
-    if (position >= 0) entry = product.local(position);
-  };
-  for (int i = 0; i < n; ++i) {
-    const b_automaton* part = parts[i];
-    const signal_layout layout = part->layout();
-    for (int k = 0; k < part->input_count; ++k) {
-      int& entry = maps[i][layout.input(k)];
-      if (entry != -1) continue;
-      connected_local(connected_name(i, part->input_names[k]), entry);
-    }
-    for (int k = 0; k < part->output_count; ++k) {
-      int& entry = maps[i][layout.output(k)];
-      if (entry != -1) continue;
-      connected_local(connected_name(i, part->output_names[k]), entry);
-    }
-  }
+  for (const auto& [entry, name] : connected)
+    if (const int position = last_local_position.at(name); position >= 0)
+      *entry = product.local(position);
 
   // The product's manager, forest and variables, in layout order.
   vorbel_manager* manager = new vorbel_manager();

@@ -2,8 +2,6 @@
 // are evaluated, and the walk of each diagram under fixed values.
 #include "automata/concrete_simulation.h"
 
-#include <set>
-
 namespace {
 
 // The equation of variable `index`, null when the variable has none.
@@ -34,10 +32,9 @@ std::vector<long> evaluation_order(b_automaton& automaton) {
     std::vector<frame> stack;
     auto open = [&](long index) {
       marks[index] = mark::open;
-      const std::set<long> reads =
-          manager->set_of_index_depend_on(equation_of(wood, index)->bdd_exp);
       stack.push_back(
-          {index, std::vector<long>(reads.begin(), reads.end()), 0});
+          {index, manager->indexes_depend_on(equation_of(wood, index)->bdd_exp),
+           0});
     };
     open(root);
     while (!stack.empty()) {

@@ -50,11 +50,8 @@ std::set<long> vorbel_manager::set_of_id_depend_on(const bdd& f) {
 }
 
 std::set<long> vorbel_manager::set_of_index_depend_on(const bdd& f) {
-  std::set<long> indexes;
-  const bdd_support* support = support_of(this, f);
-  if (support == nullptr) return indexes;
-  for (int32_t id : *support) indexes.insert(index_of_id[id]);
-  return indexes;
+  const std::vector<long> indexes = indexes_depend_on(f);
+  return std::set<long>(indexes.begin(), indexes.end());
 }
 
 std::vector<long> vorbel_manager::indexes_depend_on(const bdd& f) {

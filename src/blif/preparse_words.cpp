@@ -161,7 +161,7 @@ bool preparse_word_reader::read_meaningful_raw_word(std::string& raw) {
     if (!read_raw_word(raw)) return false;
     if (is_annotation_directive(raw)) {
       skip_line();
-    } else if (!raw.empty() && raw[0] == '.' && raw == ".exdc") {
+    } else if (raw == ".exdc") {
       if (exdc_line_ == 0) exdc_line_ = word_line_;
       do {
         raw.clear();

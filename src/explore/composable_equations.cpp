@@ -66,7 +66,7 @@ variable_order depth_first_order(vorbel_manager& source,
             .push_back(index);
         continue;
       }
-      const std::set<long> reads = equations.reads(index);
+      const std::vector<long> reads = equations.reads(index);
       for (auto read = reads.rbegin(); read != reads.rend(); ++read)
         stack.push_back(*read);
     }

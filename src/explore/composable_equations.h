@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <list>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -29,9 +28,10 @@ public:
   const bdd& member(long index) const {
     return forest_.Exp_table()[index]->bdd_exp;
   }
-  // The variable indexes the right member of an equation reads now.
-  std::set<long> reads(long index) const {
-    return forest_.manager->set_of_index_depend_on(member(index));
+  // The variable indexes the right member of an equation reads now, in
+  // ascending order.
+  std::vector<long> reads(long index) const {
+    return forest_.manager->indexes_depend_on(member(index));
   }
   std::list<long> latest_order() const { return forest_.latest_sort(); }
 
