@@ -7,7 +7,9 @@
 // simulation splits the classes it disproves, and which is a counterexample
 // when it makes bad 1). A second loop makes them inductive: assuming every
 // candidate in k consecutive steps, each must hold in the next; a failing
-// query's run splits classes again, until no query fails. The classes left
+// query's run splits classes again, and so do a few random steps past it
+// (from states where every candidate left holds, a candidate broken in the
+// next step fails as surely), until no query fails. The classes left
 // hold in every reachable state, and the property is proved when bad is in
 // the class of the constant 0. Within a query every candidate is merged
 // into its representative (speculative reduction), so equal logic
