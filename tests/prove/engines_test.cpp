@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -148,6 +149,43 @@ TEST(CorrespondenceTest, MergingWhatItProvedKeepsTheRuns) {
   EXPECT_EQ(bmc.depth, 11);
   EXPECT_TRUE(trace_violates(
       s.circuit, original_trace(s.circuit, r.proved, merged, bmc.trace)));
+}
+
+// Two equal shift registers fed by one input, beside a ring of 64 latches
+// that passes one 1 around: simulation too short to see the 1 go past
+// position 8 claims every later position constant 0, a claim that fails
+// one position per step from an unreachable state. Every such claim must
+// go, whatever the order it is split in, and the registers' equality
+// must stay proved.
+TEST(CorrespondenceTest, SplitsAChainOfFalseClaimsAndKeepsTheTrueOnes) {
+  aig c;
+  const aig_lit in = c.add_input();
+  const int length = 4, ring = 64;
+  aig_lit a = in, b = in;
+  for (int i = 0; i < length; ++i) {
+    const aig_lit next_a = c.add_latch(latch_start::zero);
+    const aig_lit next_b = c.add_latch(latch_start::zero);
+    c.set_next(c.slot(aig_node(next_a)), a);
+    c.set_next(c.slot(aig_node(next_b)), b);
+    a = next_a;
+    b = next_b;
+  }
+  std::vector<aig_lit> position;
+  for (int i = 0; i < ring; ++i)
+    position.push_back(
+        c.add_latch(i == 0 ? latch_start::one : latch_start::zero));
+  for (int i = 0; i < ring; ++i)
+    c.set_next(c.slot(aig_node(position[i])),
+               position[(i + ring - 1) % ring]);
+  c.bad = c.xor_of(a, b);
+  const random_simulation sim = simulate_randomly(c, 8, 1, 3);
+  ASSERT_FALSE(sim.violated);
+  const correspondence_result r = prove_by_correspondence(c, sim, 1, 1000, {});
+  EXPECT_EQ(r.result.answer, engine_result::verdict::holds);
+  for (int i = 0; i < ring; ++i) {
+    const uint32_t n = aig_node(position[i]);
+    EXPECT_EQ(r.proved[n], aig_literal(n, false)) << "position " << i;
+  }
 }
 
 }  // namespace
