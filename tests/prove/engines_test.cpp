@@ -175,8 +175,7 @@ TEST(CorrespondenceTest, SplitsAChainOfFalseClaimsAndKeepsTheTrueOnes) {
     position.push_back(
         c.add_latch(i == 0 ? latch_start::one : latch_start::zero));
   for (int i = 0; i < ring; ++i)
-    c.set_next(c.slot(aig_node(position[i])),
-               position[(i + ring - 1) % ring]);
+    c.set_next(c.slot(aig_node(position[i])), position[(i + ring - 1) % ring]);
   c.bad = c.xor_of(a, b);
   const random_simulation sim = simulate_randomly(c, 8, 1, 3);
   ASSERT_FALSE(sim.violated);
