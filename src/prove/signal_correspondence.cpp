@@ -71,7 +71,8 @@ public:
   // empty).
   correspondence_round(const aig& circuit, candidate_classes& classes, int last,
                        bool from_start, int conflicts,
-                       const std::vector<uint8_t>& focus, round_solver& own,
+                       const std::vector<uint8_t>& focus,
+                       const std::vector<uint8_t>& settled, round_solver& own,
                        std::vector<uint8_t>& given_up_once,
                        circuit_trace& counterexample)
       : circuit_(circuit),
@@ -80,6 +81,7 @@ public:
         from_start_(from_start),
         conflicts_(conflicts),
         focus_(focus),
+        settled_(settled),
         given_up_once_(given_up_once),
         own_solver_(own),
         solver_(own.solver()),
@@ -104,6 +106,7 @@ public:
     for (uint32_t n = 1; n < circuit_.node_count(); ++n) {
       if (representative_[n] == n) continue;
       if (!focus_.empty() && !focus_[n]) continue;
+      if (!settled_.empty() && settled_[n]) continue;
       if (classes_.representative(n) != representative_[n] ||
           classes_.relation(n) != relation_[n])
         continue;
@@ -315,6 +318,7 @@ private:
   bool from_start_;
   int conflicts_;
   const std::vector<uint8_t>& focus_;
+  const std::vector<uint8_t>& settled_;
   std::vector<uint8_t>& given_up_once_;
   round_solver& own_solver_;
   CaDiCaL::Solver& solver_;
@@ -381,11 +385,32 @@ bool skip_one_refinement() {
   return skip;
 }
 
+// The candidates whose claims an induction over fewer steps proved
+// (`proved`, empty for none) while the classes still make every claim it
+// proved: those claims hold in a step whenever they all held in the step
+// before (they are inductive over one step among themselves), so their
+// queries cannot fail and are not asked. Empty when the classes lost one.
+std::vector<uint8_t> settled_by(const candidate_classes& classes,
+                                const std::vector<aig_lit>& proved) {
+  std::vector<uint8_t> settled(proved.size(), 0);
+  for (uint32_t n = 0; n < proved.size(); ++n) {
+    const aig_lit claim = proved[n];
+    if (claim == aig_literal(n, false)) continue;
+    const uint32_t m = aig_node(claim);
+    if (classes.representative(n) != classes.representative(m) ||
+        classes.relation(n) != (classes.relation(m) != aig_negated(claim)))
+      return {};
+    settled[n] = 1;
+  }
+  return settled;
+}
+
 // Rounds until one checks every candidate and none fails. After a round
 // that split classes, the next checks only the candidates it may have
 // touched; a full round confirms.
 round_outcome rounds_to_fixpoint(const aig& circuit, candidate_classes& classes,
                                  int last, bool from_start, int conflicts,
+                                 const std::vector<aig_lit>& proved_before,
                                  circuit_trace& counterexample) {
   std::vector<uint8_t> focus;  // empty: every candidate
   std::vector<uint8_t> given_up_once(circuit.node_count(), 0);
@@ -395,8 +420,10 @@ round_outcome rounds_to_fixpoint(const aig& circuit, candidate_classes& classes,
     std::optional<candidate_classes> unrefined;
     if (may_skip) unrefined = classes;
     round_solver own;
+    const std::vector<uint8_t> settled = settled_by(classes, proved_before);
     correspondence_round round(circuit, classes, last, from_start, conflicts,
-                               focus, own, given_up_once, counterexample);
+                               focus, settled, own, given_up_once,
+                               counterexample);
     const round_outcome r = round.run();
     if (r == round_outcome::counterexample) return r;
     if (r == round_outcome::refined && may_skip) {
@@ -436,6 +463,7 @@ correspondence_result prove_by_correspondence(
     candidate_classes classes(circuit, simulation);
     for (int step = 0; step < k; ++step) {
       if (rounds_to_fixpoint(circuit, classes, step, true, candidate_conflicts,
+                             outcome.proved,
                              result.trace) == round_outcome::counterexample) {
         result.answer = engine_result::verdict::fails;
         result.depth = int(result.trace.inputs.size());
@@ -443,7 +471,7 @@ correspondence_result prove_by_correspondence(
       }
     }
     rounds_to_fixpoint(circuit, classes, k, false, candidate_conflicts,
-                       result.trace);
+                       outcome.proved, result.trace);
     outcome.proved = replacements(circuit, classes);
     outcome.classes = classes.class_count();
     outcome.candidates = classes.candidate_count();
