@@ -61,6 +61,7 @@ static_assert(std::is_trivially_destructible<bdd_node>::value,
               "nodes are released with their storage, unrun destructors");
 
 uint64_t bdd_unique_requests = 0;
+uint64_t bdd_step_cap = 0;
 int64_t bdd_nodes_held = 0;
 
 uint64_t bdd_steps() { return bdd_cache_lookups + bdd_unique_requests; }
@@ -144,6 +145,8 @@ bdd_node* vorbel_manager::Find_or_create_bdd_node(long index, int then_link,
   }
 
   const int32_t var_id = id_of_index[index];
+  if (bdd_step_cap != 0 && bdd_steps() >= bdd_step_cap)
+    throw bdd_step_cap_reached{};
   ++bdd_unique_requests;
   bdd_node* found =
       unique_table.find(var_id, then_node, else_node, relative_else_link);

@@ -117,6 +117,13 @@ uint64_t bdd_next_manager_serial();
 // timed: one sequence of operations gives one count on every machine.
 uint64_t bdd_steps();
 extern uint64_t bdd_unique_requests;
+// A bound on bdd_steps() for every manager of the process (0: none): a
+// request to a unique table once bdd_steps() has reached it throws
+// bdd_step_cap_reached, before the table is touched, so that one long
+// operation stops within the work its caller may spend, and every manager
+// stays whole (the operation may be made again).
+extern uint64_t bdd_step_cap;
+struct bdd_step_cap_reached {};
 
 // The nodes every manager of the process holds (each takes
 // vorbel_manager_state::kNodeBytes), counted as they are made and as their
