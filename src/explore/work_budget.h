@@ -129,7 +129,14 @@ public:
   // before it, but a second one cut short by the limit).
   bool next_share() {
     if (share_ == limit_ || share_ == 0 || memory_full()) return false;
-    if (go_on_ && !go_on_()) return false;
+    if (go_on_) {
+      // What the listener does between two shares (another engine's turn
+      // may use diagrams too) is not the exploration's work.
+      const uint64_t before = exploration_steps();
+      const bool go_on = go_on_();
+      start_ += exploration_steps() - before;
+      if (!go_on) return false;
+    }
     const long rest = limit_ - share_;
     turn_ = rest / 4 < turn_ ? rest : 2 * turn_;
     share_ += turn_;
