@@ -30,6 +30,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <deque>
 #include <iostream>
 #include <list>
 #include <string>
@@ -103,7 +104,7 @@ public:
       }
     }
     const std::size_t before_split = equations_.mark();
-    for (const bdd& cube : halves(f)) {
+    for (const bdd& cube : halves(f, depth)) {
       count_split();
       equations_.restrict_by(cube);
       const int child = static_cast<int>(cases_.splits.size());
@@ -153,16 +154,21 @@ private:
     std::string messages;  // "no possible evaluation" lines
   };
 
-  // The halves of a split on f: f first, then what lies outside it: not f
-  // when f is a literal, the cubes of the disjoint cover of not f otherwise.
-  std::list<bdd> halves(const bdd& f) {
-    std::list<bdd> result{f};
+  // The halves of a split on f at `depth`: f first, then what lies outside
+  // it: not f when f is a literal, the cubes of the disjoint cover of not f
+  // otherwise. Kept in the array of their depth, which serves every split
+  // made there (a split walks its halves while the deeper ones are made).
+  const std::vector<bdd>& halves(const bdd& f, int depth) {
+    while (static_cast<int>(halves_.size()) <= depth) halves_.emplace_back();
+    std::vector<bdd>& result = halves_[static_cast<std::size_t>(depth)];
+    result.clear();
+    result.push_back(f);
     if (manager_->Bdd_is_var(f) || manager_->Bdd_is_negvar(f)) {
       result.push_back(manager_->Bdd_not(f));
     } else {
       std::list<bdd> outside;
       manager_->Bdd_sop_0(manager_->Bdd_not(f), outside);
-      result.splice(result.end(), outside);
+      result.insert(result.end(), outside.begin(), outside.end());
     }
     return result;
   }
@@ -194,7 +200,7 @@ private:
   // shallowest case found so far.
   void search_shallowest(const bdd& f, std::size_t constant_prefix, int depth) {
     const std::size_t before_split = equations_.mark();
-    for (const bdd& cube : halves(f)) {
+    for (const bdd& cube : halves(f, depth)) {
       if (depth + 1 >= shallowest_depth_) break;
       count_split();
       equations_.restrict_by(cube);
@@ -303,6 +309,9 @@ private:
   std::unordered_map<case_key, int, case_key_hash> shallowest_;
   std::vector<bdd> cubes_on_the_way_;
   std::vector<bdd> shallowest_cubes_;
+  // By depth of the split (a deque: its arrays stay where they are as it
+  // grows).
+  std::deque<std::vector<bdd>> halves_;
 };
 
 void store(std::vector<bdd>& cases, int position, const bdd& value) {
