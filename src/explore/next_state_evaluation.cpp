@@ -83,14 +83,11 @@ public:
       add_final_case(node, depth);
       return;
     }
-    if (filter_ && next_and_outputs_known()) {
+    if (filter_ && known_values(state_count_, state_count_, values_) &&
+        known_values(first_output_, output_count_, output_values_)) {
       // Every case below has this next state and these outputs.
-      constant_values(state_count_, state_count_, "", values_,
-                      unused_messages_);
       const bdd& next_state = workspace_.next_states.cube(values_);
-      constant_values(first_output_, output_count_, "", values_,
-                      unused_messages_);
-      const bdd& outputs = workspace_.outputs.cube(values_);
+      const bdd& outputs = workspace_.outputs.cube(output_values_);
       switch (filter_(next_state, outputs)) {
         case case_interest::none: return;
         case case_interest::first_only:
@@ -237,16 +234,18 @@ private:
     }
   };
 
-  // Whether every next-state and output equation is a constant.
-  bool next_and_outputs_known() {
-    for (int k = 0; k < state_count_; ++k)
-      if (equations_.has_equation(state_count_ + k) &&
-          !equations_.is_constant(state_count_ + k))
-        return false;
-    for (int j = 0; j < output_count_; ++j)
-      if (equations_.has_equation(first_output_ + j) &&
-          !equations_.is_constant(first_output_ + j))
-        return false;
+  // Whether every equation from first_equation on (count of them) is a
+  // constant, or has none: then their values, as constant_values gives
+  // them, in `values`. One pass serves both, at every split.
+  bool known_values(int first_equation, int count, std::string& values) {
+    values.assign(static_cast<std::size_t>(count), '-');
+    for (int k = 0; k < count; ++k) {
+      if (!equations_.has_equation(first_equation + k)) continue;
+      const bdd& member = equations_.right_member(first_equation + k);
+      if (!equations_.is_constant(first_equation + k)) return false;
+      values[static_cast<std::size_t>(k)] =
+          manager_->Bdd_is_tautology(member, 0) ? '0' : '1';
+    }
     return true;
   }
 
@@ -304,7 +303,7 @@ private:
   uint64_t first_step_ = exploration_steps();
   std::vector<found_case> found_;
   std::string values_;
-  std::string unused_messages_;
+  std::string output_values_;
   int shallowest_depth_ = INT_MAX;
   std::unordered_map<case_key, int, case_key_hash> shallowest_;
   std::vector<bdd> cubes_on_the_way_;
