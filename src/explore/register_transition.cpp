@@ -184,12 +184,13 @@ struct register_transition::parts {
   }
 
   // Throws out_of_work once the state being expanded has taken more than
-  // one state may, or the memory counted passed its bound.
+  // one state may, or the share is spent (its first visit would end it
+  // anyway), or the memory counted passed its bound.
   void check_state_work() const {
     const long allowance = budget->state_allowance();
     if (allowance != 0 && budget->done() - first_work > allowance)
       throw out_of_work{};
-    if (budget->memory_full()) throw out_of_work{};
+    if (budget->exhausted()) throw out_of_work{};
   }
 
   void compose_at_each_state() {
