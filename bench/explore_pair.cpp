@@ -13,8 +13,8 @@
 #include "explore/exploration.h"
 #include "explore/explore_parameters.h"
 
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -65,16 +65,18 @@ int main(int argc, char** argv) {
   parameters.first_share = 0;
   parameters.show_choice = false;
   counting_listener listener;
+  const uint64_t nodes_before = bdd_nodes_made;
   const std::clock_t start = std::clock();
-  const exploration_outcome found = explore_states(
-      *product, product->nom_output(product->nb_outputs() - 1), parameters,
-      listener);
+  const exploration_outcome found =
+      explore_states(*product, product->nom_output(product->nb_outputs() - 1),
+                     parameters, listener);
   const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
   std::cout << "steps " << found.work_done << " seconds " << seconds
             << " us_per_step "
             << (found.work_done > 0 ? seconds * 1e6 / double(found.work_done)
                                     : 0.0)
             << (found.stopped ? " stopped" : " finished") << " violations "
-            << listener.violations << "\n";
+            << listener.violations << " nodes_made "
+            << bdd_nodes_made - nodes_before << "\n";
   return 0;
 }

@@ -63,6 +63,7 @@ static_assert(std::is_trivially_destructible<bdd_node>::value,
 uint64_t bdd_unique_requests = 0;
 uint64_t bdd_step_cap = 0;
 int64_t bdd_nodes_held = 0;
+uint64_t bdd_nodes_made = 0;
 
 uint64_t bdd_steps() { return bdd_cache_lookups + bdd_unique_requests; }
 
@@ -84,6 +85,7 @@ bdd_node* vorbel_manager::Allocate_node(long id, long var_id, int else_link,
                                         bdd_node* else_node) {
   ++nodes_made;
   ++bdd_nodes_held;
+  ++bdd_nodes_made;
   return new (nodes.allocate())
       bdd_node(this, id, var_id, else_link, then_node, else_node);
 }

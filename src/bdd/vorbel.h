@@ -129,6 +129,10 @@ struct bdd_step_cap_reached {};
 // vorbel_manager_state::kNodeBytes), counted as they are made and as their
 // manager goes: a measure of memory the same in every run.
 extern int64_t bdd_nodes_held;
+// The nodes every manager of the process has made so far (a node made is
+// dearer than one found: its room is new memory, often a page the system
+// must first clear).
+extern uint64_t bdd_nodes_made;
 // The bytes every manager of the process holds in its big blocks (its
 // nodes' storage, unique table and operation cache; zeroed_blocks.h), each
 // block at the size it takes: what the nodes cost with their tables,

@@ -186,11 +186,27 @@ struct register_transition::parts {
   // Throws out_of_work once the state being expanded has taken more than
   // one state may, or the share is spent (its first visit would end it
   // anyway), or the memory counted passed its bound.
-  void check_state_work() const {
+  void check_state_work() {
+    count_nodes_made();
     const long allowance = budget->state_allowance();
     if (allowance != 0 && budget->done() - first_work > allowance)
       throw out_of_work{};
     if (budget->exhausted()) throw out_of_work{};
+  }
+
+  // The nodes made since the last count, each kStepsPerNodeMade steps
+  // beside the request that made it: the composition under each state and
+  // the sets of next states make a node for nearly every step in managers
+  // rebuilt as they fill, whose memory the system clears page by page
+  // (s15850.1 and s38584.1 against themselves make 700,000 to 850,000
+  // nodes in 2.6 to 4 million steps, s38417 and s13207.1 50,000; a step of
+  // the first took 0.08 to 0.19 microseconds, against 0.05 for the others).
+  static constexpr long kStepsPerNodeMade = 2;
+  uint64_t nodes_counted = 0;
+  void count_nodes_made() {
+    budget->count(static_cast<long>(bdd_nodes_made - nodes_counted) *
+                  kStepsPerNodeMade);
+    nodes_counted = bdd_nodes_made;
   }
 
   void compose_at_each_state() {
@@ -623,6 +639,12 @@ register_transition::expansion register_transition::expand(
   parts_->equation_work_counted =
       read -
       (read - parts_->equation_work_counted) % parts::kEquationIndexesPerStep;
+  parts_->nodes_counted = bdd_nodes_made;
+  // Counts the nodes this call made, however it ends.
+  struct nodes_made_counter {
+    parts& p;
+    ~nodes_made_counter() { p.count_nodes_made(); }
+  } nodes_made{*parts_};
   try {
     {
       const step_cap cap(budget.share() == 0
