@@ -9,7 +9,9 @@
 // work the diagrams do not show, each kind weighed by what it costs against
 // a diagram step: the equations evaluation visits, the ids merged into the
 // support sets of new nodes, the states and cases it handles, the bytes of
-// the states it keeps as strings, the lookups of its memos. So weighed, a
+// the states it keeps as strings, the lookups of its memos, and where the
+// next-state functions are composed, the reading of their equations and
+// the nodes the composition makes (register_transition.h). So weighed, a
 // step takes about 0.1 microseconds of processor time on every published
 // circuit (explore_parameters.h gives the spread).
 //
