@@ -61,7 +61,9 @@ static_assert(std::is_trivially_destructible<bdd_node>::value,
               "nodes are released with their storage, unrun destructors");
 
 uint64_t bdd_unique_requests = 0;
+uint64_t bdd_step_cap = 0;
 int64_t bdd_nodes_held = 0;
+uint64_t bdd_nodes_made = 0;
 
 uint64_t bdd_steps() { return bdd_cache_lookups + bdd_unique_requests; }
 
@@ -83,6 +85,7 @@ bdd_node* vorbel_manager::Allocate_node(long id, long var_id, int else_link,
                                         bdd_node* else_node) {
   ++nodes_made;
   ++bdd_nodes_held;
+  ++bdd_nodes_made;
   return new (nodes.allocate())
       bdd_node(this, id, var_id, else_link, then_node, else_node);
 }
@@ -144,6 +147,8 @@ bdd_node* vorbel_manager::Find_or_create_bdd_node(long index, int then_link,
   }
 
   const int32_t var_id = id_of_index[index];
+  if (bdd_step_cap != 0 && bdd_steps() >= bdd_step_cap)
+    throw bdd_step_cap_reached{};
   ++bdd_unique_requests;
   bdd_node* found =
       unique_table.find(var_id, then_node, else_node, relative_else_link);

@@ -117,11 +117,22 @@ uint64_t bdd_next_manager_serial();
 // timed: one sequence of operations gives one count on every machine.
 uint64_t bdd_steps();
 extern uint64_t bdd_unique_requests;
+// A bound on bdd_steps() for every manager of the process (0: none): a
+// request to a unique table once bdd_steps() has reached it throws
+// bdd_step_cap_reached, before the table is touched, so that one long
+// operation stops within the work its caller may spend, and every manager
+// stays whole (the operation may be made again).
+extern uint64_t bdd_step_cap;
+struct bdd_step_cap_reached {};
 
 // The nodes every manager of the process holds (each takes
 // vorbel_manager_state::kNodeBytes), counted as they are made and as their
 // manager goes: a measure of memory the same in every run.
 extern int64_t bdd_nodes_held;
+// The nodes every manager of the process has made so far (a node made is
+// dearer than one found: its room is new memory, often a page the system
+// must first clear).
+extern uint64_t bdd_nodes_made;
 // The bytes every manager of the process holds in its big blocks (its
 // nodes' storage, unique table and operation cache; zeroed_blocks.h), each
 // block at the size it takes: what the nodes cost with their tables,

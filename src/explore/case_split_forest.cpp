@@ -129,7 +129,8 @@ void case_split_forest::restrict_readers(long variable, const bdd& condition,
 // equation that reads few variables is found again in the operation cache
 // from state to state, where the cofactor by a whole state never is.
 void case_split_forest::restrict_by(const bdd& condition) {
-  std::vector<long> constants;
+  std::vector<long>& constants = constants_;
+  constants.clear();
   if (manager_->Bdd_is_cube(condition) != 0) {
     for_each_cube_literal(manager_, condition, [&](long v, const bdd& literal) {
       ++visit_;

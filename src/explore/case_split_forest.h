@@ -87,4 +87,5 @@ private:
   std::vector<unsigned> visited_;
   unsigned visit_ = 0;
   bool forest_constants_pending_ = true;
+  std::vector<long> constants_;  // scratch of restrict_by
 };

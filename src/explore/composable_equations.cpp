@@ -11,6 +11,19 @@ bool is_abstract(const bdd& f) {
 
 }  // namespace
 
+void equation_table::gather_reads() const {
+  read_start_.assign(static_cast<std::size_t>(count_) + 1, 0);
+  std::vector<long> scratch;
+  for (long i = 0; i < count_; ++i) {
+    read_start_[static_cast<std::size_t>(i)] = read_indexes_.size();
+    if (!defined(i) || is_abstract(member(i))) continue;
+    forest_.manager->indexes_depend_on(member(i), scratch);
+    read_indexes_.insert(read_indexes_.end(), scratch.begin(), scratch.end());
+  }
+  read_start_[static_cast<std::size_t>(count_)] = read_indexes_.size();
+  work_ += count_ + static_cast<long>(read_indexes_.size());
+}
+
 bool evaluation_is_composition(b_automaton& automaton,
                                const equation_table& equations, long watched,
                                std::string* why) {
@@ -38,7 +51,9 @@ bool evaluation_is_composition(b_automaton& automaton,
     if (!equations.defined(i)) continue;
     if (is_abstract(equations.member(i)) || position[i] < 0)
       return refuse("an equation is abstract or undated");
-    for (const long read : equations.reads(i))
+    const equation_table::index_range reads = equations.reads(i);
+    equations.count_work(1 + static_cast<long>(reads.size()));
+    for (const long read : reads)
       if (equations.defined(read) &&
           !(position[read] >= 0 && position[read] < position[i]))
         return refuse("an equation is split on before a signal it reads");
@@ -66,9 +81,9 @@ variable_order depth_first_order(vorbel_manager& source,
             .push_back(index);
         continue;
       }
-      const std::vector<long> reads = equations.reads(index);
-      for (auto read = reads.rbegin(); read != reads.rend(); ++read)
-        stack.push_back(*read);
+      const equation_table::index_range reads = equations.reads(index);
+      equations.count_work(1 + static_cast<long>(reads.size()));
+      for (std::size_t k = reads.size(); k-- > 0;) stack.push_back(reads[k]);
     }
   };
   for (int32_t k = 0; k < layout.states; ++k) meet(layout.next(k));
@@ -94,7 +109,9 @@ register_cones::register_cones(const equation_table& equations,
       if (dense[position] == 0) touched.push_back(position);
       dense[position] |= bits;
     };
-    for (const long read : equations.reads(i)) {
+    const equation_table::index_range reads = equations.reads(i);
+    equations.count_work(1 + static_cast<long>(reads.size()));
+    for (const long read : reads) {
       if (read < registers)
         add(static_cast<uint32_t>(read / 64), uint64_t(1) << (read % 64));
       else if (equations.defined(read))

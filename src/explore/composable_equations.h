@@ -28,17 +28,39 @@ public:
   const bdd& member(long index) const {
     return forest_.Exp_table()[index]->bdd_exp;
   }
-  // The variable indexes the right member of an equation reads now, in
-  // ascending order.
-  std::vector<long> reads(long index) const {
-    return forest_.manager->indexes_depend_on(member(index));
+  // The variable indexes the right member of a defined equation reads, in
+  // ascending order: gathered for every equation at the first call (the
+  // check, the order and the cones each walk them all), the forest being
+  // left as it is meanwhile.
+  struct index_range {
+    const long* first;
+    const long* last;
+    const long* begin() const { return first; }
+    const long* end() const { return last; }
+    std::size_t size() const { return static_cast<std::size_t>(last - first); }
+    long operator[](std::size_t k) const { return first[k]; }
+  };
+  index_range reads(long index) const {
+    if (read_start_.empty()) gather_reads();
+    const std::size_t at = static_cast<std::size_t>(index);
+    return {read_indexes_.data() + read_start_[at],
+            read_indexes_.data() + read_start_[at + 1]};
   }
+  // Work done reading the equations so far, in indexes met: one for each
+  // equation and one for each index it reads, at each walk over them.
+  long work() const { return work_; }
+  void count_work(long indexes) const { work_ += indexes; }
   std::list<long> latest_order() const { return forest_.latest_sort(); }
 
 private:
+  void gather_reads() const;
+
   Bddexpressionwood& forest_;
   long count_ = 0;
   std::vector<char> defined_;
+  mutable std::vector<long> read_indexes_;
+  mutable std::vector<std::size_t> read_start_;  // by index, and one past
+  mutable long work_ = 0;
 };
 
 // Whether the cases of every state are the values of the composed functions,

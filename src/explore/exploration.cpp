@@ -81,7 +81,15 @@ exploration_outcome explore_states(b_automaton& automaton,
                      held + parameters.room_per_held * held);
   work_budget budget(parameters.work_limit, parameters.first_share,
                      memory_bound, parameters.first_share_state_steps);
-  budget.at_share_end([&listener] { return listener.share_ended(); });
+  // The report's seconds are the exploration's own: the other engines'
+  // turns between its shares are left out.
+  std::clock_t turns = 0;
+  budget.at_share_end([&listener, &turns] {
+    const std::clock_t before = std::clock();
+    const bool go_on = listener.share_ended();
+    turns += std::clock() - before;
+    return go_on;
+  });
   next_state_evaluation evaluation(automaton);
 
   search_choice choice = choose_search(automaton, watched, parameters);
@@ -125,7 +133,7 @@ exploration_outcome explore_states(b_automaton& automaton,
               << bdd_steps() - steps_before << " diagram steps, "
               << forest_steps - forest_before << " forest steps, "
               << bdd_support_work - support_before << " support ids merged, "
-              << double(std::clock() - clock_before) / CLOCKS_PER_SEC << " s"
-              << std::endl;
+              << double(std::clock() - clock_before - turns) / CLOCKS_PER_SEC
+              << " s" << std::endl;
   return outcome.found;
 }

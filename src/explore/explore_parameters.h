@@ -16,11 +16,12 @@ struct explore_parameters {
   // diagram steps, and a few steps per state and case), never in time, so
   // that one input gives one output on every machine; past it the
   // exploration stops with what it found, and the prover decides. 0: no
-  // limit, every reachable state is listed. A step takes 0.05 to 0.19
-  // microseconds of processor time on the published circuits, 0.10 on
-  // the median (README, "Working on orvane"; every published circuit
-  // against its resynthesised copy and two mutants, and counters of 20 to
-  // 64 bits, each run to 4,000,000 steps), so the limit is 1 to 4 s of
+  // limit, every reachable state is listed. A step takes 0.04 to 0.11
+  // microseconds of processor time on the published circuits, 0.07 on
+  // the median (README, "Working on orvane"; bench/work_unit: every
+  // published circuit against its resynthesised copy and itself, each run
+  // to 4,000,000 steps; 0.05 to 0.19 before the composition's reading and
+  // nodes were counted), so the limit is 1 to 2 s of
   // exploration; the old limit of 200,000 states and cases meant 0.5 s
   // on one circuit and 45 s on another, and the diagram steps alone 0.04
   // to 0.65 microseconds a step. 20,000,000 rather than the 50,000,000
@@ -83,6 +84,15 @@ struct explore_parameters {
   // s526 against its copies and its second mutant no longer do within
   // 250,000 (the prover decides them, in half the time); with 100,000 the
   // copies of s344 and s349 and the first mutant of s298 would not either.
+  // The share ends where its steps do, also on the largest circuits, whose
+  // reading for composition and composition are counted and stopped with
+  // it: s15850.1 against itself spent 1.65 million steps (0.07 s) in its
+  // first share, most of them in one operation of the composition, and
+  // s38584.1 0.12 s for 420,000 steps, its equations read before the share
+  // began; they now stop at 250,000 steps, in 0.013 and 0.02 s, and their
+  // runs went from 0.31 to 0.24 s and from 0.85 to 0.75 s of processor
+  // time (dsec: 0.19 and 0.48 s, least of five runs each on a loaded
+  // machine).
   long large_pair_first_share = 250000;
   int small_circuit_registers = 12;
   // first_share for a pair of circuits of `first` and `second` registers,

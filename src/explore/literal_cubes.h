@@ -5,6 +5,7 @@
 // literal by literal, every time.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -22,7 +23,14 @@ public:
   const bdd& cube(const std::string& values);
 
 private:
+  bdd build(const std::string& values);
+
   vorbel_manager* manager_;
   long first_variable_;
   std::unordered_map<std::string, bdd> cubes_;
+  // The cubes of up to kPackedValues values, by their values packed two
+  // bits each, with their number above them: looked up once for every case
+  // listed, where hashing the string cost a tenth of a violating case.
+  static constexpr std::size_t kPackedValues = 28;
+  std::unordered_map<uint64_t, bdd> packed_cubes_;
 };

@@ -30,6 +30,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <deque>
 #include <iostream>
 #include <list>
 #include <string>
@@ -82,14 +83,11 @@ public:
       add_final_case(node, depth);
       return;
     }
-    if (filter_ && next_and_outputs_known()) {
+    if (filter_ && known_values(state_count_, state_count_, values_) &&
+        known_values(first_output_, output_count_, output_values_)) {
       // Every case below has this next state and these outputs.
-      constant_values(state_count_, state_count_, "", values_,
-                      unused_messages_);
       const bdd& next_state = workspace_.next_states.cube(values_);
-      constant_values(first_output_, output_count_, "", values_,
-                      unused_messages_);
-      const bdd& outputs = workspace_.outputs.cube(values_);
+      const bdd& outputs = workspace_.outputs.cube(output_values_);
       switch (filter_(next_state, outputs)) {
         case case_interest::none: return;
         case case_interest::first_only:
@@ -103,7 +101,7 @@ public:
       }
     }
     const std::size_t before_split = equations_.mark();
-    for (const bdd& cube : halves(f)) {
+    for (const bdd& cube : halves(f, depth)) {
       count_split();
       equations_.restrict_by(cube);
       const int child = static_cast<int>(cases_.splits.size());
@@ -153,16 +151,21 @@ private:
     std::string messages;  // "no possible evaluation" lines
   };
 
-  // The halves of a split on f: f first, then what lies outside it: not f
-  // when f is a literal, the cubes of the disjoint cover of not f otherwise.
-  std::list<bdd> halves(const bdd& f) {
-    std::list<bdd> result{f};
+  // The halves of a split on f at `depth`: f first, then what lies outside
+  // it: not f when f is a literal, the cubes of the disjoint cover of not f
+  // otherwise. Kept in the array of their depth, which serves every split
+  // made there (a split walks its halves while the deeper ones are made).
+  const std::vector<bdd>& halves(const bdd& f, int depth) {
+    while (static_cast<int>(halves_.size()) <= depth) halves_.emplace_back();
+    std::vector<bdd>& result = halves_[static_cast<std::size_t>(depth)];
+    result.clear();
+    result.push_back(f);
     if (manager_->Bdd_is_var(f) || manager_->Bdd_is_negvar(f)) {
       result.push_back(manager_->Bdd_not(f));
     } else {
       std::list<bdd> outside;
       manager_->Bdd_sop_0(manager_->Bdd_not(f), outside);
-      result.splice(result.end(), outside);
+      result.insert(result.end(), outside.begin(), outside.end());
     }
     return result;
   }
@@ -194,7 +197,7 @@ private:
   // shallowest case found so far.
   void search_shallowest(const bdd& f, std::size_t constant_prefix, int depth) {
     const std::size_t before_split = equations_.mark();
-    for (const bdd& cube : halves(f)) {
+    for (const bdd& cube : halves(f, depth)) {
       if (depth + 1 >= shallowest_depth_) break;
       count_split();
       equations_.restrict_by(cube);
@@ -231,16 +234,18 @@ private:
     }
   };
 
-  // Whether every next-state and output equation is a constant.
-  bool next_and_outputs_known() {
-    for (int k = 0; k < state_count_; ++k)
-      if (equations_.has_equation(state_count_ + k) &&
-          !equations_.is_constant(state_count_ + k))
-        return false;
-    for (int j = 0; j < output_count_; ++j)
-      if (equations_.has_equation(first_output_ + j) &&
-          !equations_.is_constant(first_output_ + j))
-        return false;
+  // Whether every equation from first_equation on (count of them) is a
+  // constant, or has none: then their values, as constant_values gives
+  // them, in `values`. One pass serves both, at every split.
+  bool known_values(int first_equation, int count, std::string& values) {
+    values.assign(static_cast<std::size_t>(count), '-');
+    for (int k = 0; k < count; ++k) {
+      if (!equations_.has_equation(first_equation + k)) continue;
+      const bdd& member = equations_.right_member(first_equation + k);
+      if (!equations_.is_constant(first_equation + k)) return false;
+      values[static_cast<std::size_t>(k)] =
+          manager_->Bdd_is_tautology(member, 0) ? '0' : '1';
+    }
     return true;
   }
 
@@ -298,11 +303,14 @@ private:
   uint64_t first_step_ = exploration_steps();
   std::vector<found_case> found_;
   std::string values_;
-  std::string unused_messages_;
+  std::string output_values_;
   int shallowest_depth_ = INT_MAX;
   std::unordered_map<case_key, int, case_key_hash> shallowest_;
   std::vector<bdd> cubes_on_the_way_;
   std::vector<bdd> shallowest_cubes_;
+  // By depth of the split (a deque: its arrays stay where they are as it
+  // grows).
+  std::deque<std::vector<bdd>> halves_;
 };
 
 void store(std::vector<bdd>& cases, int position, const bdd& value) {

@@ -17,6 +17,22 @@ namespace {
 struct too_large {};
 struct out_of_work {};
 
+// Bounds the diagram steps of every operation, while it lives, to `steps`
+// more (0: no bound), so that one operation of many steps (composing a
+// large circuit's next-state functions: 1.1 million steps in one
+// if-then-else on s15850.1) stops where the work allowed ends rather than
+// after it; the steps counted beside the diagrams only make the work
+// reach its end sooner.
+class step_cap {
+public:
+  explicit step_cap(long steps) {
+    if (steps > 0) bdd_step_cap = bdd_steps() + static_cast<uint64_t>(steps);
+  }
+  ~step_cap() { bdd_step_cap = 0; }
+  step_cap(const step_cap&) = delete;
+  step_cap& operator=(const step_cap&) = delete;
+};
+
 }  // namespace
 
 // Two ways to the functions of the inputs under a state. When the composed
@@ -142,6 +158,12 @@ struct register_transition::parts {
   // expansion began.
   work_budget* budget = nullptr;
   long first_work = 0;
+  // Indexes met reading the equations (equation_table::work) already
+  // counted in steps, and how many make a step: the check, the order and
+  // the cones of s38584.1 against itself meet 430,000 in 0.02 s of
+  // processor time.
+  long equation_work_counted = 0;
+  static constexpr long kEquationIndexesPerStep = 1;
 
   // One state visited: throws out_of_work once the budget is exhausted.
   void spend_on_visit() {
@@ -158,10 +180,33 @@ struct register_transition::parts {
   void count_set_step(std::size_t width) {
     throw_if_interrupted();
     budget->count(static_cast<long>(width));
+    check_state_work();
+  }
+
+  // Throws out_of_work once the state being expanded has taken more than
+  // one state may, or the share is spent (its first visit would end it
+  // anyway), or the memory counted passed its bound.
+  void check_state_work() {
+    count_nodes_made();
     const long allowance = budget->state_allowance();
     if (allowance != 0 && budget->done() - first_work > allowance)
       throw out_of_work{};
-    if (budget->memory_full()) throw out_of_work{};
+    if (budget->exhausted()) throw out_of_work{};
+  }
+
+  // The nodes made since the last count, each kStepsPerNodeMade steps
+  // beside the request that made it: the composition under each state and
+  // the sets of next states make a node for nearly every step in managers
+  // rebuilt as they fill, whose memory the system clears page by page
+  // (s15850.1 and s38584.1 against themselves make 700,000 to 850,000
+  // nodes in 2.6 to 4 million steps, s38417 and s13207.1 50,000; a step of
+  // the first took 0.08 to 0.19 microseconds, against 0.05 for the others).
+  static constexpr long kStepsPerNodeMade = 2;
+  uint64_t nodes_counted = 0;
+  void count_nodes_made() {
+    budget->count(static_cast<long>(bdd_nodes_made - nodes_counted) *
+                  kStepsPerNodeMade);
+    nodes_counted = bdd_nodes_made;
   }
 
   void compose_at_each_state() {
@@ -442,6 +487,19 @@ struct register_transition::parts {
       frames.clear();
       throw out_of_work{};
     }
+    // Composed under a state, the equations of a large circuit take far
+    // more than the first share of a large pair (s15850.1 against itself:
+    // 1.4 million steps where the share is 250,000): the state's allowance
+    // is looked at after each node, as in the walk to its next states.
+    if (state != nullptr && budget != nullptr) {
+      throw_if_interrupted();
+      try {
+        check_state_work();
+      } catch (const out_of_work&) {
+        frames.clear();
+        throw;
+      }
+    }
   }
 
   void pack_state(const std::string& state) {
@@ -573,12 +631,40 @@ bool register_transition::expand(const std::string& state,
 register_transition::expansion register_transition::expand(
     const std::string& state, const state_visitor& visit, work_budget& budget) {
   parts_->budget = &budget;
+  // What reading the equations cost before this call (the check and the
+  // order of their composition, the cones of the registers), in steps.
+  const long read = parts_->equations.work();
+  budget.count((read - parts_->equation_work_counted) /
+               parts::kEquationIndexesPerStep);
+  parts_->equation_work_counted =
+      read -
+      (read - parts_->equation_work_counted) % parts::kEquationIndexesPerStep;
+  parts_->nodes_counted = bdd_nodes_made;
+  // Counts the nodes this call made, however it ends.
+  struct nodes_made_counter {
+    parts& p;
+    ~nodes_made_counter() { p.count_nodes_made(); }
+  } nodes_made{*parts_};
   try {
-    parts_->compose();
+    {
+      const step_cap cap(budget.share() == 0
+                             ? 0
+                             : std::max(1L, budget.share() - budget.done()));
+      parts_->compose();
+    }
     parts_->first_work = budget.done();
+    const long allowance = budget.state_allowance();
+    const step_cap cap(
+        allowance == 0 ? 0
+                       : std::max(1L, std::min(allowance, budget.share() -
+                                                              budget.done())));
     return expand_state(state, visit) ? expansion::done
                                       : expansion::property_may_break;
   } catch (const out_of_work&) {
+    parts_->frames.clear();
+    return expansion::out_of_work;
+  } catch (const bdd_step_cap_reached&) {
+    parts_->frames.clear();
     return expansion::out_of_work;
   }
 }

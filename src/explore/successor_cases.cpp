@@ -2,13 +2,17 @@
 #include "explore/successor_cases.h"
 
 bdd successor_cases::condition(vorbel_manager* manager, int c) const {
-  std::vector<int> chain;
-  for (int node = case_node[c]; node > 0; node = splits[node].parent)
-    chain.push_back(node);
-  bdd result = manager->Bdd_one();
-  for (auto node = chain.rbegin(); node != chain.rend(); ++node)
-    result = manager->Bdd_and(splits[*node].cube, result);
-  return result;
+  return condition_of_node(manager, case_node[c]);
+}
+
+// From the root down: each cube joins the conjunction of those above it.
+// Called for every violating case, so it keeps its chain on the stack (as
+// deep as the case) rather than in a new array.
+bdd successor_cases::condition_of_node(vorbel_manager* manager,
+                                       int node) const {
+  if (node <= 0) return manager->Bdd_one();
+  const bdd above = condition_of_node(manager, splits[node].parent);
+  return manager->Bdd_and(splits[node].cube, above);
 }
 
 void successor_cases::clear() {

@@ -42,4 +42,7 @@ public:
   std::vector<bdd> outs;
   // The "no possible evaluation" lines of the cases, in case order.
   std::string messages;
+
+private:
+  bdd condition_of_node(vorbel_manager* manager, int node) const;
 };

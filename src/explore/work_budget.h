@@ -9,7 +9,9 @@
 // work the diagrams do not show, each kind weighed by what it costs against
 // a diagram step: the equations evaluation visits, the ids merged into the
 // support sets of new nodes, the states and cases it handles, the bytes of
-// the states it keeps as strings, the lookups of its memos. So weighed, a
+// the states it keeps as strings, the lookups of its memos, and where the
+// next-state functions are composed, the reading of their equations and
+// the nodes the composition makes (register_transition.h). So weighed, a
 // step takes about 0.1 microseconds of processor time on every published
 // circuit (explore_parameters.h gives the spread).
 //
@@ -129,7 +131,14 @@ public:
   // before it, but a second one cut short by the limit).
   bool next_share() {
     if (share_ == limit_ || share_ == 0 || memory_full()) return false;
-    if (go_on_ && !go_on_()) return false;
+    if (go_on_) {
+      // What the listener does between two shares (another engine's turn
+      // may use diagrams too) is not the exploration's work.
+      const uint64_t before = exploration_steps();
+      const bool go_on = go_on_();
+      start_ += exploration_steps() - before;
+      if (!go_on) return false;
+    }
     const long rest = limit_ - share_;
     turn_ = rest / 4 < turn_ ? rest : 2 * turn_;
     share_ += turn_;

@@ -339,3 +339,45 @@ TEST(CoreNodes, NodeCapStopsTheOperationThatPassesIt) {
   EXPECT_EQ(conjunction_under_cap(140), 141);
   EXPECT_THROW(conjunction_under_cap(139), bdd_node_cap_reached);
 }
+
+// A cap on the steps stops an operation at the first unique-table request
+// past it, before the table is touched: the operation made again without
+// the cap gives the function a manager never stopped gives, with the same
+// node ids, and nothing the stopped one made is lost or doubled.
+TEST(CoreNodes, StepCapStopsAnOperationAndLeavesTheManagerWhole) {
+  // x0 x10 + x1 x11 + ... + x9 x19, in the order x0 ... x19 (each pair
+  // far apart, so that the diagram grows with the pairs), built in one
+  // disjunction of two halves.
+  const auto halves = [](vorbel_manager& m, bdd& low, bdd& high) {
+    std::vector<bdd> vars;
+    for (int i = 0; i < 20; ++i)
+      vars.push_back(m.New_var_last("x" + std::to_string(i)));
+    low = m.Bdd_zero();
+    high = m.Bdd_zero();
+    for (int i = 0; i < 5; ++i) {
+      low = m.Bdd_or(low, m.Bdd_and(vars[i], vars[i + 10]));
+      high = m.Bdd_or(high, m.Bdd_and(vars[i + 5], vars[i + 15]));
+    }
+  };
+  vorbel_manager whole;
+  bdd low, high;
+  halves(whole, low, high);
+  const uint64_t before = bdd_steps();
+  const bdd expected = whole.Bdd_or(low, high);
+  const uint64_t steps = bdd_steps() - before;
+  ASSERT_GT(steps, 100u);
+
+  vorbel_manager stopped;
+  bdd stopped_low, stopped_high;
+  halves(stopped, stopped_low, stopped_high);
+  bdd_step_cap = bdd_steps() + steps / 2;
+  EXPECT_THROW(stopped.Bdd_or(stopped_low, stopped_high), bdd_step_cap_reached);
+  EXPECT_GE(bdd_steps(), bdd_step_cap);
+  bdd_step_cap = 0;
+  const bdd again = stopped.Bdd_or(stopped_low, stopped_high);
+  EXPECT_EQ(stopped.Next_node_id(), whole.Next_node_id());
+  EXPECT_EQ(stopped.Node_id(again), whole.Node_id(expected));
+  EXPECT_TRUE(again ==
+              stopped.Bdd_not(stopped.Bdd_and(stopped.Bdd_not(stopped_low),
+                                              stopped.Bdd_not(stopped_high))));
+}

@@ -52,13 +52,14 @@ TEST_P(one_dear_state, stops_the_exploration_before_it_and_the_prover_decides) {
                         "DEPTH 1\n");
 }
 
-// The composed count visits next states until the budget is spent (each
-// visit costs its diagram steps and a few steps more); the reference
-// search splits until one state has taken more than the whole limit, and
-// keeps none of that state's cases.
+// The composed count reads the equations for their composition and
+// composes the state's functions before its first visit, which takes the
+// whole limit here (the nodes it makes count); the reference search splits
+// until one state has taken more than the whole limit, and keeps none of
+// that state's cases.
 INSTANTIATE_TEST_SUITE_P(
     searches, one_dear_state,
-    testing::Values(dear_state_case{"composed_count", {}, "43"},
+    testing::Values(dear_state_case{"composed_count", {}, "0"},
                     dear_state_case{"reference", {"--reference"}, "0"}),
     [](const testing::TestParamInfo<dear_state_case>& info) {
       return std::string(info.param.name);

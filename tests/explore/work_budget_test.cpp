@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -64,6 +65,29 @@ TEST(work_budget, the_listener_ends_the_shares) {
   EXPECT_FALSE(budget.next_share());
   EXPECT_EQ(asked, 3);
   EXPECT_EQ(budget.share(), 7000000);
+}
+
+// What the listener does between two shares (another engine's turn, which
+// may use diagrams too) is not the exploration's work: the steps counted
+// are the same whether the listener does any.
+TEST(work_budget, the_listeners_work_is_not_counted) {
+  vorbel_manager m;
+  std::vector<bdd> vars;
+  for (int i = 0; i < 8; ++i)
+    vars.push_back(m.New_var_last("x" + std::to_string(i)));
+  work_budget budget(20000000, 1000);
+  budget.count(1500);
+  budget.at_share_end([&m, &vars] {
+    bdd all = m.Bdd_one();
+    for (const bdd& v : vars) all = m.Bdd_and(v, all);
+    return true;
+  });
+  const long before = budget.done();
+  const uint64_t steps_before = bdd_steps();
+  EXPECT_TRUE(budget.next_share());
+  EXPECT_GT(bdd_steps(), steps_before);
+  EXPECT_EQ(budget.done(), before);
+  EXPECT_FALSE(budget.exhausted());
 }
 
 // One state may take the whole share, but within the first share no more

@@ -68,13 +68,13 @@ TEST(past_limit, a_proof_follows_the_stopped_exploration) {
   const check_run r = run(shift_register(false).get(), parameters, prover);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(r.holds, 1);
-  // The limit of 5 steps is passed within the first state's expansion,
-  // after its first next state was visited: that state, at depth 0, is
-  // put back unexpanded.
+  // The limit of 5 steps is passed before the first state's first next
+  // state is visited (reading the equations for their composition costs
+  // more): that state, at depth 0, is put back unexpanded.
   EXPECT_EQ(r.result,
             header +
                 "EXPLORATION STOPPED IN _ SECONDS AT ITS LIMIT OF 5 STEPS, AT "
-                "DEPTH 0, COVERING 1 REAL STATES:\n"
+                "DEPTH 0, COVERING 0 REAL STATES:\n"
                 "   ==> FINDING 0 BAD CASES... \n"
                 "PROVED BY INDUCTION AT DEPTH 2\n");
 }
@@ -95,7 +95,7 @@ TEST(past_limit, a_counterexample_of_the_prover_is_written_as_a_path) {
   EXPECT_EQ(r.result,
             header +
                 "EXPLORATION STOPPED IN _ SECONDS AT ITS LIMIT OF 5 STEPS, AT "
-                "DEPTH 0, COVERING 1 REAL STATES:\n"
+                "DEPTH 0, COVERING 0 REAL STATES:\n"
                 "   ==> FINDING 0 BAD CASES... \n"
                 "PATH: 1\n- a  ---> equiv ::\n- not a  ---> not equiv ::\n\n"
                 "-----------------------------------------------\n"
@@ -183,13 +183,17 @@ TEST(past_limit, each_share_ends_with_a_turn_of_the_prover_until_one_decides) {
   EXPECT_FALSE(efforts.back().complete);
 
   // A difference found within a share decides: the exploration stops at
-  // that share's end with what it listed, and no prover runs.
+  // that share's end with what it listed, and no prover runs. The share is
+  // one that finds it: the composed count reads the equations and gives up
+  // on the state before the filtered search lists the difference.
   efforts.clear();
+  explore_parameters listing = scheduled;
+  listing.first_share = 80;
   const check_run different =
-      run(shift_register(true).get(), scheduled, undecided);
+      run(shift_register(true).get(), listing, undecided);
   EXPECT_EQ(different.holds, 0);
   EXPECT_TRUE(efforts.empty());
-  EXPECT_NE(different.result.find("AT ITS LIMIT OF 10 STEPS"),
+  EXPECT_NE(different.result.find("AT ITS LIMIT OF 80 STEPS"),
             std::string::npos);
 }
 
