@@ -8,31 +8,16 @@
 // search the chooser takes. Prints one line: the steps spent, the processor
 // seconds of the exploration alone, its microseconds per step, the search
 // and whether it stopped at the limit.
-#include "automata/equivalence_observer.h"
-#include "blif/class_blif_parser.h"
 #include "explore/exploration.h"
 #include "explore/explore_parameters.h"
+#include "pair_product.h"
 
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <iostream>
-#include <memory>
 #include <sstream>
 
 namespace {
-
-std::unique_ptr<b_automaton> read_automaton(class_blif_parser* reader,
-                                            const char* path,
-                                            std::ostream& log) {
-  std::ifstream input(path, std::ios::binary);
-  if (!input) return nullptr;
-  reader->lexer = new blifFlexLexer(input, log);
-  if (!reader->preparse(path)) return nullptr;
-  reader->lexer->yyrestart(input);
-  if (reader->parse(log, 0) != 0) return nullptr;
-  return reader->take_automaton();
-}
 
 // Counts the violations; the exploration goes on to its limit.
 class counting_listener : public exploration_listener {
@@ -49,17 +34,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::ostringstream log;
-  class_blif_parser* reader = new class_blif_parser();
-  const std::unique_ptr<b_automaton> first =
-      read_automaton(reader, argv[2], log);
-  const std::unique_ptr<b_automaton> second =
-      first ? read_automaton(reader, argv[3], log) : nullptr;
-  if (!first || !second) {
+  const pair_product pair = read_pair_product(argv[2], argv[3], log);
+  if (pair.product == nullptr) {
     std::cerr << "explore_pair: cannot read the pair\n";
     return 1;
   }
-  b_automaton* product = observateur_equivalence(first.get(), second.get());
-  product->sort();
+  b_automaton* product = pair.product;
   explore_parameters parameters;
   parameters.work_limit = std::atol(argv[1]);
   parameters.first_share = 0;

@@ -8,31 +8,16 @@
 // Reads both files as a run does, builds their product with the equivalence
 // observer and prints one line: the verdict, the method and its depth, the
 // prover's own seconds. -v shows the engines and depths on standard error.
-#include "automata/equivalence_observer.h"
-#include "blif/class_blif_parser.h"
+#include "pair_product.h"
 #include "prove/prove.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <memory>
 #include <sstream>
 
 namespace {
-
-std::unique_ptr<b_automaton> read_automaton(class_blif_parser* reader,
-                                            const char* path,
-                                            std::ostream& log) {
-  std::ifstream input(path, std::ios::binary);
-  if (!input) return nullptr;
-  reader->lexer = new blifFlexLexer(input, log);
-  if (!reader->preparse(path)) return nullptr;
-  reader->lexer->yyrestart(input);
-  if (reader->parse(log, 0) != 0) return nullptr;
-  return reader->take_automaton();
-}
 
 // A parameter taken from the environment variable `name` when it is set.
 void set_from_environment(const char* name, int& field) {
@@ -48,17 +33,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::ostringstream log;
-  class_blif_parser* reader = new class_blif_parser();
-  const std::unique_ptr<b_automaton> first =
-      read_automaton(reader, argv[argc - 2], log);
-  const std::unique_ptr<b_automaton> second =
-      first ? read_automaton(reader, argv[argc - 1], log) : nullptr;
-  if (!first || !second) {
+  const pair_product pair =
+      read_pair_product(argv[argc - 2], argv[argc - 1], log);
+  if (pair.product == nullptr) {
     std::cerr << "prove_pair: cannot read the pair\n";
     return 1;
   }
-  b_automaton* product = observateur_equivalence(first.get(), second.get());
-  product->sort();
+  b_automaton* product = pair.product;
   const auto start = std::chrono::steady_clock::now();
   prove_progress_callback progress;
   if (verbose)
