@@ -83,8 +83,13 @@ public:
       add_final_case(node, depth);
       return;
     }
-    if (filter_ && known_values(state_count_, state_count_, values_) &&
-        known_values(first_output_, output_count_, output_values_)) {
+    // One pass over the equations tells whether they are all constants
+    // and, if so, their values.
+    if (filter_ &&
+        constant_values(state_count_, state_count_, nullptr, values_,
+                        nullptr) &&
+        constant_values(first_output_, output_count_, nullptr, output_values_,
+                        nullptr)) {
       // Every case below has this next state and these outputs.
       const bdd& next_state = workspace_.next_states.cube(values_);
       const bdd& outputs = workspace_.outputs.cube(output_values_);
@@ -234,29 +239,14 @@ private:
     }
   };
 
-  // Whether every equation from first_equation on (count of them) is a
-  // constant, or has none: then their values, as constant_values gives
-  // them, in `values`. One pass serves both, at every split.
-  bool known_values(int first_equation, int count, std::string& values) {
-    values.assign(static_cast<std::size_t>(count), '-');
-    for (int k = 0; k < count; ++k) {
-      if (!equations_.has_equation(first_equation + k)) continue;
-      const bdd& member = equations_.right_member(first_equation + k);
-      if (!equations_.is_constant(first_equation + k)) return false;
-      values[static_cast<std::size_t>(k)] =
-          manager_->Bdd_is_tautology(member, 0) ? '0' : '1';
-    }
-    return true;
-  }
-
   void add_final_case(int node, int depth) {
     std::string messages;
     constant_values(state_count_, state_count_,
-                    "no possible evaluation for index ", values_, messages);
+                    "no possible evaluation for index ", values_, &messages);
     const bdd& next_state = workspace_.next_states.cube(values_);
     constant_values(first_output_, output_count_,
                     "no possible evaluation for output index ", values_,
-                    messages);
+                    &messages);
     const bdd& outputs = workspace_.outputs.cube(values_);
     if (messages.empty() && filter_) {
       switch (filter_(next_state, outputs)) {
@@ -273,21 +263,27 @@ private:
   }
 
   // The values of the equations from first_equation on (count of them),
-  // '1' and '0' for the constants; the others are named in `messages`
-  // with `message` and their position.
-  void constant_values(int first_equation, int count, const char* message,
-                       std::string& values, std::string& messages) {
+  // '1' and '0' for the constants, '-' where there is none; whether every
+  // one is a constant. Another is named in `messages` with `message` and
+  // its position; without `messages`, the first other ends the pass.
+  bool constant_values(int first_equation, int count, const char* message,
+                       std::string& values, std::string* messages) {
     values.assign(static_cast<std::size_t>(count), '-');
+    bool known = true;
     for (int k = 0; k < count; ++k) {
       if (!equations_.has_equation(first_equation + k)) continue;
       const bdd& member = equations_.right_member(first_equation + k);
-      if (manager_->Bdd_is_tautology(member, 0))
-        values[k] = '0';
-      else if (manager_->Bdd_is_tautology(member, 1))
-        values[k] = '1';
-      else
-        messages += message + std::to_string(k) + '\n';
+      if (manager_->Bdd_is_tautology(member, 0)) {
+        values[static_cast<std::size_t>(k)] = '0';
+      } else if (manager_->Bdd_is_tautology(member, 1)) {
+        values[static_cast<std::size_t>(k)] = '1';
+      } else {
+        if (messages == nullptr) return false;
+        *messages += message + std::to_string(k) + '\n';
+        known = false;
+      }
     }
+    return known;
   }
 
   vorbel_manager* manager_;

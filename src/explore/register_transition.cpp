@@ -493,12 +493,7 @@ struct register_transition::parts {
     // is looked at after each node, as in the walk to its next states.
     if (state != nullptr && budget != nullptr) {
       throw_if_interrupted();
-      try {
-        check_state_work();
-      } catch (const out_of_work&) {
-        frames.clear();
-        throw;
-      }
+      check_state_work();  // expand() clears the frames when it throws
     }
   }
 
